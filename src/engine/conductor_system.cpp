@@ -1,0 +1,97 @@
+#include "engine/conductor_system.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool ConductorSystem::Append(const Conductor& wire)
+{
+    if (!HasRoomFor(1))
+        return false;
+    wires_[static_cast<std::size_t>(count_++)] = wire;
+    return true;
+}
+
+void AddBundle(ConductorSystem& system, double x, double y, double r, int bundleSize, double d)
+{
+    if (bundleSize < 1 || bundleSize > 4 || !system.HasRoomFor(bundleSize))
+        return;
+    const double a = d / 2;
+    switch (bundleSize) {
+    case 1:
+        system.Append({x, y, r});
+        break;
+    case 2:
+        system.Append({x - a, y, r});
+        system.Append({x + a, y, r});
+        break;
+    case 3:
+        if (d == 0.0) {
+            for (int s = 0; s < 3; ++s)
+                system.Append({x, y, r});
+        } else {
+            // Rc: circumradius (apex above the centre); Ri: inradius (base below it).
+            const double Rc = d * d / (2 * std::sqrt(d * d - d * d / 4));
+            const double Ri = std::sqrt(d * d - d * d / 4) - Rc;
+            system.Append({x, y + Rc, r});
+            system.Append({x + a, y - Ri, r});
+            system.Append({x - a, y - Ri, r});
+        }
+        break;
+    case 4:
+        system.Append({x - a, y - a, r});
+        system.Append({x + a, y - a, r});
+        system.Append({x - a, y + a, r});
+        system.Append({x + a, y + a, r});
+        break;
+    }
+}
+
+void AddEarthWire(ConductorSystem& system, double x, double y, double r)
+{
+    system.Append({x, y, r});
+}
+
+void MirrorBundle(ConductorSystem& system, int count)
+{
+    const int present = system.size();
+    if (count < 0 || count > present || !system.HasRoomFor(count))
+        return;
+    for (int i = present - count + 1; i <= present; ++i) {
+        const Conductor& wire = system(i);
+        system.Append({-wire.x, wire.y, wire.r});
+    }
+}
+
+void MirrorCircuit(ConductorSystem& system)
+{
+    const int m = system.size();
+    if (!system.HasRoomFor(m))
+        return;
+    MirrorBundle(system, m);
+    system.secondCircuitOffset = m;
+}
+
+PotentialMatrix BuildPotentialMatrix(const ConductorSystem& system)
+{
+    PotentialMatrix p;
+    const int n = system.size();
+    p.n_ = n;
+    for (int i = 1; i <= n; ++i) {
+        const Conductor& ci = system(i);
+        for (int j = 1; j <= n; ++j) {
+            if (i == j) {
+                p(i, i) = std::log(2 * ci.y / ci.r);
+            } else {
+                const Conductor& cj = system(j);
+                const double dx = ci.x - cj.x;
+                const double toImage = (ci.y + cj.y) * (ci.y + cj.y) + dx * dx;
+                const double toWire = (ci.y - cj.y) * (ci.y - cj.y) + dx * dx;
+                p(i, j) = 0.5 * std::log(toImage / toWire);
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+// Charges and field of one phase arrangement, by the charge-simulation method with ground images.
+//
+//   V  complex potential of each conductor (kV)
+//   q  reduced complex charge of each conductor, q = P⁻¹·V (kV; the line charge in C/m is q / ChargeScale)
+//   Ex, Ey  horizontal and vertical field components at height ProfileHeight (kV/m)
+//
+// Complex numbers are pairs of doubles handled part by part.
+
+#include <array>
+#include <vector>
+
+#include "engine/conductor_system.h"
+
+namespace engine {
+
+inline constexpr double ProfileHeight = 1.8;         // m above ground
+inline constexpr int ProfilePointCount = 100;
+inline constexpr int ProfileCentreIndex = 50;        // the point on the line axis, x = 0
+inline constexpr double ChargeScale = 1.8e10;        // 1 / (2π ε0) in m/F, applied when printing only
+
+struct Phasor {
+    double re = 0.0;
+    double im = 0.0;
+};
+
+// Phase-to-earth voltages of a three-phase system; B leads A by 120°, C lags it by 120°.
+struct PhaseVoltages {
+    Phasor A, B, C;
+};
+
+// From the rated phase-to-phase voltage U (kV): Uph = U / √3, A = Uph, B = −0.5·Uph + j·0.5·√3·Uph,
+// C = −0.5·Uph − j·0.5·√3·Uph.
+PhaseVoltages MakePhaseVoltages(double U);
+
+// One value per conductor; conductor i (counted from 1) is element i − 1.
+using PotentialVector = std::vector<Phasor>;
+using ChargeVector = std::vector<Phasor>;
+
+// q = P⁻¹·V summed over the energised blocks only (the other conductors are at potential 0):
+// for every conductor i, for j = 1 … phaseConductorCount, inverse(i, j)·V_j and then, when
+// secondCircuitOffset > 0, inverse(i, j + offset)·V_{j + offset}. Every conductor receives a charge.
+ChargeVector ComputeCharges(const PotentialMatrix& inverse, const PotentialVector& V,
+                            int phaseConductorCount, int secondCircuitOffset);
+
+// |Ex| and |Ey| at ProfileHeight in ProfilePointCount points x_k = −(50·s) + k·s, k = 1 … 100,
+// stored at index k − 1.
+struct FieldProfile {
+    std::array<double, ProfilePointCount> x{};
+    std::array<double, ProfilePointCount> Ex{};
+    std::array<double, ProfilePointCount> Ey{};
+};
+
+FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
+
+// The largest |Ey| of the profile; a later point replaces the running maximum only when strictly greater.
+double ProfileMaximum(const FieldProfile& profile);
+
+}  // namespace engine

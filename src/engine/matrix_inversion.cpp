@@ -1,0 +1,95 @@
+#include "engine/matrix_inversion.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+void InvertMatrix(std::span<double> a, int n)
+{
+    if (n < 1 || n > MaxMatrixOrder || a.size() < static_cast<std::size_t>(1 + n * n))
+        return;
+
+    // pivotRow[k] and pivotColumn[k]: where the pivot of step k was found (index 0 unused).
+    std::array<int, MaxMatrixOrder + 1> pivotRow{};
+    std::array<int, MaxMatrixOrder + 1> pivotColumn{};
+    auto at = [a, n](int i, int j) -> double& { return a[static_cast<std::size_t>(i + n * (j - 1))]; };
+
+    for (int k = 1; k <= n; ++k) {
+        // Pivot: the element of largest modulus in the remaining block, scanned column by column;
+        // only a strictly larger modulus replaces the candidate.
+        double pivot = at(k, k);
+        int p = k;
+        int q = k;
+        for (int j = k; j <= n; ++j) {
+            for (int i = k; i <= n; ++i) {
+                if (std::abs(pivot) - std::abs(at(i, j)) < 0) {
+                    pivot = at(i, j);
+                    p = i;
+                    q = j;
+                }
+            }
+        }
+        pivotRow[k] = p;
+        pivotColumn[k] = q;
+
+        // Bring the pivot to (k, k). The negations are undone, with the interchanges, at the end.
+        if (p > k) {
+            for (int c = 1; c <= n; ++c) {
+                const double hold = -at(k, c);
+                at(k, c) = at(p, c);
+                at(p, c) = hold;
+            }
+        }
+        if (q > k) {
+            for (int r = 1; r <= n; ++r) {
+                const double hold = -at(r, k);
+                at(r, k) = at(r, q);
+                at(r, q) = hold;
+            }
+        }
+
+        if (pivot == 0.0)
+            return;
+
+        for (int i = 1; i <= n; ++i) {
+            if (i != k)
+                at(i, k) = at(i, k) / (-pivot);
+        }
+        for (int i = 1; i <= n; ++i) {
+            const double h = at(i, k);
+            for (int j = 1; j <= n; ++j) {
+                if (i != k && j != k)
+                    at(i, j) = h * at(k, j) + at(i, j);
+            }
+        }
+        for (int j = 1; j <= n; ++j) {
+            if (j != k)
+                at(k, j) = at(k, j) / pivot;
+        }
+        at(k, k) = 1.0 / pivot;
+    }
+
+    // Undo the interchanges in reverse order: a row interchange by a column interchange and vice versa.
+    for (int k = n - 1; k >= 1; --k) {
+        const int p = pivotRow[k];
+        if (p > k) {
+            for (int r = 1; r <= n; ++r) {
+                const double hold = at(r, k);
+                at(r, k) = -at(r, p);
+                at(r, p) = hold;
+            }
+        }
+        const int q = pivotColumn[k];
+        if (q > k) {
+            for (int c = 1; c <= n; ++c) {
+                const double hold = at(k, c);
+                at(k, c) = -at(q, c);
+                at(q, c) = hold;
+            }
+        }
+    }
+}
+
+}  // namespace engine

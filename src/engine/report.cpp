@@ -1,0 +1,68 @@
+#include "engine/report.h"
+
+#include <cstddef>
+
+#include "engine/format.h"
+
+namespace engine {
+namespace {
+
+// Value of conductor i (from 1) in a per-conductor vector; a vector shorter than the system reads as 0.
+Phasor ValueOf(const std::vector<Phasor>& values, int i)
+{
+    const auto index = static_cast<std::size_t>(i - 1);
+    return index < values.size() ? values[index] : Phasor{};
+}
+
+}  // namespace
+
+std::string ConductorSection(const ConductorSystem& system, ConductorFormat format)
+{
+    std::string text = "Współrzędne i promienie przewodów\r\n\r\n";
+    for (int i = 1; i <= system.size(); ++i) {
+        const Conductor& c = system(i);
+        if (format == ConductorFormat::Full)
+            text += Format("przewód nr %i: x = %f [m] y = %f [m] r = %f [m]\r\n", i, c.x, c.y, c.r);
+        else
+            text += Format("przewód nr %i: x = %.1f [m] y = %.1f [m] r = %.4f [m]\r\n", i, c.x, c.y, c.r);
+    }
+    return text;
+}
+
+std::string PotentialSection(const ConductorSystem& system, const PotentialVector& V)
+{
+    std::string text = "\r\n\r\nZespolone potencjały przewodów\r\n\r\n";
+    for (int i = 1; i <= system.size(); ++i) {
+        const Phasor v = ValueOf(V, i);
+        text += Format("V(%i) = %f\t%f [kV]\r\n", i, v.re, v.im);
+    }
+    return text;
+}
+
+std::string ChargeSection(const ConductorSystem& system, const ChargeVector& q)
+{
+    std::string text = "\r\n\r\nZespolone ładunki przewodów\r\n\r\n";
+    for (int i = 1; i <= system.size(); ++i) {
+        const Phasor charge = ValueOf(q, i);
+        text += Format("Q(%i) = %g\t%g [C/m]\r\n", i, charge.re / ChargeScale, charge.im / ChargeScale);
+    }
+    return text;
+}
+
+std::string FieldSection(const FieldProfile& profile)
+{
+    std::string text =
+        "\r\n\r\nSkładowe wektora natężenia pola elektrycznego\r\n\r\nx [m]\t Ex[kV/m]\t\t  Ey[kV/m]\r\n";
+    for (std::size_t k = 0; k < profile.x.size(); ++k)
+        text += Format("%.1f\t %f\t%f\r\n", profile.x[k], profile.Ex[k], profile.Ey[k]);
+    return text;
+}
+
+std::string ResultReport(const std::string& header, const ConductorSystem& system, ConductorFormat format,
+                         const PotentialVector& V, const ChargeVector& q, const FieldProfile& profile)
+{
+    return header + ConductorSection(system, format) + PotentialSection(system, V) + ChargeSection(system, q) +
+           FieldSection(profile);
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/matrix_inversion.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// A matrix in InvertMatrix's 1-based, column-by-column storage, filled from rows written as in print.
+std::vector<double> Storage(const std::vector<std::vector<double>>& rows)
+{
+    const int n = static_cast<int>(rows.size());
+    std::vector<double> a(static_cast<std::size_t>(1 + n * n), 0.0);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            a[static_cast<std::size_t>(i + n * (j - 1))] = rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+    return a;
+}
+
+double At(const std::vector<double>& a, int n, int i, int j)
+{
+    return a[static_cast<std::size_t>(i + n * (j - 1))];
+}
+
+// Largest deviation of original × inverse from the identity.
+double IdentityError(const std::vector<double>& original, const std::vector<double>& inverse, int n)
+{
+    double worst = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            double sum = 0.0;
+            for (int m = 1; m <= n; ++m)
+                sum += At(original, n, i, m) * At(inverse, n, m, j);
+            worst = std::max(worst, std::abs(sum - (i == j ? 1.0 : 0.0)));
+        }
+    }
+    return worst;
+}
+
+TEST(InvertMatrix, SingleElementBecomesItsReciprocal)
+{
+    std::vector<double> a = {99.0, 4.0};
+    InvertMatrix(a, 1);
+    EXPECT_EQ(a[1], 0.25);
+    EXPECT_EQ(a[0], 99.0) << "position 0 is not part of the matrix";
+}
+
+struct InversionCase {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    friend void PrintTo(const InversionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InvertsExactly : public testing::TestWithParam<InversionCase> {};
+
+// Off-diagonal pivots exercise the interchanges and their undoing; a sign-permuted result fails here.
+TEST_P(InvertsExactly, ProductWithOriginalIsIdentity)
+{
+    const auto original = Storage(GetParam().rows);
+    auto inverse = original;
+    const int n = static_cast<int>(GetParam().rows.size());
+    InvertMatrix(inverse, n);
+    EXPECT_LT(IdentityError(original, inverse, n), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrices, InvertsExactly,
+    testing::Values(
+        InversionCase{"permutation", {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+        InversionCase{"pivotInLastRowAndColumn", {{1, 2, 3}, {4, 5, 6}, {7, 8, 19}}},
+        InversionCase{"negativeLargestElement", {{2, -9, 1, 0}, {1, 3, -7, 2}, {0, 1, 2, -8}, {5, 0, 1, 1}}},
+        InversionCase{"equalModuliCompete", {{1, 3, 3}, {3, 1, 3}, {3, 3, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InvertMatrix, PermutationInverseIsItsTransposeExactly)
+{
+    auto a = Storage({{0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
+    InvertMatrix(a, 3);
+    EXPECT_EQ(a, Storage({{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}));
+}
+
+TEST(InvertMatrix, SymmetricMatrixGivesSymmetricInverse)
+{
+    const auto original = Storage({{4, 1, 0.5, 0.2}, {1, 5, 0.3, 0.1}, {0.5, 0.3, 6, 0.7}, {0.2, 0.1, 0.7, 3}});
+    auto a = original;
+    InvertMatrix(a, 4);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_NEAR(At(a, 4, i, j), At(a, 4, j, i), 1e-15);
+    EXPECT_LT(IdentityError(original, a, 4), 1e-14);
+}
+
+// Step 1 pivots on 4 at (1, 1) and eliminates; the lower-right 2 × 2 block is then all zero, so step 2
+// stops before scaling and leaves the half-transformed matrix.
+TEST(InvertMatrix, ZeroPivotStopsAfterTheFirstCompleteStep)
+{
+    auto a = Storage({{4, 2, 2}, {2, 1, 1}, {2, 1, 1}});
+    InvertMatrix(a, 3);
+    EXPECT_EQ(a, Storage({{0.25, 0.5, 0.5}, {-0.5, 0, 0}, {-0.5, 0, 0}}));
+}
+
+TEST(InvertMatrix, AllZeroMatrixIsLeftAsItIs)
+{
+    auto a = Storage({{0, 0}, {0, 0}});
+    InvertMatrix(a, 2);
+    EXPECT_EQ(a, Storage({{0, 0}, {0, 0}}));
+}
+
+TEST(InvertMatrix, OrderOutsideTheWorkArraysLeavesStorageUntouched)
+{
+    for (int n : {0, -1, 40, 1000}) {
+        std::vector<double> a(1 + 40 * 40, 2.0);
+        const auto before = a;
+        InvertMatrix(a, n);
+        EXPECT_EQ(a, before) << "n = " << n;
+    }
+    std::vector<double> tooShort(1 + 3 * 3 - 1, 1.0);
+    const auto before = tooShort;
+    InvertMatrix(tooShort, 3);
+    EXPECT_EQ(tooShort, before);
+}
+
+TEST(InvertMatrix, LargestOrderInverts)
+{
+    const int n = 39;
+    std::vector<double> a(1 + n * n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            a[static_cast<std::size_t>(i + n * (j - 1))] = i == j ? 10.0 + i : 1.0 / (i + j);
+    const auto original = a;
+    InvertMatrix(a, n);
+    EXPECT_LT(IdentityError(original, a, n), 1e-13);
+}
+
+// An infinite coefficient behaves as the limit: its wire takes no part in the inverse.
+TEST(InvertMatrix, InfiniteEntryGivesTheLimitingInverse)
+{
+    auto a = Storage({{std::numeric_limits<double>::infinity(), 1}, {1, 2}});
+    InvertMatrix(a, 2);
+    EXPECT_EQ(a, Storage({{0, 0}, {0, 0.5}}));
+}
+
+TEST(InvertMatrix, NotANumberSpreadsWithoutStopping)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& rows : std::vector<std::vector<std::vector<double>>>{
+             {{nan, 1}, {1, 2}}, {{nan, nan}, {nan, nan}}, {{-inf, inf}, {inf, -inf}}}) {
+        auto a = Storage(rows);
+        InvertMatrix(a, 2);
+        EXPECT_TRUE(std::isnan(At(a, 2, 2, 2)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
