@@ -1,0 +1,107 @@
+#include "chart/wykres.h"
+
+#include <cstddef>
+
+#include "platform/message_box.h"
+
+CSeria* CWykres::FindSeries(int series)
+{
+    if (series < 0 || static_cast<std::size_t>(series) >= series_.size())
+        return nullptr;
+    return &series_[static_cast<std::size_t>(series)];
+}
+
+void CWykres::SetZakresX(double xmin, double xmax)
+{
+    xmin_ = xmin;
+    xmax_ = xmax;
+}
+
+void CWykres::SetZakresY(double ymin, double ymax)
+{
+    ymin_ = ymin;
+    ymax_ = ymax;
+}
+
+void CWykres::SetSiatka(double gridXStep, double gridYStep, int gridPenStyle)
+{
+    gridXStep_ = gridXStep;
+    gridYStep_ = gridYStep;
+    gridPenStyle_ = gridPenStyle;
+}
+
+void CWykres::SetLiczbaSerii(int count)
+{
+    series_.assign(count > 0 ? static_cast<std::size_t>(count) : 0u, CSeria{});
+}
+
+void CWykres::SetSeria(int penStyle, int penWidth, platform::Colour colour, int pointCount, int series,
+                       double yScale, double xOffset, double yOffset)
+{
+    CSeria* s = FindSeries(series);
+    if (!s)
+        return;
+    s->penStyle = penStyle;
+    s->penWidth = penWidth;
+    s->colour = colour;
+    const std::size_t n = pointCount > 0 ? static_cast<std::size_t>(pointCount) : 0u;
+    s->x.assign(n, 0.0);
+    s->y.assign(n, 0.0);
+    s->yScale = yScale;
+    s->xOffset = xOffset;
+    s->yOffset = yOffset;
+}
+
+void CWykres::SetPunkt(double x, double y, int point, int series)
+{
+    CSeria* s = FindSeries(series);
+    if (!s || point < 0 || static_cast<std::size_t>(point) >= s->x.size())
+        return;
+    s->x[static_cast<std::size_t>(point)] = x;
+    s->y[static_cast<std::size_t>(point)] = y;
+}
+
+void CWykres::SetWidocznosc(int series, int visible)
+{
+    if (CSeria* s = FindSeries(series))
+        s->visible = visible;
+}
+
+void CWykres::SetOpisOsi(char axis, int visible, double step, const std::string& format, int textDx, int textDy,
+                         int tickHalfLength, int angle, int fontHeight, platform::Colour colour,
+                         const std::string& fontFace)
+{
+    if (axis != 'x' && axis != 'y') {
+        platform::MessageBox("SetOpisOsi: podaj 'x' albo 'y'");
+        return;
+    }
+    COpisOsi& description = axis == 'x' ? axisX_ : axisY_;
+    description.visible = visible;
+    description.step = step;
+    description.format = format;
+    description.textDx = textDx;
+    description.textDy = textDy;
+    description.tickHalfLength = tickHalfLength;
+    description.angle = angle;
+    description.fontHeight = fontHeight;
+    description.textColour = colour;
+    description.fontFace = fontFace;
+}
+
+void CWykres::SetNapis(int label, int x, int y, const std::string& text, int angle, int fontHeight,
+                       platform::Colour colour, const std::string& fontFace)
+{
+    if (label < 0 || label >= LabelCount) {
+        platform::MessageBox("SetNapis: Przekroczony zakres: zakres nr od 0 do 10!!! ");
+        return;
+    }
+    CNapis& napis = labels_[static_cast<std::size_t>(label)];
+    napis.x = x;
+    napis.y = y;
+    napis.text = text;
+    napis.angle = angle;
+    napis.fontHeight = fontHeight;
+    napis.colour = colour;
+    napis.fontFace = fontFace;
+    napis.visible = 1;
+}

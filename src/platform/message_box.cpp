@@ -1,0 +1,53 @@
+#include "platform/message_box.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+MessageBoxScript* activeScript = nullptr;
+
+}  // namespace
+
+std::string ApplicationTitle()
+{
+    std::string name = program_invocation_short_name;
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+MessageBoxScript::MessageBoxScript(std::function<void(std::string_view)> answer)
+    : answer_(std::move(answer)), outer_(activeScript)
+{
+    activeScript = this;
+}
+
+MessageBoxScript::~MessageBoxScript()
+{
+    activeScript = outer_;
+}
+
+void MessageBox(std::string_view text)
+{
+    if (activeScript) {
+        activeScript->answer_(text);
+        return;
+    }
+    const std::string title = ApplicationTitle();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %.*s\n", title.c_str(), static_cast<int>(text.size()), text.data());
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace platform
