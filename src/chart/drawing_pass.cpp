@@ -12,7 +12,6 @@ namespace {
 
 using platform::Device;
 using platform::Font;
-using platform::Pen;
 
 constexpr int NormalWeight = 400;
 
@@ -21,6 +20,14 @@ constexpr int NormalWeight = 400;
 int Escapement(int angle)
 {
     return angle % 360 * 10;
+}
+
+// The pixels a device shows, and those whose number, `textShift` pixels away, lands among them.
+std::vector<PixelSpan> VisibleSpans(PixelSpan device, double textShift)
+{
+    if (textShift == 0)
+        return {device};
+    return {device, {device.first - textShift, device.last - textShift}};
 }
 
 class DrawingPass {
@@ -35,8 +42,8 @@ private:
     void DrawGrid();
     void DrawCurves();
     void DrawCurve(const CSeria& series);
-    void DrawXNumbers();
-    void DrawYNumbers();
+    enum class Axis { X, Y };
+    void DrawNumbers(Axis which);
     void DrawLabels();
 
     double T(int pixels) const { return Scaled(pixels, d_); }
@@ -69,8 +76,8 @@ ChartGeometry DrawingPass::Run()
     DrawAxes();
     DrawGrid();
     DrawCurves();
-    DrawXNumbers();
-    DrawYNumbers();
+    DrawNumbers(Axis::X);
+    DrawNumbers(Axis::Y);
     DrawLabels();
     return {chartRect_, plot_, DevicePoint(map_.originX, map_.originY), map_.xScale, map_.yScale};
 }
@@ -151,44 +158,29 @@ void DrawingPass::DrawCurve(const CSeria& series)
     drawRun();
 }
 
-// Ticks across the x axis with their numbers below, only when the description is on and there is a
-// vertical grid.
-void DrawingPass::DrawXNumbers()
+// Ticks across one axis with their numbers beside them, only when the axis description is on and there
+// is a vertical grid (for the y axis too).
+void DrawingPass::DrawNumbers(Axis which)
 {
-    const COpisOsi& axis = chart_.axisX();
+    const bool alongX = which == Axis::X;
+    const COpisOsi& axis = alongX ? chart_.axisX() : chart_.axisY();
     if (axis.visible != 1 || !(chart_.gridXStep() > 0))
         return;
-    platform::PenScope pen(device_, {platform::SolidPen, 1, chart_.xAxisPen().colour});
+    const platform::Colour lineColour = (alongX ? chart_.xAxisPen() : chart_.yAxisPen()).colour;
+    platform::PenScope pen(device_, {platform::SolidPen, 1, lineColour});
     platform::FontScope font(device_, TextFont(axis.fontHeight, axis.angle, axis.fontFace));
     platform::TextColourScope colour(device_, axis.textColour);
-    const double y = map_.originY;
     const double half = T(axis.tickHalfLength);
+    const double tickX = alongX ? 0 : half;
+    const double tickY = alongX ? half : 0;
     const double dx = T(axis.textDx);
     const double dy = T(axis.textDy);
-    for (const double v : Columns(dx).Values(axis.step, chart_.xMin(), chart_.xMax())) {
-        const double x = map_.X(v);
-        device_.Line(DevicePoint(x, y - half), DevicePoint(x, y + half));
-        if (const auto text = FormatTick(axis.format, v))
-            device_.Text(DevicePoint(x + dx, y + dy), *text);
-    }
-}
-
-// Ticks across the y axis with their numbers beside them; like the x numbers, only with a vertical grid.
-void DrawingPass::DrawYNumbers()
-{
-    const COpisOsi& axis = chart_.axisY();
-    if (axis.visible != 1 || !(chart_.gridXStep() > 0))
-        return;
-    platform::PenScope pen(device_, {platform::SolidPen, 1, chart_.yAxisPen().colour});
-    platform::FontScope font(device_, TextFont(axis.fontHeight, axis.angle, axis.fontFace));
-    platform::TextColourScope colour(device_, axis.textColour);
-    const double x = map_.originX;
-    const double half = T(axis.tickHalfLength);
-    const double dx = T(axis.textDx);
-    const double dy = T(axis.textDy);
-    for (const double v : Rows(dy).Values(axis.step, chart_.yMin(), chart_.yMax())) {
-        const double y = map_.Y(v);
-        device_.Line(DevicePoint(x - half, y), DevicePoint(x + half, y));
+    const std::vector<double> values = alongX ? Columns(dx).Values(axis.step, chart_.xMin(), chart_.xMax())
+                                              : Rows(dy).Values(axis.step, chart_.yMin(), chart_.yMax());
+    for (const double v : values) {
+        const double x = alongX ? map_.X(v) : map_.originX;
+        const double y = alongX ? map_.originY : map_.Y(v);
+        device_.Line(DevicePoint(x - tickX, y - tickY), DevicePoint(x + tickX, y + tickY));
         if (const auto text = FormatTick(axis.format, v))
             device_.Text(DevicePoint(x + dx, y + dy), *text);
     }
@@ -214,15 +206,15 @@ Font DrawingPass::TextFont(int height, int angle, const std::string& face) const
 StepWalk DrawingPass::Columns(double textShift) const
 {
     const double width = static_cast<double>(chartRect_.right) - chartRect_.left;
-    const PixelSpan device{chartRect_.left - width, chartRect_.right + width};
-    return StepWalk(map_.originX, map_.xScale, {device, {device.first - textShift, device.last - textShift}});
+    return StepWalk(map_.originX, map_.xScale,
+                    VisibleSpans({chartRect_.left - width, chartRect_.right + width}, textShift));
 }
 
 StepWalk DrawingPass::Rows(double textShift) const
 {
     const double height = static_cast<double>(chartRect_.bottom) - chartRect_.top;
-    const PixelSpan device{chartRect_.top - height, chartRect_.bottom + height};
-    return StepWalk(map_.originY, map_.yScale, {device, {device.first - textShift, device.last - textShift}});
+    return StepWalk(map_.originY, map_.yScale,
+                    VisibleSpans({chartRect_.top - height, chartRect_.bottom + height}, textShift));
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ std::vector<double> StepWalk::Values(double step, double lower, double upper) co
     std::vector<double> values;
     if (!(step > 0))
         return values;
+    if (!(std::abs(scale_) > 0)) {  // every value falls on the same pixel: one is enough
+        if (step < upper)
+            values.push_back(step);
+        else if (-step > lower)
+            values.push_back(-step);
+        return values;
+    }
     Upwards(step, upper, scale_, values);
     // Downwards is upwards in the mirror: −(a + b) = (−a) + (−b) exactly, so the values are the same.
     const std::size_t upward = values.size();
@@ -37,16 +44,14 @@ void StepWalk::Upwards(double step, double end, double scale, std::vector<double
 {
     if (!(step < end))
         return;
-    const double pixelsPerUnit = std::abs(scale);
-    if (!(pixelsPerUnit > 0)) {  // every value falls on the same pixel
-        values.push_back(step);
-        return;
-    }
-    const double unitsPerPixel = 1 / pixelsPerUnit;
+    // Where a step is narrower than a pixel, every n-th value: n steps make a little more than a pixel, so
+    // that the rounding of the additions cannot put two values on one pixel.
+    const double pixelsPerStep = step * std::abs(scale);
     double stride = step;
-    if (step < unitsPerPixel) {
-        const double steps = std::ceil(unitsPerPixel / step);
-        stride = std::isfinite(steps) ? step * steps : unitsPerPixel;
+    if (pixelsPerStep < 1) {
+        constexpr double overOnePixel = 1 + 1e-9;
+        const double steps = std::ceil(overOnePixel / pixelsPerStep);
+        stride = std::isfinite(steps) ? step * steps : overOnePixel / std::abs(scale);
     }
 
     // The visible spans in data units, widened by a pixel for the truncation, in increasing order.
@@ -65,10 +70,10 @@ void StepWalk::Upwards(double step, double end, double scale, std::vector<double
     std::sort(windows.begin(), windows.end(), [](const Interval& l, const Interval& r) { return l.low < r.low; });
     const std::size_t limit = values.size() + static_cast<std::size_t>(pixelBudget);
 
-    double v = step;
+    double v = stride;
     for (const Interval& window : windows) {
         if (v < window.low) {
-            const double skipped = step + std::floor((window.low - step) / stride) * stride;
+            const double skipped = std::floor(window.low / stride) * stride;
             if (std::isfinite(skipped) && skipped > v)
                 v = skipped;
         }

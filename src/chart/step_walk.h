@@ -14,9 +14,9 @@ struct PixelSpan {
 //
 // A drawing of any range and step must finish at once, so the walk keeps only what a device can show:
 // values whose pixel falls inside one of the visible spans (it skips ahead to a span instead of stepping
-// through values far off the device), at most about one value per pixel (where the step is narrower than
-// a pixel it takes every n-th value, n steps being at least a pixel), and it stops where adding the step
-// no longer changes the value. With the exercises' ranges and steps none of this applies and every value
+// through values far off the device), at most one value per pixel (where the step is narrower than a pixel
+// it takes every n-th value from the n-th on, n steps being at least a pixel), and it stops where adding
+// the step no longer changes the value. With the exercises' ranges and steps none of this applies and every value
 // is kept.
 class StepWalk {
 public:
