@@ -84,6 +84,11 @@ const DegenerateChart Cases[] = {
          c.SetNapis(3, INT_MIN, INT_MAX, "też daleko", INT_MIN, 100000, 0, "Arial");
          c.SetSeria(platform::SolidPen, INT_MAX, 0xFF, 100, 0, 1.0, 0.0, 0.0);
      }},
+    {"HugeTextOnTheChart",
+     [](CWykres& c) {
+         c.SetNapis(0, 10, 300, "Ey(x) [kV/m] Ey(x) [kV/m]", 45, 100000, 0, "Arial");
+         c.SetOpisOsi('y', 1, 1.0, "%1.0f", -5, 1, 2, 0, 5000, 0, "Arial");
+     }},
     {"PointsNotFinite",
      [](CWykres& c) {
          c.SetPunkt(Nan, 1.0, 3, 0);

@@ -4,12 +4,15 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgGenerator>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "chart/wykres.h"
 #include "example_charts.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -56,6 +59,41 @@ TEST(QtDevice, PaintsTheWorkedExampleWithAxesOnTheirPixels)
     EXPECT_EQ(image.pixel(3, 3), background);
     EXPECT_EQ(image.pixel(0, 0), background);
     EXPECT_EQ(image.pixel(489, 349), background);
+}
+
+// The window a chart dialog gives its chart: it paints the chart over its whole client area.
+class ChartWidget : public QWidget, public platform::Window {
+public:
+    explicit ChartWidget(CWykres& chart) : chart_(chart) { chart_.Attach(this); }
+    ~ChartWidget() override { chart_.Detach(); }
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    void Invalidate() override { update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtDevice device(painter);
+        chart_.Paint(device, width(), height());
+    }
+
+private:
+    CWykres& chart_;
+};
+
+TEST(QtDevice, PaintsAWidget)
+{
+    CWykres chart;
+    SetUpExerciseChart(chart, 7.0);
+    ChartWidget widget(chart);
+    widget.resize(490, 350);
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(490, 350));
+    EXPECT_EQ(image.pixel(100, 340), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(244, 150), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(3, 3), qRgb(255, 255, 230));
+    EXPECT_EQ(chart.geometry().chart, (platform::Rect{0, 0, 490, 350}));
 }
 
 TEST(QtDevice, TextModeDrawsInDevicePixelsAndThePainterIsGivenBackAsItWas)
