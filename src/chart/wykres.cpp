@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "chart/drawing_pass.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 CSeria* CWykres::FindSeries(int series)
 {
@@ -104,4 +106,26 @@ void CWykres::SetNapis(int label, int x, int y, const std::string& text, int ang
     napis.colour = colour;
     napis.fontFace = fontFace;
     napis.visible = 1;
+}
+
+void CWykres::Attach(platform::Window* window)
+{
+    window_ = window;
+}
+
+void CWykres::Detach()
+{
+    window_ = nullptr;
+}
+
+void CWykres::Invalidate()
+{
+    if (window_)
+        window_->Invalidate();
+}
+
+void CWykres::Paint(platform::Device& device, int clientWidth, int clientHeight)
+{
+    platform::MappingScope textMode(device, platform::MappingMode::Text);
+    geometry_ = DrawChart(*this, device, {0, 0, clientWidth, clientHeight}, 1.0);
 }

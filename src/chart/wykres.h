@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/device.h"
+
+namespace platform {
+class Printer;
+class Window;
+}  // namespace platform
 
 // Ticks and numbers along one axis.
 struct COpisOsi {
@@ -50,9 +56,24 @@ struct CSeria {
     double yOffset = 0.0;
 };
 
+// What a drawing pass derives from the size it draws at: the chart area, the plot area inside the margin,
+// the pixel where data (0, 0) falls and the pixels per data unit (y negative: data y grows upwards, device
+// y downwards).
+struct ChartGeometry {
+    platform::Rect chart;
+    platform::Rect plot;
+    platform::Point origin;
+    double xScale = 0;
+    double yScale = 0;
+};
+
 class CWykres {
 public:
     static constexpr int LabelCount = 10;
+    // The client area of the chart frames in the chart dialogs; labels are placed for it, and printing
+    // scales from it when the chart is not on screen.
+    static constexpr int NominalClientWidth = 490;
+    static constexpr int NominalClientHeight = 350;
 
     void SetZakresX(double xmin, double xmax);
     void SetZakresY(double ymin, double ymax);
@@ -72,6 +93,23 @@ public:
     void SetNapis(int label, int x, int y, const std::string& text, int angle, int fontHeight,
                   platform::Colour colour, const std::string& fontFace);
 
+    // The window the chart draws in while its dialog is on screen; the chart does not own it.
+    void Attach(platform::Window* window);
+    void Detach();
+    // Has the attached window erased and painted again; nothing without one.
+    void Invalidate();
+    // The paint handler: draws the whole chart over a client area of the given size.
+    void Paint(platform::Device& device, int clientWidth, int clientHeight);
+    // Asks the user for a printer and prints the chart on one page, scaled from its size on screen (the
+    // attached window's client area, or the nominal 490 × 350 when no window is attached). Nothing happens
+    // when the user cancels.
+    void Drukuj();
+    // Prints on `printer` as the chart looks at screenWidth × screenHeight pixels on screen (the nominal
+    // size when either is not positive), page width W: the chart fills (20, 20) to (W − 20, H − 20) with
+    // H = trunc(screenHeight × W / screenWidth), and every length in screen pixels is multiplied by
+    // W / screenWidth except pen widths. A printer that refuses the document prints nothing.
+    void Drukuj(platform::Printer& printer, int screenWidth, int screenHeight);
+
     const COpisOsi& axisY() const { return axisY_; }
     const COpisOsi& axisX() const { return axisX_; }
     const std::vector<CSeria>& series() const { return series_; }
@@ -83,6 +121,14 @@ public:
     double gridXStep() const { return gridXStep_; }
     double gridYStep() const { return gridYStep_; }
     int gridPenStyle() const { return gridPenStyle_; }
+    platform::Colour backgroundColour() const { return backgroundColour_; }
+    platform::Colour frameColour() const { return frameColour_; }
+    platform::Pen xAxisPen() const { return {xAxisPenStyle_, xAxisPenWidth_, xAxisColour_}; }
+    platform::Pen yAxisPen() const { return {yAxisPenStyle_, yAxisPenWidth_, yAxisColour_}; }
+    platform::Pen gridPen() const { return {gridPenStyle_, gridPenWidth_, gridColour_}; }
+    int margin() const { return margin_; }
+    // The derived fields, as the last drawing pass (on screen or on a page) left them.
+    const ChartGeometry& geometry() const { return geometry_; }
 
 private:
     CSeria* FindSeries(int series);
@@ -109,4 +155,6 @@ private:
     int margin_ = 10;
     double gridXStep_ = 0.0;
     double gridYStep_ = 0.0;
+    ChartGeometry geometry_;
+    platform::Window* window_ = nullptr;
 };

@@ -1,0 +1,230 @@
+#include "chart/drawing_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/pixel_mapping.h"
+#include "chart/step_walk.h"
+#include "chart/tick_format.h"
+
+namespace {
+
+using platform::Device;
+using platform::Font;
+
+constexpr int NormalWeight = 400;
+
+// A text angle in degrees as a font escapement in tenths of a degree, reduced to one turn so that no
+// angle overflows.
+int Escapement(int angle)
+{
+    return angle % 360 * 10;
+}
+
+// The pixels a device shows, and those whose number, `textShift` pixels away, lands among them.
+std::vector<PixelSpan> VisibleSpans(PixelSpan device, double textShift)
+{
+    if (textShift == 0)
+        return {device};
+    return {device, {device.first - textShift, device.last - textShift}};
+}
+
+class DrawingPass {
+public:
+    DrawingPass(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor);
+
+    ChartGeometry Run();
+
+private:
+    void DrawBackground();
+    void DrawAxes();
+    void DrawGrid();
+    void DrawCurves();
+    void DrawCurve(const CSeria& series);
+    enum class Axis { X, Y };
+    void DrawNumbers(Axis which);
+    void DrawLabels();
+
+    double T(int pixels) const { return Scaled(pixels, d_); }
+    Font TextFont(int height, int angle, const std::string& face) const;
+    // The walks over the pixel columns (x) or rows (y) the device can show, the chart area and as much
+    // again on every side; the numbers' walks also cover the pixels whose number is shifted into view.
+    StepWalk Columns(double textShift = 0) const;
+    StepWalk Rows(double textShift = 0) const;
+
+    const CWykres& chart_;
+    Device& device_;
+    const platform::Rect chartRect_;
+    const double d_;
+    platform::Rect plot_;
+    PixelMapping map_;
+};
+
+DrawingPass::DrawingPass(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor)
+    : chart_(chart), device_(device), chartRect_(chartRect), d_(sizeFactor)
+{
+    const double margin = T(chart.margin());
+    plot_ = {DevicePixel(chartRect.left + margin), DevicePixel(chartRect.top + margin),
+             DevicePixel(chartRect.right - margin), DevicePixel(chartRect.bottom - margin)};
+}
+
+ChartGeometry DrawingPass::Run()
+{
+    DrawBackground();
+    map_ = PixelMapping::Onto(plot_, chart_.xMin(), chart_.xMax(), chart_.yMin(), chart_.yMax());
+    DrawAxes();
+    DrawGrid();
+    DrawCurves();
+    DrawNumbers(Axis::X);
+    DrawNumbers(Axis::Y);
+    DrawLabels();
+    return {chartRect_, plot_, DevicePoint(map_.originX, map_.originY), map_.xScale, map_.yScale};
+}
+
+// The whole chart area in the background colour, outlined in the frame colour unless that is no colour.
+void DrawingPass::DrawBackground()
+{
+    platform::BrushScope brush(device_, {chart_.backgroundColour()});
+    platform::PenScope pen(device_, FramePen(chart_.frameColour()));
+    device_.Rectangle(chartRect_);
+}
+
+// The x axis along data y = 0 with its arrowhead at xmax, the y axis along data x = 0 with its arrowhead
+// at ymax, wherever 0 falls.
+void DrawingPass::DrawAxes()
+{
+    {
+        platform::PenScope pen(device_, chart_.xAxisPen());
+        const double y = map_.originY;
+        const double left = map_.X(chart_.xMin());
+        const double right = map_.X(chart_.xMax());
+        device_.Line(DevicePoint(left, y), DevicePoint(right, y));
+        device_.Line(DevicePoint(right, y), DevicePoint(right - T(5), y - T(2)));
+        device_.Line(DevicePoint(right, y), DevicePoint(right - T(5), y + T(2)));
+    }
+    platform::PenScope pen(device_, chart_.yAxisPen());
+    const double x = map_.originX;
+    const double bottom = map_.Y(chart_.yMin());
+    const double top = map_.Y(chart_.yMax());
+    device_.Line(DevicePoint(x, bottom), DevicePoint(x, top));
+    device_.Line(DevicePoint(x, top), DevicePoint(x - T(2), top + T(5)));
+    device_.Line(DevicePoint(x, top), DevicePoint(x + T(2), top + T(5)));
+}
+
+// Grid lines at every step inside the data range but not at 0, where the axes are.
+void DrawingPass::DrawGrid()
+{
+    platform::PenScope pen(device_, chart_.gridPen());
+    const double bottom = map_.Y(chart_.yMin());
+    const double top = map_.Y(chart_.yMax());
+    for (const double v : Columns().Values(chart_.gridXStep(), chart_.xMin(), chart_.xMax()))
+        device_.Line(DevicePoint(map_.X(v), bottom), DevicePoint(map_.X(v), top));
+    const double left = map_.X(chart_.xMin());
+    const double right = map_.X(chart_.xMax());
+    for (const double w : Rows().Values(chart_.gridYStep(), chart_.yMin(), chart_.yMax()))
+        device_.Line(DevicePoint(left, map_.Y(w)), DevicePoint(right, map_.Y(w)));
+}
+
+// Series in table order, so later ones are drawn over earlier ones.
+void DrawingPass::DrawCurves()
+{
+    for (const CSeria& series : chart_.series()) {
+        platform::PenScope pen(device_, {series.penStyle, series.penWidth, series.colour});
+        if (series.visible && !series.x.empty())
+            DrawCurve(series);
+    }
+}
+
+// One polyline through the points, broken where a point is not a finite number: such a point has no
+// place on the chart.
+void DrawingPass::DrawCurve(const CSeria& series)
+{
+    std::vector<platform::Point> run;
+    const auto drawRun = [&] {
+        if (!run.empty())
+            device_.Polyline(run);
+        run.clear();
+    };
+    const std::size_t count = std::min(series.x.size(), series.y.size());
+    for (std::size_t j = 0; j < count; ++j) {
+        const double x = series.x[j] + series.xOffset;
+        const double y = (series.y[j] + series.yOffset) * series.yScale;
+        if (std::isfinite(x) && std::isfinite(y))
+            run.push_back(DevicePoint(map_.X(x), map_.Y(y)));
+        else
+            drawRun();
+    }
+    drawRun();
+}
+
+// Ticks across one axis with their numbers beside them, only when the axis description is on and there
+// is a vertical grid (for the y axis too).
+void DrawingPass::DrawNumbers(Axis which)
+{
+    const bool alongX = which == Axis::X;
+    const COpisOsi& axis = alongX ? chart_.axisX() : chart_.axisY();
+    if (axis.visible != 1 || !(chart_.gridXStep() > 0))
+        return;
+    const platform::Colour lineColour = (alongX ? chart_.xAxisPen() : chart_.yAxisPen()).colour;
+    platform::PenScope pen(device_, {platform::SolidPen, 1, lineColour});
+    platform::FontScope font(device_, TextFont(axis.fontHeight, axis.angle, axis.fontFace));
+    platform::TextColourScope colour(device_, axis.textColour);
+    const double half = T(axis.tickHalfLength);
+    const double tickX = alongX ? 0 : half;
+    const double tickY = alongX ? half : 0;
+    const double dx = T(axis.textDx);
+    const double dy = T(axis.textDy);
+    const std::vector<double> values = alongX ? Columns(dx).Values(axis.step, chart_.xMin(), chart_.xMax())
+                                              : Rows(dy).Values(axis.step, chart_.yMin(), chart_.yMax());
+    for (const double v : values) {
+        const double x = alongX ? map_.X(v) : map_.originX;
+        const double y = alongX ? map_.originY : map_.Y(v);
+        device_.Line(DevicePoint(x - tickX, y - tickY), DevicePoint(x + tickX, y + tickY));
+        if (const auto text = FormatTick(axis.format, v))
+            device_.Text(DevicePoint(x + dx, y + dy), *text);
+    }
+}
+
+// Labels at fixed pixel positions: x from the device's left edge, y up from the chart area's bottom.
+void DrawingPass::DrawLabels()
+{
+    for (const CNapis& label : chart_.labels()) {
+        if (!label.visible)
+            continue;
+        platform::FontScope font(device_, TextFont(label.fontHeight, label.angle, label.fontFace));
+        platform::TextColourScope colour(device_, label.colour);
+        device_.Text(DevicePoint(T(label.x), chartRect_.bottom - T(label.y)), label.text);
+    }
+}
+
+Font DrawingPass::TextFont(int height, int angle, const std::string& face) const
+{
+    return {DevicePixel(T(height)), Escapement(angle), NormalWeight, face};
+}
+
+StepWalk DrawingPass::Columns(double textShift) const
+{
+    const double width = static_cast<double>(chartRect_.right) - chartRect_.left;
+    return StepWalk(map_.originX, map_.xScale,
+                    VisibleSpans({chartRect_.left - width, chartRect_.right + width}, textShift));
+}
+
+StepWalk DrawingPass::Rows(double textShift) const
+{
+    const double height = static_cast<double>(chartRect_.bottom) - chartRect_.top;
+    return StepWalk(map_.originY, map_.yScale,
+                    VisibleSpans({chartRect_.top - height, chartRect_.bottom + height}, textShift));
+}
+
+}  // namespace
+
+platform::Pen FramePen(platform::Colour frameColour)
+{
+    return {frameColour <= 0xFFFFFF ? platform::SolidPen : platform::NoPen, 1, frameColour};
+}
+
+ChartGeometry DrawChart(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor)
+{
+    return DrawingPass(chart, device, chartRect, sizeFactor).Run();
+}

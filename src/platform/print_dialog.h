@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+// Shows the full print dialog, modal over the active window, and returns the printer the user chose,
+// or nothing when the dialog was cancelled. The copy count and page range of the dialog are not used:
+// the job is one copy. Without a running Qt application nobody can be asked, and nothing is returned.
+std::unique_ptr<Printer> ChoosePrinter();
+
+// Lets a test choose the printer itself while the script object lives: `answer` returns the printer
+// (a PDF printer, a recording one, one that refuses the document) or nothing to cancel. Scripts nest, the
+// innermost answers.
+class PrintDialogScript {
+public:
+    explicit PrintDialogScript(std::function<std::unique_ptr<Printer>()> answer);
+    ~PrintDialogScript();
+    PrintDialogScript(const PrintDialogScript&) = delete;
+    PrintDialogScript& operator=(const PrintDialogScript&) = delete;
+
+private:
+    friend std::unique_ptr<Printer> ChoosePrinter();
+    std::function<std::unique_ptr<Printer>()> answer_;
+    PrintDialogScript* outer_;
+};
+
+}  // namespace platform
