@@ -46,7 +46,8 @@ void MessageBox(std::string_view text)
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,0 +1,28 @@
+#include "platform/frame_control.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int EdgeWidth = 3;  // a two-pixel sunken client edge and a one-pixel static edge
+
+}  // namespace
+
+FrameControl::FrameControl(QWidget* parent) : QFrame(parent)
+{
+    setContentsMargins(EdgeWidth, EdgeWidth, EdgeWidth, EdgeWidth);
+}
+
+void FrameControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    qDrawShadePanel(&painter, rect().adjusted(2, 2, -2, -2), palette(), true, 1);
+    painter.setPen(Qt::black);
+    painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+// Modal runs go through one seam. In the program a dialog's window runs in QDialog::exec(). A test
+// installs a ModalScript instead: when any dialog's modal run starts, the script is called with the
+// run, shown but without an event loop, and acts as the user would. Whatever it does happens at once,
+// so a click whose handler shows another dialog calls the script again for that one before Click()
+// returns. A run the script leaves open ends with IdCancel.
+//
+//     platform::ModalScript script([](platform::ModalRun& run) {
+//         if (run.TemplateId() == 131) {
+//             run.Type(1001, "12.5");
+//             run.Click(1000);      // shows the results dialog: the script is called for it
+//             run.PressEnter();
+//         } else {
+//             run.PressEscape();
+//         }
+//     });
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Dialog;
+
+// One modal run of a dialog, as a test script drives it. Controls are addressed by id.
+class ModalRun {
+public:
+    explicit ModalRun(Dialog& dialog);
+
+    Dialog& GetDialog() const { return dialog_; }
+    int TemplateId() const;
+
+    // Replaces the text of an edit field, as typing it would.
+    void Type(int id, std::string_view text) const;
+    std::string Text(int id) const;
+    // Clicks a button, radio button or check box; a disabled one ignores it.
+    void Click(int id) const;
+    void Focus(int id) const;
+    // The control with the focus; StaticId if none.
+    int FocusId() const;
+    std::string SelectedText(int id) const;
+
+    // Keys go to the control with the focus, as from the keyboard.
+    void PressEnter() const;
+    void PressEscape() const;
+    // The close box of the title bar.
+    void Close() const;
+
+    bool Ended() const;
+    int Result() const;  // the result given to EndDialog()
+
+private:
+    void PressKey(int key) const;
+
+    Dialog& dialog_;
+};
+
+// Answers every modal run while it lives; scripts nest, and the innermost answers.
+class ModalScript {
+public:
+    explicit ModalScript(std::function<void(ModalRun& run)> script);
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+private:
+    friend void RunModal(Dialog& dialog);
+    std::function<void(ModalRun&)> script_;
+    ModalScript* outer_;
+};
+
+// Runs the window of `dialog` modally until EndDialog(); Dialog::DoModal() calls it.
+void RunModal(Dialog& dialog);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/multi_line_edit_control.h"
+
+#include <QKeyEvent>
+
+#include "platform/dialog_units.h"
+
+namespace platform {
+
+MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setTabStopDistance(DialogUnitsToPixels({.width = 32}).width);
+}
+
+QString MultiLineEditControl::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void MultiLineEditControl::setText(const QString& text)
+{
+    setPlainText(text);  // a CR LF pair makes one line break
+}
+
+void MultiLineEditControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QPlainTextEdit::keyPressEvent(event);
+    } else if (event->modifiers() & Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\n"));
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace platform
