@@ -77,17 +77,8 @@ void CWykres::SetOpisOsi(char axis, int visible, double step, const std::string&
         platform::MessageBox("SetOpisOsi: podaj 'x' albo 'y'");
         return;
     }
-    COpisOsi& description = axis == 'x' ? axisX_ : axisY_;
-    description.visible = visible;
-    description.step = step;
-    description.format = format;
-    description.textDx = textDx;
-    description.textDy = textDy;
-    description.tickHalfLength = tickHalfLength;
-    description.angle = angle;
-    description.fontHeight = fontHeight;
-    description.textColour = colour;
-    description.fontFace = fontFace;
+    (axis == 'x' ? axisX_ : axisY_) =
+        COpisOsi{format, visible, step, tickHalfLength, angle, textDx, textDy, colour, fontHeight, fontFace};
 }
 
 void CWykres::SetNapis(int label, int x, int y, const std::string& text, int angle, int fontHeight,
@@ -97,15 +88,7 @@ void CWykres::SetNapis(int label, int x, int y, const std::string& text, int ang
         platform::MessageBox("SetNapis: Przekroczony zakres: zakres nr od 0 do 10!!! ");
         return;
     }
-    CNapis& napis = labels_[static_cast<std::size_t>(label)];
-    napis.x = x;
-    napis.y = y;
-    napis.text = text;
-    napis.angle = angle;
-    napis.fontHeight = fontHeight;
-    napis.colour = colour;
-    napis.fontFace = fontFace;
-    napis.visible = 1;
+    labels_[static_cast<std::size_t>(label)] = CNapis{text, fontFace, colour, x, y, fontHeight, angle, 1};
 }
 
 void CWykres::Attach(platform::Window* window)
