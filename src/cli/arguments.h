@@ -1,0 +1,42 @@
+#pragma once
+
+// The command line, read into what to compute and where to put it, without running anything:
+//   trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
+//   trasol-cli --help
+// Options may stand anywhere; the first other word is TASK. VALUEs are read by the input dialogs' rules.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/chart_file.h"
+#include "cli/exercise_table.h"
+
+namespace cli {
+
+struct ChartRequest {
+    std::string path;
+    ChartFormat format = ChartFormat::Png;
+};
+
+struct Command {
+    bool help = false;  // --help: show the usage and do nothing else
+    const Exercise* exercise = nullptr;
+    std::vector<double> values;  // one per input of the exercise, in the order of its inputs
+    int variant = 1;
+    bool csv = false;  // the profiles instead of the report on standard output
+    std::optional<std::string> saveFile;
+    std::optional<ChartRequest> chart;
+    std::optional<ChartRequest> statesChart;
+};
+
+// What is wrong with the command line, in one line without the program's name.
+struct ArgumentError {
+    std::string message;
+};
+
+std::variant<Command, ArgumentError> ParseArguments(const std::vector<std::string_view>& arguments);
+
+}  // namespace cli

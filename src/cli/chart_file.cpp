@@ -1,0 +1,121 @@
+#include "cli/chart_file.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+
+#include "chart/wykres.h"
+#include "platform/printer.h"
+#include "platform/qt_device.h"
+#include "platform/qt_printer.h"
+
+namespace cli {
+namespace {
+
+constexpr int Width = CWykres::NominalClientWidth;
+constexpr int Height = CWykres::NominalClientHeight;
+
+std::string Bytes(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void PaintOn(QPaintDevice& target, CWykres& chart)
+{
+    QPainter painter(&target);
+    platform::QtDevice device(painter);
+    chart.Paint(device, Width, Height);
+}
+
+std::optional<std::string> Png(CWykres& chart)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PaintOn(image, chart);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!image.save(&png, "PNG"))
+        return std::nullopt;
+    return Bytes(png.data());
+}
+
+std::optional<std::string> Svg(CWykres& chart)
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(Width, Height));
+    generator.setViewBox(QRect(0, 0, Width, Height));
+    generator.setResolution(96);  // the CSS pixel: a viewer shows the chart 490 × 350 pixels large
+    generator.setTitle(QStringLiteral("Wykres"));
+    PaintOn(generator, chart);
+    if (svg.data().isEmpty())
+        return std::nullopt;
+    return Bytes(svg.data());
+}
+
+// The PDF printer writes to a path of its own; the bytes go to the user's file through the same writer
+// as every other output, which reports why a file cannot be written.
+std::optional<std::string> Pdf(CWykres& chart)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    const QString path = folder.filePath(QStringLiteral("Wykres.pdf"));
+    {
+        const std::unique_ptr<platform::Printer> printer = platform::OpenPdfPrinter(path.toStdString());
+        chart.Drukuj(*printer, Width, Height);
+    }
+    QFile pdf(path);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = pdf.readAll();
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return Bytes(bytes);
+}
+
+// ASCII only: the extensions are.
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    const std::string_view end = text.substr(text.size() - suffix.size());
+    return std::equal(end.begin(), end.end(), suffix.begin(), [](char c, char lower) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
+    });
+}
+
+}  // namespace
+
+std::optional<ChartFormat> ChartFormatOf(std::string_view path)
+{
+    if (EndsWithIgnoringCase(path, ".png"))
+        return ChartFormat::Png;
+    if (EndsWithIgnoringCase(path, ".svg"))
+        return ChartFormat::Svg;
+    if (EndsWithIgnoringCase(path, ".pdf"))
+        return ChartFormat::Pdf;
+    return std::nullopt;
+}
+
+std::optional<std::string> ChartFileBytes(CWykres& chart, ChartFormat format)
+{
+    switch (format) {
+    case ChartFormat::Png:
+        return Png(chart);
+    case ChartFormat::Svg:
+        return Svg(chart);
+    case ChartFormat::Pdf:
+        return Pdf(chart);
+    }
+    return std::nullopt;
+}
+
+}  // namespace cli

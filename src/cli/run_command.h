@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/arguments.h"
+
+namespace cli {
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitOutputFailed = 1;  // a file or standard output could not be written
+inline constexpr int ExitWrongArguments = 2;
+
+// Runs the exercise and writes what the command asks for: the report or the profiles on standard output,
+// the saved report, the charts. Problems go to standard error, one line each. Returns the exit status.
+int RunCommand(const Command& command);
+
+}  // namespace cli

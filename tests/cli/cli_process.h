@@ -1,0 +1,42 @@
+#pragma once
+
+// Runs the built trasol-cli as a separate process and collects what it left behind.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cli_test {
+
+struct CliRun {
+    int status = -1;  // the exit status; 128 + the signal's number when a signal ended it
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Runs `argv` (a program's path, then its arguments) in this process's environment less any display and
+// any chosen Qt platform, plus `environment` ("NAME=value" entries), so that each run starts as on a
+// machine without X.
+CliRun RunProgram(std::vector<std::string> argv, const std::vector<std::string>& environment = {});
+
+// Runs the built trasol-cli with `arguments` as RunProgram does.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// A folder of its own for one test, removed with everything in it when the test ends.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace cli_test

@@ -1,0 +1,157 @@
+// trasol-cli run as a process: exit statuses, messages, the report on standard output, Qt start-up.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "chart/wykres.h"
+#include "cli_arguments.h"
+#include "cli_process.h"
+#include "engine/windows1250.h"
+#include "example_inputs.h"
+
+namespace {
+
+using cli_test::CliRun;
+using cli_test::Exercise1Arguments;
+using cli_test::Plus;
+using cli_test::RunCli;
+using cli_test::ScratchFolder;
+using cli_test::Without;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::vector<std::string> Exercise1(const std::vector<std::string>& more = {})
+{
+    return Plus(Plus({"1"}, Exercise1Arguments()), more);
+}
+
+struct StatusCase {
+    std::string what;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;  // standard error, a line of its own
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class ExitStatus : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(ExitStatus, ComesWithOneLineOnStandardError)
+{
+    const CliRun run = RunCli(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.err, "trasol-cli: " + GetParam().message + "\n");
+    if (GetParam().status == 2) {
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitStatus,
+    testing::Values(
+        StatusCase{"no arguments", {}, 2,
+                   "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)"},
+        StatusCase{"unknown exercise", {"9", "xA=1"}, 2, "unknown exercise \"9\": TASK is 1 to 6"},
+        StatusCase{"missing names", Plus({"1"}, Without(Exercise1Arguments(), {"xB", "rg"})), 2,
+                   "missing inputs of exercise 1: xB rg"},
+        StatusCase{"decimal comma", Plus(Without(Exercise1(), {"xA"}), {"xA=1,5"}), 2,
+                   "xA: \"1,5\" is not a number"},
+        StatusCase{"name given twice", Exercise1({"s=1"}), 2, "s given twice"},
+        StatusCase{"unknown name", Exercise1({"x=1"}), 2, "exercise 1 has no input \"x\""},
+        StatusCase{"variant of exercise 4", Plus({"4", "variant=1"}, Exercise1Arguments()), 2,
+                   "exercise 4 has no variant"},
+        StatusCase{"unknown chart format", Exercise1({"--chart", "chart.jpg"}), 2,
+                   "chart.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
+        StatusCase{"states chart of exercise 1", Exercise1({"--states-chart", "s.png"}), 2,
+                   "--states-chart is for exercise 6 only"},
+        StatusCase{"report into a missing folder", Exercise1({"--save", "/nonexistent/key.txt"}), 1,
+                   "/nonexistent/key.txt: No such file or directory"},
+        StatusCase{"report onto a folder", Exercise1({"--save", "/"}), 1, "/: Is a directory"},
+        StatusCase{"chart into a missing folder", Exercise1({"--chart", "/nonexistent/chart.pdf"}), 1,
+                   "/nonexistent/chart.pdf: No such file or directory"},
+        StatusCase{"variant exercise 1 does not have", Exercise1({"variant=3"}), 0,
+                   "no report: exercise 1 has no variant 3 (only 1 or 2)"},
+        StatusCase{"variant exercise 6 does not have",
+                   Plus({"6", "variant=0", "--save", "/dev/null"}, cli_test::Exercise6Arguments()), 0,
+                   "no report: exercise 6 has no variant 0 (only 1 to 4)"}));
+
+TEST(Command, PrintsTheReportAsUtf8WithLineFeeds)
+{
+    const CliRun run = RunCli(Exercise1({"variant=2"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, StartsWith("ZADANIE NR 1 - do obliczeń przyjęto wariant 2\n\nZnamionowe napięcie"));
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+
+    CWykres chart;
+    const auto report = tasks::RunTask1(tasks::test::M52Example(), 2, chart).report;
+    ASSERT_TRUE(report);
+    std::string expected = engine::Windows1250ToUtf8(*report);
+    std::erase(expected, '\r');  // the report holds no CR but those of its CR LF line ends
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(Command, KeepsStandardOutputEmptyWithoutAReport)
+{
+    const CliRun run = RunCli(Exercise1({"variant=0"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(Command, ListsEveryExercisesNamesWithTheirUnitsInItsHelp)
+{
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, StartsWith("Usage: trasol-cli TASK NAME=VALUE..."));
+    for (const char* line : {"  xAL     [m]   left circuit, phase A: x of the phase conductor\n",
+                             "  U2      [kV]  line 2: rated phase-to-phase voltage\n",
+                             "  d       [m]   distance between the conductors of a bundle\n",
+                             "  variant       phase arrangement, 1 to 4; 1 when not given\n",
+                             "\nExercise 6: tower M52"})
+        EXPECT_THAT(run.out, HasSubstr(line));
+}
+
+// Without a chart Qt is not started at all: a Qt platform that does not exist cannot stop the run.
+TEST(Command, StartsNoQtWithoutAChart)
+{
+    const CliRun run = RunCli(Exercise1({"--csv"}), {"QT_QPA_PLATFORM=none-such"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+// With a chart Qt starts on the offscreen platform: no display is there, none is needed.
+TEST(Command, DrawsAChartWithoutADisplay)
+{
+    const ScratchFolder folder;
+    const CliRun run = RunCli(Exercise1({"--chart", (folder / "chart.png").string()}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
+}
+
+TEST(Command, UsesThePlatformTheCallerChose)
+{
+    const ScratchFolder folder;
+    const CliRun run = RunCli(Exercise1({"--chart", (folder / "chart.png").string()}), {"QT_QPA_PLATFORM=minimal"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
+    const CliRun refused = RunCli(Exercise1({"--chart", (folder / "chart.png").string()}), {"QT_QPA_PLATFORM=none-such"});
+    EXPECT_NE(refused.status, 0);
+}
+
+TEST(Command, FailsWhenStandardOutputCannotBeWritten)
+{
+    const CliRun run = cli_test::RunProgram({"/bin/sh", "-c", std::string(TRASOL_CLI) + " --help > /dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "trasol-cli: standard output: No space left on device\n");
+}
+
+}  // namespace
