@@ -236,7 +236,9 @@ std::string InflatedStreams(const std::string& pdf)
 
 class PdfPrinting : public Printing {
 protected:
-    std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "trasol-wykres.pdf";
+    // One file per test: ctest runs the tests of this fixture side by side.
+    std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                                 (std::string("trasol-") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf");
     ~PdfPrinting() override { std::filesystem::remove(path); }
 };
 
