@@ -158,7 +158,7 @@ TEST(Intro, HasTheTitlePictureAndTheIconButNoSystemMenu)
         EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(window.actions().isEmpty()) << "no title bar, so no About entry";
         EXPECT_NE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
-        EXPECT_FALSE(window.windowIcon().isNull());
+        EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull()) << "the application icon";
         EXPECT_EQ(run.Text(1000), "WEJŚCIE");
         run.PressEscape();
     });
