@@ -35,6 +35,7 @@ enum class ControlKind {
     GroupBox,           // a titled frame around other controls
     Text,               // static text, left-aligned and wrapped
     Picture,            // the SVG ":/pictures/<picture>.svg" at its own pixel size, nothing if missing
+    Icon,               // the same picture scaled to the system's icon size, 32 × 32 pixels
     Frame,              // static black frame with a sunken edge, inside which a dialog may draw
 };
 
@@ -60,7 +61,7 @@ struct Control {
     ControlKind kind = ControlKind::Text;
     int id = StaticId;
     std::string_view text = {};  // UTF-8; a button's '&' underlines the next letter
-    DialogRect rect = {};        // a picture is placed at its corner and takes the picture's own size
+    DialogRect rect = {};        // a picture or icon is placed at its corner and takes its own size
     ControlStyle style = ControlStyle::None;
     int picture = 0;  // the resource id of a picture
 };
@@ -130,6 +131,11 @@ constexpr Control Text(std::string_view text, DialogRect rect, ControlStyle styl
 constexpr Control Picture(int picture, DialogRect rect, ControlStyle style = {})
 {
     return {ControlKind::Picture, StaticId, {}, rect, style, picture};
+}
+
+constexpr Control Icon(int picture, DialogRect rect, ControlStyle style = {})
+{
+    return {ControlKind::Icon, StaticId, {}, rect, style, picture};
 }
 
 constexpr Control Frame(int id, DialogRect rect, ControlStyle style = {})

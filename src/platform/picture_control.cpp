@@ -4,14 +4,16 @@
 
 namespace platform {
 
-PictureControl::PictureControl(int picture, QWidget* parent)
+PictureControl::PictureControl(int picture, QWidget* parent, QSize size)
     : QWidget(parent), renderer_(QStringLiteral(":/pictures/%1.svg").arg(picture))
 {
+    if (renderer_.isValid())
+        size_ = size.isEmpty() ? renderer_.defaultSize() : size;
 }
 
 QSize PictureControl::sizeHint() const
 {
-    return renderer_.isValid() ? renderer_.defaultSize() : QSize();
+    return size_;
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
@@ -20,12 +22,11 @@ void PictureControl::paintEvent(QPaintEvent*)
         return;
     const qreal ratio = devicePixelRatioF();
     if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-        const QSize size = renderer_.defaultSize();
-        image_ = QPixmap(size * ratio);
+        image_ = QPixmap(size_ * ratio);
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::transparent);
         QPainter painter(&image_);
-        renderer_.render(&painter, QRectF(QPointF(0, 0), size));
+        renderer_.render(&painter, QRectF(QPointF(0, 0), size_));
     }
     QPainter(this).drawPixmap(0, 0, image_);
 }

@@ -6,13 +6,14 @@
 
 namespace platform {
 
-// A picture from the resource ":/pictures/<id>.svg", drawn at the SVG's own pixel size, which
-// sizeHint() gives. A picture that is missing or unreadable draws nothing.
+// A picture from the resource ":/pictures/<id>.svg", drawn at `size`, or at the SVG's own pixel size when
+// `size` is empty; sizeHint() gives the size it is drawn at. A picture that is missing or unreadable draws
+// nothing.
 class PictureControl : public QWidget {
     Q_OBJECT
 
 public:
-    PictureControl(int picture, QWidget* parent);
+    PictureControl(int picture, QWidget* parent, QSize size = {});
 
     QSize sizeHint() const override;
 
@@ -21,6 +22,7 @@ protected:
 
 private:
     QSvgRenderer renderer_;
+    QSize size_;
     QPixmap image_;  // the rendering for the current pixel ratio
 };
 

@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+constexpr int IconSize = 32;  // the system's large icon, as dialogs show it
+
 QPushButton* CreatePushButton(const QString& text, bool isDefault, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -77,6 +79,8 @@ QWidget* CreateWidget(const Control& control, QWidget* parent)
         return CreateText(text, centred, parent);
     case ControlKind::Picture:
         return new PictureControl(control.picture, parent);
+    case ControlKind::Icon:
+        return new PictureControl(control.picture, parent, QSize(IconSize, IconSize));
     case ControlKind::Frame:
         return new FrameControl(parent);
     }
@@ -86,7 +90,7 @@ QWidget* CreateWidget(const Control& control, QWidget* parent)
 bool IsStatic(ControlKind kind)
 {
     return kind == ControlKind::GroupBox || kind == ControlKind::Text || kind == ControlKind::Picture ||
-           kind == ControlKind::Frame;
+           kind == ControlKind::Icon || kind == ControlKind::Frame;
 }
 
 }  // namespace
@@ -96,7 +100,8 @@ QWidget* CreateStandardControl(const Control& control, QWidget* parent)
     QWidget* widget = CreateWidget(control, parent);
     const PixelRect rect = DialogUnitsToPixels(control.rect);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
-    if (control.kind == ControlKind::Picture && widget->sizeHint().isValid())
+    const bool picture = control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
+    if (picture && widget->sizeHint().isValid())
         widget->resize(widget->sizeHint());
     // Static controls are only drawn: clicks go through them to whatever lies below.
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, IsStatic(control.kind));

@@ -137,6 +137,22 @@ TEST(Dialog, APictureTakesItsOwnSizeAndAMissingOneDrawsNothing)
     });
 }
 
+TEST(Dialog, AnIconIsItsPictureScaledToTheSystemIconSize)
+{
+    const DialogTemplate iconTemplate = {
+        .id = 9302, .width = 100, .height = 50, .caption = "Icon", .controls = {Icon(9001, {11, 17, 20, 20})}};
+    Dialog dialog(iconTemplate);
+    Show(dialog, [](ModalRun& run) {
+        const QList<QWidget*> controls = run.GetDialog().Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(controls.size(), 1);
+        QWidget* icon = controls.front();
+        EXPECT_EQ(icon->geometry(), QRect(17, 28, 32, 32)) << "40 × 30 pixels drawn at 32 × 32";
+        const QImage image = icon->grab().toImage();
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::red));
+    });
+}
+
 TEST(Dialog, WhereControlsOverlapTheEarlierOneIsOnTop)
 {
     ChartDialog dialog;

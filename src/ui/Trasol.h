@@ -1,0 +1,10 @@
+#pragma once
+
+// The application. It has no window and no message loop of its own: the program is the intro's modal
+// run, and every other dialog runs modally inside it.
+class CTrasolApp {
+public:
+    // Start-up: builds the intro, and with it the tree of every dialog, shows it modally and returns
+    // false once it has ended, so that the program ends.
+    bool InitInstance();
+};

@@ -1,0 +1,51 @@
+#include "ui/TrasolDlg.h"
+
+#include <QDialog>
+
+#include "platform/system_menu.h"
+#include "templates/dialog_templates.h"
+
+namespace {
+
+constexpr std::string_view AboutEntry = "&About Trasol...";
+
+}  // namespace
+
+CAboutDlg::CAboutDlg() : Dialog(templates::About)
+{
+}
+
+CTrasolDlg::CTrasolDlg() : CTrasolDlg(templates::Intro)
+{
+}
+
+CTrasolDlg::CTrasolDlg(const platform::DialogTemplate& dialogTemplate)
+    : Dialog(dialogTemplate), icon_(QStringLiteral(":/pictures/128.svg"))
+{
+    OnCommand(1000, [this] { Enter(); });
+}
+
+bool CTrasolDlg::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    if (platform::HasSystemMenu(*this)) {
+        platform::AppendSystemMenuSeparator(*this);
+        platform::AppendSystemMenuEntry(*this, AboutEntry, [this] { ShowAbout(); });
+    }
+    Window()->setWindowIcon(icon_);
+    return true;
+}
+
+// "WEJŚCIE": the intro ends, and its window disappears at once, but its modal run only finishes when
+// the task selection, shown from here, has been closed. The program then ends.
+void CTrasolDlg::Enter()
+{
+    OnOK();
+    wyborZadania_.DoModal();
+}
+
+void CTrasolDlg::ShowAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}

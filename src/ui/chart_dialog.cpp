@@ -1,0 +1,56 @@
+#include "ui/chart_dialog.h"
+
+#include <QFrame>
+
+#include "platform/data_exchange.h"
+#include "platform/drawing_surface.h"
+
+ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes)
+    : Dialog(dialogTemplate), checked_(boxes.size(), 0), frameId_(frameId), boxes_(std::move(boxes))
+{
+    for (std::size_t box = 0; box < boxes_.size(); ++box)
+        OnCommand(boxes_[box].id, [this, box] { BoxClicked(box); });
+    OnCommand(1000, [this] { chart_.Drukuj(); });
+}
+
+bool ChartDialog::OnInitDialog()
+{
+    for (std::size_t box = 0; box < boxes_.size(); ++box)
+        checked_[box] = SeriesVisible(boxes_[box].series) ? 1 : 0;
+    return Dialog::OnInitDialog();
+}
+
+void ChartDialog::DoDataExchange(platform::DataExchange& exchange)
+{
+    for (std::size_t box = 0; box < boxes_.size(); ++box)
+        exchange.Check(boxes_[box].id, checked_[box]);
+}
+
+// The chart draws on a surface over the frame's client area, bound to the chart while the window lives.
+QWidget* ChartDialog::CreateControl(const platform::Control& control, QWidget* parent)
+{
+    QWidget* widget = Dialog::CreateControl(control, parent);
+    if (control.id != frameId_)
+        return widget;
+    auto* surface = new platform::DrawingSurface(
+        [this](platform::Device& device, int width, int height) { chart_.Paint(device, width, height); }, widget);
+    surface->setGeometry(qobject_cast<QFrame*>(widget)->contentsRect());
+    chart_.Attach(surface);
+    QObject::connect(surface, &QObject::destroyed, [this] { chart_.Detach(); });
+    return widget;
+}
+
+bool ChartDialog::SeriesVisible(int series) const
+{
+    const std::vector<CSeria>& all = chart_.series();
+    return series >= 0 && static_cast<std::size_t>(series) < all.size() &&
+           all[static_cast<std::size_t>(series)].visible != 0;
+}
+
+// The box has already toggled itself.
+void ChartDialog::BoxClicked(std::size_t box)
+{
+    UpdateData(true);
+    chart_.SetWidocznosc(boxes_[box].series, checked_[box]);
+    chart_.Invalidate();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "chart/wykres.h"
+#include "platform/dialog.h"
+
+// A check box of a chart dialog and the series it shows or hides.
+struct SeriesBox {
+    int id;
+    int series;
+};
+
+// What the seven chart dialogs share: the chart draws in the frame control, "Drukuj" prints it, and each
+// check box shows or hides one series. The dialog computes nothing: the exercise fills the chart while
+// the dialog is closed, and the chart keeps its data, and each series its visibility, between openings.
+// Every opening ticks a box exactly when its series is visible, so box and curve always agree.
+class ChartDialog : public platform::Dialog {
+public:
+    CWykres& Chart() { return chart_; }
+    const CWykres& Chart() const { return chart_; }
+
+protected:
+    ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes);
+
+private:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& exchange) override;
+    QWidget* CreateControl(const platform::Control& control, QWidget* parent) override;
+
+    bool SeriesVisible(int series) const;
+    void BoxClicked(std::size_t box);
+
+    CWykres chart_;
+    std::vector<int> checked_;  // per box: 1 ticked, 0 not
+    int frameId_;
+    std::vector<SeriesBox> boxes_;
+};

@@ -1,0 +1,43 @@
+#include "ui/results_dialog.h"
+
+#include "engine/report_file.h"
+#include "platform/data_exchange.h"
+#include "platform/message_box.h"
+#include "platform/save_file_dialog.h"
+
+ResultsDialog::ResultsDialog(const platform::DialogTemplate& dialogTemplate, AfterChart afterChart)
+    : Dialog(dialogTemplate), afterChart_(afterChart)
+{
+    OnCommand(1000, [this] { Save(); });
+}
+
+void ResultsDialog::ShowChart(platform::Dialog& chartDialog)
+{
+    if (chartDialog.DoModal() == platform::IdOk)
+        UpdateData(afterChart_ == AfterChart::KeepEdits);
+}
+
+void ResultsDialog::DoDataExchange(platform::DataExchange& exchange)
+{
+    exchange.Text(1001, report_);
+}
+
+// Saves the field's text, edits included, byte for byte: Windows-1250 with its CR LF line ends, nothing
+// added. A character the code page cannot hold is saved as '?'.
+void ResultsDialog::Save()
+{
+    UpdateData(true);
+    const auto path = platform::AskSaveFileName();
+    if (!path)
+        return;
+    switch (engine::SaveReportFile(*path, report_)) {
+    case engine::SaveOutcome::Saved:
+        break;
+    case engine::SaveOutcome::CannotOpen:
+        platform::MessageBox("Nie mozna otworzyc pliku");
+        break;
+    case engine::SaveOutcome::WriteFailed:
+        platform::MessageBox("Nie mozna zapisac pliku");
+        break;
+    }
+}

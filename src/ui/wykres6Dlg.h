@@ -1,0 +1,10 @@
+#pragma once
+
+#include "templates/dialog_templates.h"
+#include "ui/chart_dialog.h"
+
+// Exercise 6's chart of the four phase arrangements, each with its box.
+class CWykres6Dlg : public ChartDialog {
+public:
+    CWykres6Dlg() : ChartDialog(templates::Wykres6, 1006, {{1007, 0}, {1008, 1}, {1009, 2}, {1010, 3}}) {}
+};

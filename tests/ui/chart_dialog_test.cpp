@@ -1,0 +1,219 @@
+// The chart dialogs: the chart in its frame, the check boxes that show and hide its curves, printing.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "platform/drawing_surface.h"
+#include "platform/modal_run.h"
+#include "platform/print_dialog.h"
+#include "recording_device.h"
+#include "tasks/example_inputs.h"
+#include "ui/wykres1Dlg.h"
+#include "ui/wykres2Dlg.h"
+#include "ui/wykres3Dlg.h"
+#include "ui/wykres4Dlg.h"
+#include "ui/wykres5Dlg.h"
+#include "ui/wykres6Dlg.h"
+#include "ui/wykres7Dlg.h"
+
+namespace {
+
+using platform::ModalRun;
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+platform::DrawingSurface* Surface(const ModalRun& run, int frameId)
+{
+    QWidget* frame = run.GetDialog().GetDlgItem(frameId);
+    return frame ? frame->findChild<platform::DrawingSurface*>() : nullptr;
+}
+
+bool Ticked(const ModalRun& run, int box)
+{
+    const auto* button = qobject_cast<QAbstractButton*>(run.GetDialog().GetDlgItem(box));
+    return button && button->isChecked();
+}
+
+// Exercise 1's chart dialog with the worked example's two curves.
+class Wykres1Test : public testing::Test {
+protected:
+    Wykres1Test() { tasks::RunTask1(tasks::test::M52Example(), 1, dialog.Chart()); }
+
+    void Show(std::function<void(ModalRun&)> script)
+    {
+        platform::ModalScript modal(std::move(script));
+        dialog.DoModal();
+    }
+
+    bool SeriesVisible(int series) const { return dialog.Chart().series().at(series).visible != 0; }
+
+    CWykres1Dlg dialog;
+};
+
+TEST_F(Wykres1Test, UntickingVariant2HidesItsCurveAndRepaintsAtOnce)
+{
+    Show([&](ModalRun& run) {
+        EXPECT_TRUE(Ticked(run, 1007));
+        EXPECT_TRUE(Ticked(run, 1008));
+        platform::DrawingSurface* surface = Surface(run, 1004);
+        ASSERT_NE(surface, nullptr);
+        QCoreApplication::processEvents();
+        const QImage bothCurves = surface->grab().toImage();
+        PaintCounter counter;
+        surface->installEventFilter(&counter);
+
+        run.Click(1008);
+        EXPECT_FALSE(Ticked(run, 1008));
+        EXPECT_TRUE(SeriesVisible(0));
+        EXPECT_FALSE(SeriesVisible(1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, 1) << "repainted without being asked";
+        const QImage oneCurve = surface->grab().toImage();
+        EXPECT_NE(oneCurve, bothCurves);
+
+        run.Click(1008);
+        EXPECT_TRUE(SeriesVisible(1));
+        EXPECT_EQ(surface->grab().toImage(), bothCurves) << "the same curve comes back";
+        run.Click(1008);
+        run.PressEnter();
+    });
+    Show([&](ModalRun& run) {
+        EXPECT_TRUE(Ticked(run, 1007));
+        EXPECT_FALSE(Ticked(run, 1008)) << "box and curve agree on opening";
+    });
+    EXPECT_FALSE(SeriesVisible(1));
+}
+
+TEST_F(Wykres1Test, TheChartDrawsInTheFramesClientAreaWhileTheDialogIsOnScreen)
+{
+    Show([&](ModalRun& run) {
+        const auto* frame = qobject_cast<QFrame*>(run.GetDialog().GetDlgItem(1004));
+        platform::DrawingSurface* surface = Surface(run, 1004);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->geometry(), frame->contentsRect());
+        EXPECT_EQ(surface->size(), QSize(489, 352));
+        const QImage image = surface->grab().toImage();
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 255, 230)) << "the chart's background";
+    });
+}
+
+// "Drukuj" prints the chart as it stands on screen; once the dialog is closed, the chart has no window
+// and prints at its nominal size.
+TEST_F(Wykres1Test, DrukujPrintsTheChartAtItsSizeOnScreen)
+{
+    testing_support::RecordingPrinter::Log log;
+    platform::PrintDialogScript printDialog(
+        [&] { return std::make_unique<testing_support::RecordingPrinter>(4890, log); });
+    Show([](ModalRun& run) { run.Click(1000); });
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"StartDoc Wykres", "StartPage", "EndPage", "EndDoc", "released"}));
+    EXPECT_EQ(dialog.Chart().geometry().chart, (platform::Rect{20, 20, 4870, 3520 - 20})) << "352 × 4890 / 489";
+
+    dialog.Chart().Drukuj();
+    EXPECT_EQ(dialog.Chart().geometry().chart, (platform::Rect{20, 20, 4870, 3492 - 20})) << "350 × 4890 / 490";
+}
+
+// Every chart dialog: its template, its frame, and the series each of its check boxes switches.
+struct ChartCase {
+    const char* name;
+    std::function<std::unique_ptr<ChartDialog>()> make;
+    int templateId;
+    int frameId;
+    QSize clientArea;
+    std::vector<SeriesBox> boxes;
+};
+
+template <class Chart>
+std::function<std::unique_ptr<ChartDialog>()> Make()
+{
+    return [] { return std::make_unique<Chart>(); };
+}
+
+const ChartCase ChartCases[] = {
+    {"CWykres1Dlg", Make<CWykres1Dlg>(), 147, 1004, {489, 352}, {{1007, 0}, {1008, 1}}},
+    {"CWykres2Dlg", Make<CWykres2Dlg>(), 151, 1009, {489, 352}, {}},
+    {"CWykres3Dlg", Make<CWykres3Dlg>(), 152, 1010, {489, 352}, {}},
+    {"CWykres4Dlg", Make<CWykres4Dlg>(), 153, 1011, {474, 352}, {}},
+    {"CWykres5Dlg", Make<CWykres5Dlg>(), 154, 1011, {489, 352}, {{1007, 0}, {1008, 1}}},
+    {"CWykres6Dlg", Make<CWykres6Dlg>(), 150, 1006, {489, 352}, {{1007, 0}, {1008, 1}, {1009, 2}, {1010, 3}}},
+    {"CWykres7Dlg", Make<CWykres7Dlg>(), 174, 1019, {489, 352},
+     {{1011, 4}, {1007, 0}, {1008, 1}, {1009, 2}, {1010, 3}}},
+};
+
+std::vector<int> VisibleSeries(const CWykres& chart)
+{
+    std::vector<int> visible;
+    for (std::size_t series = 0; series < chart.series().size(); ++series) {
+        if (chart.series()[series].visible)
+            visible.push_back(static_cast<int>(series));
+    }
+    return visible;
+}
+
+TEST(ChartDialogs, EachBoxSwitchesItsOwnSeries)
+{
+    for (const ChartCase& chart : ChartCases) {
+        SCOPED_TRACE(chart.name);
+        const std::unique_ptr<ChartDialog> dialog = chart.make();
+        dialog->Chart().SetLiczbaSerii(5);
+        platform::ModalScript script([&](ModalRun& run) {
+            EXPECT_EQ(run.TemplateId(), chart.templateId);
+            const platform::DrawingSurface* surface = Surface(run, chart.frameId);
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(surface->size(), chart.clientArea);
+
+            int boxes = 0;
+            for (const platform::Control& control : run.GetDialog().Template().controls)
+                boxes += control.kind == platform::ControlKind::CheckBox;
+            EXPECT_EQ(boxes, static_cast<int>(chart.boxes.size()));
+
+            for (const SeriesBox& box : chart.boxes) {
+                SCOPED_TRACE(box.id);
+                EXPECT_TRUE(Ticked(run, box.id));
+                run.Click(box.id);
+                std::vector<int> others = {0, 1, 2, 3, 4};
+                std::erase(others, box.series);
+                EXPECT_EQ(VisibleSeries(dialog->Chart()), others);
+                run.Click(box.id);
+            }
+            EXPECT_EQ(VisibleSeries(dialog->Chart()), (std::vector<int>{0, 1, 2, 3, 4}));
+        });
+        dialog->DoModal();
+    }
+}
+
+TEST(ChartDialogs, BoxesOfSeriesNotComputedYetStartUnticked)
+{
+    CWykres6Dlg dialog;
+    dialog.Chart().SetLiczbaSerii(2);
+    dialog.Chart().SetWidocznosc(0, 0);
+    platform::ModalScript script([](ModalRun& run) {
+        EXPECT_FALSE(Ticked(run, 1007)) << "hidden";
+        EXPECT_TRUE(Ticked(run, 1008));
+        EXPECT_FALSE(Ticked(run, 1009)) << "no such series";
+        EXPECT_FALSE(Ticked(run, 1010));
+        run.Click(1010);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.Chart().series().size(), 2u) << "a box without its series changes nothing";
+}
+
+}  // namespace

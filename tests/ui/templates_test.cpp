@@ -1,0 +1,80 @@
+// Every dialog template as our dialog font sets it: nothing stands outside its dialog, and every text
+// fits the control it is written in.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+#include "platform/modal_run.h"
+#include "platform/picture_control.h"
+#include "templates/dialog_templates.h"
+
+namespace {
+
+const platform::DialogTemplate* const AllTemplates[] = {
+    &templates::About,    &templates::Intro,    &templates::WyborZadania, &templates::Zadanie1,
+    &templates::Zadanie2, &templates::Zadanie3, &templates::Zadanie4,     &templates::Zadanie5,
+    &templates::Zadanie6, &templates::Wariant1, &templates::Wariant5,     &templates::Wariant6,
+    &templates::Wyniki1,  &templates::Wyniki2,  &templates::Wyniki3,      &templates::Wyniki4,
+    &templates::Wyniki5,  &templates::Wyniki6,  &templates::Wykres1,      &templates::Wykres2,
+    &templates::Wykres3,  &templates::Wykres4,  &templates::Wykres5,      &templates::Wykres6,
+    &templates::Wykres7,
+};
+
+// Where a button's style draws its text.
+QRect TextArea(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (qobject_cast<const QPushButton*>(&button))
+        return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    if (qobject_cast<const QRadioButton*>(&button))
+        return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    return button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
+}
+
+// The pictures that fill the whole dialog and may stand out over its edge: the title picture and the
+// dark-blue background.
+bool IsBackground(const QWidget& widget, const QDialog& window)
+{
+    return qobject_cast<const platform::PictureControl*>(&widget) && widget.pos() == QPoint(0, 0) &&
+           widget.width() >= window.width() - 2;
+}
+
+TEST(DialogTemplates, EveryControlAndItsTextFitInTheDialogFont)
+{
+    for (const platform::DialogTemplate* dialogTemplate : AllTemplates) {
+        SCOPED_TRACE(dialogTemplate->id);
+        platform::Dialog dialog(*dialogTemplate);
+        platform::ModalScript script([](platform::ModalRun& run) {
+            const QDialog& window = *run.GetDialog().Window();
+            for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QString text = control->property("text").toString().remove(QLatin1Char('&'));
+                SCOPED_TRACE(text.toStdString());
+                if (!IsBackground(*control, window)) {
+                    EXPECT_TRUE(window.rect().contains(control->geometry())) << "inside the dialog";
+                }
+
+                const QFontMetrics metrics(control->font());
+                if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+                    const QRect area = TextArea(*button);
+                    EXPECT_LE(metrics.horizontalAdvance(text), area.width());
+                    EXPECT_LE(metrics.height(), area.height());
+                } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                }
+            }
+        });
+        dialog.DoModal();
+    }
+}
+
+}  // namespace
