@@ -7,7 +7,16 @@ namespace {
 
 using platform::ControlStyle;
 
+constexpr int FieldWidth = 40;
 constexpr int FieldHeight = 13;
+constexpr int RowPitch = 16;
+// From a conductor group's left edge to the left edge of its first column of fields, and from one
+// column of fields to the next.
+constexpr int FirstColumn = 125;
+constexpr int ColumnPitch = 58;
+// The space a conductor group takes in a stack, its gap to the next one included.
+constexpr int GroupPitch = 48;
+
 constexpr int TextHeight = 8;
 constexpr int TextDrop = 3;  // a text beside a field starts this much lower than the field
 constexpr int LabelGap = 3;  // between a label and its field

@@ -24,18 +24,10 @@ struct Position {
 };
 
 inline constexpr int Margin = 7;  // between a form's edges and its controls
-inline constexpr int FieldWidth = 40;
-inline constexpr int RowPitch = 16;
-// From a conductor group's left edge to the left edge of its first column of fields, and from one
-// column of fields to the next.
-inline constexpr int FirstColumn = 125;
-inline constexpr int ColumnPitch = 58;
 // A line-data row from the label's left edge to the unit's right edge.
 inline constexpr int LineRowWidth = 200;
 // The tower sketches are 200 pixels wide.
 inline constexpr int PictureWidth = 133;
-// The space a conductor group takes in a stack, its gap to the next one included.
-inline constexpr int GroupPitch = 48;
 
 // The labels of a conductor group's two rows, x above y.
 struct RowLabels {
