@@ -1,7 +1,16 @@
 #include "tasks/zadanie1Dlg.h"
 
+#include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
 
-CZadanie1Dlg::CZadanie1Dlg() : Dialog(templates::Zadanie1)
+CZadanie1Dlg::CZadanie1Dlg() : InputForm(templates::Zadanie1)
 {
+    OnChooseVariant(wariant_, wybranyWariant_);
+    OnResults(wyniki_, [this] { return tasks::RunTask1(dane_, wybranyWariant_, wyniki_.Chart()); });
+}
+
+void CZadanie1Dlg::DoDataExchange(platform::DataExchange& exchange)
+{
+    ExchangeLine(exchange, dane_);
+    exchange.Int(1016, wybranyWariant_);
 }

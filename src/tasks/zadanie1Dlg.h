@@ -1,15 +1,20 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "tasks/input_form.h"
+#include "tasks/task1.h"
 #include "ui/wariant1Dlg.h"
 #include "ui/wyniki1Dlg.h"
 
-// Exercise 1's input form, tower M52.
-class CZadanie1Dlg : public platform::Dialog {
+// Exercise 1's input form, tower M52: the right circuit as fields 1001 to 1012, the variant in 1016.
+class CZadanie1Dlg : public InputForm {
 public:
     CZadanie1Dlg();
 
 private:
+    void DoDataExchange(platform::DataExchange& exchange) override;
+
     CWariant1Dlg wariant_;
     CWyniki1Dlg wyniki_;
+    tasks::Task1Input dane_;
+    int wybranyWariant_ = 1;
 };

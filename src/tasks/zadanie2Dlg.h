@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "tasks/input_form.h"
 #include "tasks/task2.h"
 #include "ui/wyniki2Dlg.h"
 
-// Exercise 2's input form, tower Y52.
-class CZadanie2Dlg : public platform::Dialog {
+// Exercise 2's input form, tower Y52: fields 1001 to 1013, the phases bundles of two.
+class CZadanie2Dlg : public InputForm {
 public:
     CZadanie2Dlg();
 
@@ -13,5 +13,5 @@ private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
     CWyniki2Dlg wyniki_;
-    tasks::Task2Input dane_;  // fields 1001 to 1013
+    tasks::Task2Input dane_;
 };

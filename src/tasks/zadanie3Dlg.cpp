@@ -1,7 +1,15 @@
 #include "tasks/zadanie3Dlg.h"
 
+#include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
 
-CZadanie3Dlg::CZadanie3Dlg() : Dialog(templates::Zadanie3)
+CZadanie3Dlg::CZadanie3Dlg() : InputForm(templates::Zadanie3)
 {
+    OnResults(wyniki_, [this] { return tasks::RunTask3(dane_, wyniki_.Chart()); });
+}
+
+void CZadanie3Dlg::DoDataExchange(platform::DataExchange& exchange)
+{
+    ExchangeLine(exchange, dane_);
+    exchange.Double(1013, dane_.d);
 }

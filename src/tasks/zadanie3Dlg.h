@@ -1,13 +1,17 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "tasks/input_form.h"
+#include "tasks/task3.h"
 #include "ui/wyniki3Dlg.h"
 
-// Exercise 3's input form, tower U45P.
-class CZadanie3Dlg : public platform::Dialog {
+// Exercise 3's input form, tower U45P: fields 1001 to 1013, the phases bundles of four.
+class CZadanie3Dlg : public InputForm {
 public:
     CZadanie3Dlg();
 
 private:
+    void DoDataExchange(platform::DataExchange& exchange) override;
+
     CWyniki3Dlg wyniki_;
+    tasks::Task3Input dane_;
 };

@@ -2,6 +2,12 @@
 
 #include "templates/dialog_templates.h"
 
-CZadanie4Dlg::CZadanie4Dlg() : Dialog(templates::Zadanie4)
+CZadanie4Dlg::CZadanie4Dlg() : InputForm(templates::Zadanie4)
 {
+    OnResults(wyniki_, [this] { return tasks::RunTask4(dane_, wyniki_.Chart()); });
+}
+
+void CZadanie4Dlg::DoDataExchange(platform::DataExchange& exchange)
+{
+    ExchangeLine(exchange, dane_);
 }

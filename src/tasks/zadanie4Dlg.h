@@ -1,13 +1,17 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "tasks/input_form.h"
+#include "tasks/task4.h"
 #include "ui/wyniki4Dlg.h"
 
-// Exercise 4's input form, tower S24S.
-class CZadanie4Dlg : public platform::Dialog {
+// Exercise 4's input form, tower S24S: fields 1001 to 1012.
+class CZadanie4Dlg : public InputForm {
 public:
     CZadanie4Dlg();
 
 private:
+    void DoDataExchange(platform::DataExchange& exchange) override;
+
     CWyniki4Dlg wyniki_;
+    tasks::Task4Input dane_;
 };

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "tasks/input_form.h"
+#include "tasks/task5.h"
 #include "ui/wariant5Dlg.h"
 #include "ui/wyniki5Dlg.h"
 
-// Exercise 5's input form, tower D24S.
-class CZadanie5Dlg : public platform::Dialog {
+// Exercise 5's input form, tower D24S: the left circuit in fields 1001 to 1006, the right one in 1017 to
+// 1022, the earth wire and the line data in 1007 to 1012, the variant in 1016.
+class CZadanie5Dlg : public InputForm {
 public:
     CZadanie5Dlg();
 
 private:
+    void DoDataExchange(platform::DataExchange& exchange) override;
+
     CWariant5Dlg wariant_;
     CWyniki5Dlg wyniki_;
+    tasks::Task5Input dane_;
+    int wybranyWariant_ = 1;
 };

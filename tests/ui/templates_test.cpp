@@ -1,9 +1,10 @@
 // Every dialog template as our dialog font sets it: nothing stands outside its dialog, and every text
-// fits the control it is written in.
+// fits the control it is written in, a group box's title included.
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,9 @@ TEST(DialogTemplates, EveryControlAndItsTextFitInTheDialogFont)
                     EXPECT_LE(metrics.height(), area.height());
                 } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
                     EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+                    // The title stands in the top edge, indented by a character on both sides.
+                    EXPECT_LE(metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth(), group->width());
                 }
             }
         });

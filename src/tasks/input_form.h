@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/dialog.h"
+#include "tasks/exercise_result.h"
+#include "tasks/line_input.h"
+#include "ui/results_dialog.h"
+#include "ui/variant_dialog.h"
+
+// What the six exercises' input forms share. Their numeric fields are bound to the exercise's input
+// members by each form's DoDataExchange(), in the order they are read, the variant field 1016 last.
+// "Powrót" (1, the default button, also Enter in a field) reads the form and closes it only when every
+// field was accepted; Esc and the close box close it without reading. The members, the variant and,
+// in the results dialog, the last report and chart outlive the form's window, so a form opens again
+// with everything as it was left.
+class InputForm : public platform::Dialog {
+protected:
+    // Fields 1001 to 1012 of a form whose inputs are one line's (exercises 1 to 4), in control-id order.
+    static void ExchangeLine(platform::DataExchange& exchange, tasks::LineInput& line);
+
+    explicit InputForm(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate) {}
+
+    // Makes "Wyniki" (1000) read the form, run `exercise` on the members as they then stand (a field
+    // that was refused keeps its previous value), hand the report it composed to `results` (which keep
+    // the previous one when it composed none), show them, and write the members back into the fields
+    // when they are left with "Powrót".
+    void OnResults(ResultsDialog& results, std::function<tasks::ExerciseResult()> exercise);
+
+    // Makes "Wybierz" (1015) read the form, show `variants`, and set `variant` to the button chosen
+    // there, counted from 1, however that dialog was left, then show it in field 1016.
+    void OnChooseVariant(VariantDialog& variants, int& variant);
+};
