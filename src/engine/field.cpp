@@ -43,38 +43,61 @@ ChargeVector ComputeCharges(const PotentialMatrix& inverse, const PotentialVecto
 
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s)
 {
+    return FieldGeometry(system, s).Profile(q);
+}
+
+FieldGeometry::FieldGeometry(const ConductorSystem& system, double s)
+    : n_(system.size()),
+      gx_(static_cast<std::size_t>(n_ * ProfilePointCount)),
+      gy_(static_cast<std::size_t>(n_ * ProfilePointCount))
+{
+    for (int k = 1; k <= ProfilePointCount; ++k)
+        x_[static_cast<std::size_t>(k - 1)] = -(50 * s) + k * s;
+
+    // Read from a local copy, which the stores through gx and gy cannot reach, the loops below take two
+    // points at a time.
     const double h = ProfileHeight;
-    const int n = system.size() < static_cast<int>(q.size()) ? system.size() : static_cast<int>(q.size());
+    const std::array<double, ProfilePointCount> x = x_;
+    for (int i = 1; i <= n_; ++i) {
+        const Conductor c = system(i);
+        const std::size_t first = static_cast<std::size_t>(i - 1) * ProfilePointCount;
+        double* gx = gx_.data() + first;
+        double* gy = gy_.data() + first;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const double dx = c.x - x[k];
+            gx[k] = dx / (dx * dx + (c.y - h) * (c.y - h)) - dx / (dx * dx + (c.y + h) * (c.y + h));
+        }
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const double D = (c.x - x[k]) * (c.x - x[k]);
+            gy[k] = (c.y - h) / ((c.y - h) * (c.y - h) + D) + (c.y + h) / ((c.y + h) * (c.y + h) + D);
+        }
+    }
+}
+
+FieldProfile FieldGeometry::Profile(const ChargeVector& q) const
+{
+    const auto n = static_cast<std::size_t>(n_ < static_cast<int>(q.size()) ? n_ : static_cast<int>(q.size()));
+    // Ex and Ey of every point as complex sums, each started at 0 and taken over the conductors in order.
+    std::array<double, ProfilePointCount> xRe{};
+    std::array<double, ProfilePointCount> xIm{};
+    std::array<double, ProfilePointCount> yRe{};
+    std::array<double, ProfilePointCount> yIm{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Phasor qi = q[i];
+        const double* gx = gx_.data() + i * ProfilePointCount;
+        const double* gy = gy_.data() + i * ProfilePointCount;
+        for (std::size_t k = 0; k < ProfilePointCount; ++k) {
+            xRe[k] = xRe[k] - gx[k] * qi.re;
+            xIm[k] = xIm[k] - gx[k] * qi.im;
+            yRe[k] = yRe[k] - gy[k] * qi.re;
+            yIm[k] = yIm[k] - gy[k] * qi.im;
+        }
+    }
     FieldProfile profile;
-    for (int k = 1; k <= ProfilePointCount; ++k) {
-        const double xk = -(50 * s) + k * s;
-
-        Phasor E;
-        for (int i = 1; i <= n; ++i) {
-            const Conductor& c = system(i);
-            const Phasor& qi = q[static_cast<std::size_t>(i - 1)];
-            const double dx = c.x - xk;
-            const double g = dx / (dx * dx + (c.y - h) * (c.y - h)) - dx / (dx * dx + (c.y + h) * (c.y + h));
-            E.re = E.re - g * qi.re;
-            E.im = E.im - g * qi.im;
-        }
-        const double Ex = std::sqrt(E.re * E.re + E.im * E.im);
-
-        E = {};
-        for (int i = 1; i <= n; ++i) {
-            const Conductor& c = system(i);
-            const Phasor& qi = q[static_cast<std::size_t>(i - 1)];
-            const double D = (c.x - xk) * (c.x - xk);
-            const double g = (c.y - h) / ((c.y - h) * (c.y - h) + D) + (c.y + h) / ((c.y + h) * (c.y + h) + D);
-            E.re = E.re - g * qi.re;
-            E.im = E.im - g * qi.im;
-        }
-        const double Ey = std::sqrt(E.re * E.re + E.im * E.im);
-
-        const auto index = static_cast<std::size_t>(k - 1);
-        profile.x[index] = xk;
-        profile.Ex[index] = Ex;
-        profile.Ey[index] = Ey;
+    profile.x = x_;
+    for (std::size_t k = 0; k < ProfilePointCount; ++k) {
+        profile.Ex[k] = std::sqrt(xRe[k] * xRe[k] + xIm[k] * xIm[k]);
+        profile.Ey[k] = std::sqrt(yRe[k] * yRe[k] + yIm[k] * yIm[k]);
     }
     return profile;
 }

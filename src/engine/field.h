@@ -54,6 +54,29 @@ struct FieldProfile {
 
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
 
+// The factors by which conductor i's charge enters the field at calculation point k, h = ProfileHeight:
+//   gx(k, i) = Δx / (Δx² + (y_i − h)²) − Δx / (Δx² + (y_i + h)²),   Δx = x_i − x_k
+//   gy(k, i) = (y_i − h) / ((y_i − h)² + D) + (y_i + h) / ((y_i + h)² + D),   D = (x_i − x_k)²
+// so that Ex_k = −Σ gx(k, i)·q_i and Ey_k = −Σ gy(k, i)·q_i, summed over i = 1 … N in order. They depend
+// on the conductors' positions and the step only: every phase arrangement of one computation shares them,
+// and its profile then costs a multiplication and a subtraction per term.
+class FieldGeometry {
+public:
+    FieldGeometry(const ConductorSystem& system, double s);
+
+    // The same profile as ComputeFieldProfile(system, q, s), to the last bit.
+    FieldProfile Profile(const ChargeVector& q) const;
+
+private:
+    std::array<double, ProfilePointCount> x_{};
+    int n_ = 0;
+    // Conductor by conductor, the factor of point k for conductor i at (i − 1)·ProfilePointCount + (k − 1):
+    // the profile adds one conductor's term to all points at a time, each point's sum still taken over
+    // i = 1 … N in order.
+    std::vector<double> gx_;
+    std::vector<double> gy_;
+};
+
 // The largest |Ey| of the profile; a later point replaces the running maximum only when strictly greater.
 double ProfileMaximum(const FieldProfile& profile);
 

@@ -6,22 +6,21 @@
 namespace engine {
 namespace {
 
-std::string FormatList(const char* format, std::va_list arguments)
+void AppendList(std::string& text, const char* format, std::va_list arguments)
 {
-    // Report lines fit the stack buffer; only longer texts are formatted a second time.
+    // Report lines fit the stack buffer; only longer texts are formatted a second time, in place.
     char buffer[256];
     std::va_list retry;
     va_copy(retry, arguments);
     const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    std::string text;
     if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
-        text.assign(buffer, static_cast<std::size_t>(length));
+        text.append(buffer, static_cast<std::size_t>(length));
     } else if (length > 0) {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, format, retry);
+        const std::size_t start = text.size();
+        text.resize(start + static_cast<std::size_t>(length));
+        std::vsnprintf(text.data() + start, static_cast<std::size_t>(length) + 1, format, retry);
     }
     va_end(retry);
-    return text;
 }
 
 }  // namespace
@@ -30,9 +29,18 @@ std::string Format(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::string text = FormatList(format, arguments);
+    std::string text;
+    AppendList(text, format, arguments);
     va_end(arguments);
     return text;
+}
+
+void AppendFormat(std::string& text, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    AppendList(text, format, arguments);
+    va_end(arguments);
 }
 
 #pragma GCC diagnostic push

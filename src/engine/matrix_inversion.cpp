@@ -57,12 +57,18 @@ void InvertMatrix(std::span<double> a, int n)
             if (i != k)
                 at(i, k) = at(i, k) / (-pivot);
         }
-        for (int i = 1; i <= n; ++i) {
-            const double h = at(i, k);
-            for (int j = 1; j <= n; ++j) {
-                if (i != k && j != k)
-                    at(i, j) = h * at(k, j) + at(i, j);
-            }
+        // a(i, j) = a(i, k)·a(k, j) + a(i, j) off row and column k, column by column down contiguous storage;
+        // row and column k stay as they are until the step's last two loops.
+        const double* columnK = &at(1, k);
+        for (int j = 1; j <= n; ++j) {
+            if (j == k)
+                continue;
+            double* column = &at(1, j);
+            const double kj = column[k - 1];
+            for (int i = 0; i < k - 1; ++i)
+                column[i] = columnK[i] * kj + column[i];
+            for (int i = k; i < n; ++i)
+                column[i] = columnK[i] * kj + column[i];
         }
         for (int j = 1; j <= n; ++j) {
             if (j != k)

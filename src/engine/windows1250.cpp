@@ -59,13 +59,18 @@ std::string Utf8ToWindows1250(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // A run of ASCII, most of a report, is the same in both encodings.
+        const std::size_t run = i;
+        while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80)
+            ++i;
+        out.append(utf8.substr(run, i - run));
+        if (i == utf8.size())
+            break;
+
         const auto lead = static_cast<std::uint8_t>(utf8[i]);
         int length = 0;
         char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
+        if ((lead & 0xE0) == 0xC0) {
             length = 2;
             c = lead & 0x1F;
         } else if ((lead & 0xF0) == 0xE0) {

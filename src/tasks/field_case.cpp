@@ -4,24 +4,21 @@
 
 namespace tasks {
 
-engine::PotentialMatrix InvertedPotentialMatrix(const engine::ConductorSystem& system)
+CaseSolver::CaseSolver(const engine::ConductorSystem& system, double s)
+    : system_(system), inverse_(engine::BuildPotentialMatrix(system)), geometry_(system, s)
 {
-    engine::PotentialMatrix matrix = engine::BuildPotentialMatrix(system);
-    matrix.Invert();
-    return matrix;
+    inverse_.Invert();
 }
 
-FieldCase SolveCase(const engine::ConductorSystem& system, const engine::PotentialMatrix& inverse,
-                    const engine::PotentialVector& V, double s)
+FieldCase CaseSolver::Solve(const engine::PotentialVector& V) const
 {
-    return FieldOfCharges(
-        system, engine::ComputeCharges(inverse, V, system.phaseConductorCount, system.secondCircuitOffset), s);
+    return FieldOf(engine::ComputeCharges(inverse_, V, system_.phaseConductorCount, system_.secondCircuitOffset));
 }
 
-FieldCase FieldOfCharges(const engine::ConductorSystem& system, engine::ChargeVector q, double s)
+FieldCase CaseSolver::FieldOf(engine::ChargeVector q) const
 {
     FieldCase fieldCase{std::move(q), {}, 0.0};
-    fieldCase.profile = engine::ComputeFieldProfile(system, fieldCase.q, s);
+    fieldCase.profile = geometry_.Profile(fieldCase.q);
     fieldCase.maximum = engine::ProfileMaximum(fieldCase.profile);
     return fieldCase;
 }

@@ -19,16 +19,23 @@ struct FieldCase {
     double maximum = 0.0;
 };
 
-// The system's potential-coefficient matrix, inverted once for all cases of a computation.
-engine::PotentialMatrix InvertedPotentialMatrix(const engine::ConductorSystem& system);
+// What every case of one computation shares: the conductors, their potential-coefficient matrix inverted
+// once, and the field factors of the calculation points s apart. The system must outlive the solver.
+class CaseSolver {
+public:
+    CaseSolver(const engine::ConductorSystem& system, double s);
 
-// The charges that hold the conductors at V (summed over the system's energised blocks) and their field
-// along the profile with step s.
-FieldCase SolveCase(const engine::ConductorSystem& system, const engine::PotentialMatrix& inverse,
-                    const engine::PotentialVector& V, double s);
+    // The charges that hold the conductors at V (summed over the system's energised blocks) and their field.
+    FieldCase Solve(const engine::PotentialVector& V) const;
 
-// The field of charges given as they are, with step s.
-FieldCase FieldOfCharges(const engine::ConductorSystem& system, engine::ChargeVector q, double s);
+    // The field of charges given as they are.
+    FieldCase FieldOf(engine::ChargeVector q) const;
+
+private:
+    const engine::ConductorSystem& system_;
+    engine::PotentialMatrix inverse_;
+    engine::FieldGeometry geometry_;
+};
 
 // Appends the case's profile and maximum to the result under `name`.
 void AddCase(ExerciseResult& result, std::string name, const FieldCase& fieldCase);

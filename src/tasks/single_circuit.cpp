@@ -35,12 +35,12 @@ ExerciseResult RunSingleCircuit(const SingleCircuitExercise& exercise, const Lin
     engine::AddEarthWire(system, in.xg, in.yg, in.rg);
     if (exercise.earthWires == 2)
         engine::AddEarthWire(system, -in.xg, in.yg, in.rg);
-    const engine::PotentialMatrix inverse = InvertedPotentialMatrix(system);
+    const CaseSolver solver(system, in.s);
 
     engine::PotentialVector V;
     AppendCircuit(V, InPhaseOrder(phases), exercise.bundleSize);
     AppendEarthWires(V, exercise.earthWires);
-    const FieldCase single = SolveCase(system, inverse, V, in.s);
+    const FieldCase single = solver.Solve(V);
 
     ExerciseResult result;
     AddCase(result, "case", single);

@@ -49,11 +49,10 @@ struct SwitchedOff {
     FieldCase zeroCharge;
 };
 
-SwitchedOff SwitchOff(const engine::ConductorSystem& system, const engine::PotentialMatrix& inverse,
-                      const engine::PotentialVector& otherLineAlone, int first, int count, double d)
+SwitchedOff SwitchOff(const CaseSolver& solver, const engine::PotentialVector& otherLineAlone, int first, int count)
 {
-    SwitchedOff off{SolveCase(system, inverse, otherLineAlone, d), {}};
-    off.zeroCharge = FieldOfCharges(system, WithoutCharges(off.zeroPotential.q, first, count), d);
+    SwitchedOff off{solver.Solve(otherLineAlone), {}};
+    off.zeroCharge = solver.FieldOf(WithoutCharges(off.zeroPotential.q, first, count));
     return off;
 }
 
@@ -85,8 +84,7 @@ struct FourCircuitCases {
     }
 };
 
-FourCircuitCases ComputeCases(const engine::ConductorSystem& system, const engine::PotentialMatrix& inverse,
-                              const Task6Input& in)
+FourCircuitCases ComputeCases(const CaseSolver& solver, const Task6Input& in)
 {
     const engine::PhaseVoltages phases1 = engine::MakePhaseVoltages(in.U1);
     const engine::PhaseVoltages phases2 = engine::MakePhaseVoltages(in.U2);
@@ -94,14 +92,14 @@ FourCircuitCases ComputeCases(const engine::ConductorSystem& system, const engin
     for (std::size_t v = 0; v < Variants.size(); ++v) {
         cases.energised[v] = FourCircuitPotentials(Arranged(phases1, Variants[v].line1Reversed),
                                                    Arranged(phases2, Variants[v].line2Reversed));
-        cases.bothEnergised[v] = SolveCase(system, inverse, cases.energised[v], in.d);
+        cases.bothEnergised[v] = solver.Solve(cases.energised[v]);
     }
     for (const bool reversed : {false, true}) {
         const auto arrangement = static_cast<std::size_t>(reversed);
         const engine::PotentialVector line2Alone = FourCircuitPotentials({}, Arranged(phases2, reversed));
         const engine::PotentialVector line1Alone = FourCircuitPotentials(Arranged(phases1, reversed), {});
-        cases.line1Off[arrangement] = SwitchOff(system, inverse, line2Alone, Line1First, Line1Count, in.d);
-        cases.line2Off[arrangement] = SwitchOff(system, inverse, line1Alone, Line2First, Line2Count, in.d);
+        cases.line1Off[arrangement] = SwitchOff(solver, line2Alone, Line1First, Line1Count);
+        cases.line2Off[arrangement] = SwitchOff(solver, line1Alone, Line2First, Line2Count);
     }
     return cases;
 }
@@ -153,8 +151,7 @@ void SetUpStatesChart(CWykres& chart, double d, const FourCircuitCases& cases, s
 ExerciseResult RunTask6(const Task6Input& in, int variant, CWykres& arrangementChart, CWykres& statesChart)
 {
     const engine::ConductorSystem system = FourCircuitSystem(in);
-    const engine::PotentialMatrix inverse = InvertedPotentialMatrix(system);
-    const FourCircuitCases cases = ComputeCases(system, inverse, in);
+    const FourCircuitCases cases = ComputeCases(CaseSolver(system, in.d), in);
 
     ExerciseResult result;
     result.cases.reserve(VariantCount * StateCount);

@@ -12,9 +12,8 @@ ExerciseResult RunTwoVariants(const engine::ConductorSystem& system,
                               const std::array<engine::PotentialVector, 2>& variants, double s, int variant,
                               const std::string& header, CWykres& chart)
 {
-    const engine::PotentialMatrix inverse = InvertedPotentialMatrix(system);
-    const std::array<FieldCase, 2> cases = {SolveCase(system, inverse, variants[0], s),
-                                            SolveCase(system, inverse, variants[1], s)};
+    const CaseSolver solver(system, s);
+    const std::array<FieldCase, 2> cases = {solver.Solve(variants[0]), solver.Solve(variants[1])};
 
     ExerciseResult result;
     AddCase(result, "variant1", cases[0]);
