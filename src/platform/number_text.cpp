@@ -72,6 +72,15 @@ bool HasNumberForm(std::string_view text, bool decimal)
     return at == text.size();
 }
 
+// Whether a decimal number that a double cannot hold is too small rather than too large. The digits before
+// the exponent, 31 characters at most, stay within 1e±31, so only an exponent far below zero makes the
+// number smaller than the least double: it then reads as zero, as the C library reads it.
+bool TooSmallForADouble(std::string_view number)
+{
+    const std::size_t exponent = number.find_first_of("eE");
+    return exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
+}
+
 template <typename Number>
 std::optional<Number> Parse(std::string_view text, bool decimal)
 {
@@ -83,7 +92,11 @@ std::optional<Number> Parse(std::string_view text, bool decimal)
         digits.remove_prefix(1);  // from_chars takes no plus sign
     Number value{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
+    if (end != digits.data() + digits.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range && decimal && TooSmallForADouble(digits))
+        value = digits.front() == '-' ? -0.0 : 0.0;
+    else if (error != std::errc())
         return std::nullopt;
     if (value == 0 && number.front() != '0')
         return std::nullopt;

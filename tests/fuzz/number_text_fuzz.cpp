@@ -3,10 +3,9 @@
 //   Of the field's text only the first 31 characters count. Around the number there may be blanks and
 //   tabs, nothing else. The number is an optional sign, digits with an optional full stop (at least one
 //   digit in all), and an optional exponent: e or E, an optional sign, digits. Its value is what strtod
-//   makes of it in the C locale; a number that reads as zero must be written with the digit 0 first, and
-//   a value beyond the range of a double is refused: one that overflows, and a number with a nonzero
-//   digit that is too small to be anything but zero. An integer field takes the same form without full
-//   stop and exponent, and only values an int can hold.
+//   makes of it in the C locale, so a number below the least double reads as zero; a number that reads as
+//   zero must be written with the digit 0 first, and a number that overflows a double is refused. An
+//   integer field takes the same form without full stop and exponent, and only values an int can hold.
 //
 // A field's text comes from the toolkit as UTF-8; input that is not UTF-8 is only read for safety.
 // Besides, every value accepted and written back as the field shows it ("%.15g", "%d") reads again as a
@@ -70,12 +69,6 @@ std::optional<std::string> FieldText(std::string_view text)
     return field;
 }
 
-bool HasNonzeroDigitBeforeExponent(const std::string& number)
-{
-    const std::size_t end = number.find_first_of("eE");
-    return number.substr(0, end).find_first_of("123456789") != std::string::npos;
-}
-
 std::optional<double> ExpectedDouble(const std::string& field)
 {
     static const std::regex decimal(R"([ \t]*([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?)[ \t]*)");
@@ -86,7 +79,7 @@ std::optional<double> ExpectedDouble(const std::string& field)
     const double value = std::strtod(number.c_str(), nullptr);
     if (std::isinf(value))
         return std::nullopt;
-    if (value == 0 && (number.front() != '0' || HasNonzeroDigitBeforeExponent(number)))
+    if (value == 0 && number.front() != '0')
         return std::nullopt;
     return value;
 }

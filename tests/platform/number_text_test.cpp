@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"1.", 1.0}, FieldCase{".5", 0.5}, FieldCase{"-.5", -0.5}, FieldCase{"400.0", 400.0},
         FieldCase{"0", 0.0}, FieldCase{"0.0", 0.0}, FieldCase{"00", 0.0}, FieldCase{"0e7", 0.0},
         FieldCase{"0.1", 0.1}, FieldCase{"1e308", 1e308}, FieldCase{"1e-310", 1e-310},
+        // Below the least double a number reads as zero, and a zero must begin with the digit 0.
+        FieldCase{"0.1e-330", 0.0}, FieldCase{"05e-999999999999", 0.0},
         // A field is read through 31 characters: what follows them is not seen.
         FieldCase{"1.5" + Blanks28 + "x", 1.5}, FieldCase{"1.5" + Blanks28 + "ą", 1.5},
         FieldCase{"12345678901234567890123456789012345", 1234567890123456789012345678901.0},
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"0x1p3", {}}, FieldCase{"1e", {}}, FieldCase{"1e+", {}}, FieldCase{"e5", {}}, FieldCase{".", {}},
         FieldCase{"+", {}}, FieldCase{"--1", {}}, FieldCase{"1.5x", {}}, FieldCase{"1 5", {}}, FieldCase{"1.5.", {}},
         FieldCase{"\n1.5", {}}, FieldCase{"1.5\n", {}}, FieldCase{"1e400", {}}, FieldCase{"-1e400", {}},
-        FieldCase{"1e-400", {}}, FieldCase{"1.5" + std::string(27, ' ') + "x", {}},
+        FieldCase{"1e-400", {}}, FieldCase{"-0.1e-330", {}}, FieldCase{"1.5" + std::string(27, ' ') + "x", {}},
         FieldCase{"1.5" + std::string(27, ' ') + "ą", {}}, FieldCase{"١", {}}));
 
 struct IntCase {
