@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -94,8 +95,11 @@ std::optional<Number> Parse(std::string_view text, bool decimal)
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size())
         return std::nullopt;
-    if (error == std::errc::result_out_of_range && decimal && TooSmallForADouble(digits))
-        value = digits.front() == '-' ? -0.0 : 0.0;
+    bool belowTheLeastDouble = false;
+    if constexpr (std::is_floating_point_v<Number>)
+        belowTheLeastDouble = error == std::errc::result_out_of_range && TooSmallForADouble(digits);
+    if (belowTheLeastDouble)
+        value = digits.front() == '-' ? -Number{} : Number{};
     else if (error != std::errc())
         return std::nullopt;
     if (value == 0 && number.front() != '0')
