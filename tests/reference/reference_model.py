@@ -1,0 +1,199 @@
+# A second, independent model of the six exercises' reports, kept deliberately plain: a straight
+# transcription of the formulas, the inversion scheme and the report formats, sharing no code with the
+# program. compare_reports.py runs trasol-cli against it on random lines; the reports must agree byte
+# for byte, so any change to the order or form of a computation in the program shows up here.
+import math, sys
+
+def invert(a, n):
+    # Gauss-Jordan with full pivoting; a is 1-based, column by column, a[0] unused.
+    L = [0]*41; M = [0]*41
+    def at(i, j): return i + n*(j-1)
+    for k in range(1, n+1):
+        biga = a[at(k,k)]; p = k; q = k
+        for j in range(k, n+1):
+            for i in range(k, n+1):
+                if abs(biga) - abs(a[at(i,j)]) < 0:
+                    biga = a[at(i,j)]; p = i; q = j
+        L[k] = p; M[k] = q
+        if p > k:
+            for c in range(1, n+1):
+                hold = -a[at(k,c)]; a[at(k,c)] = a[at(p,c)]; a[at(p,c)] = hold
+        if q > k:
+            for r in range(1, n+1):
+                hold = -a[at(r,k)]; a[at(r,k)] = a[at(r,q)]; a[at(r,q)] = hold
+        if biga == 0.0:
+            return
+        for i in range(1, n+1):
+            if i != k: a[at(i,k)] = a[at(i,k)] / (-biga)
+        for i in range(1, n+1):
+            h = a[at(i,k)]
+            for j in range(1, n+1):
+                if i != k and j != k:
+                    a[at(i,j)] = h*a[at(k,j)] + a[at(i,j)]
+        for j in range(1, n+1):
+            if j != k: a[at(k,j)] = a[at(k,j)] / biga
+        a[at(k,k)] = 1.0 / biga
+    for k in range(n-1, 0, -1):
+        p = L[k]
+        if p > k:
+            for r in range(1, n+1):
+                hold = a[at(r,k)]; a[at(r,k)] = -a[at(r,p)]; a[at(r,p)] = hold
+        q = M[k]
+        if q > k:
+            for c in range(1, n+1):
+                hold = a[at(k,c)]; a[at(k,c)] = -a[at(q,c)]; a[at(q,c)] = hold
+
+def pmatrix(w):
+    n = len(w); a = [0.0]*(1+n*n)
+    for i in range(1, n+1):
+        xi, yi, ri = w[i-1]
+        for j in range(1, n+1):
+            if i == j:
+                a[i+n*(j-1)] = math.log(2*yi/ri)
+            else:
+                xj, yj, rj = w[j-1]
+                dx = xi - xj
+                a[i+n*(j-1)] = 0.5*math.log(((yi+yj)*(yi+yj) + dx*dx)/((yi-yj)*(yi-yj) + dx*dx))
+    return a
+
+def phases(U):
+    s3 = math.sqrt(3.0); uph = U/s3
+    return [(uph, 0.0), (-0.5*uph, 0.5*s3*uph), (-0.5*uph, -(0.5*s3*uph))]
+
+def charges(a, n, V, P, O):
+    q = []
+    for i in range(1, n+1):
+        re = 0.0; im = 0.0
+        for j in range(1, P+1):
+            p = a[i+n*(j-1)]; re = re + p*V[j-1][0]; im = im + p*V[j-1][1]
+            if O > 0:
+                jj = j+O; p = a[i+n*(jj-1)]; re = re + p*V[jj-1][0]; im = im + p*V[jj-1][1]
+        q.append((re, im))
+    return q
+
+def profile(w, q, s):
+    h = 1.8; xs=[]; exs=[]; eys=[]
+    for k in range(1, 101):
+        xk = -(50*s) + k*s
+        re = 0.0; im = 0.0
+        for (x, y, r), (qr, qi) in zip(w, q):
+            dx = x - xk
+            g = dx/(dx*dx + (y-h)*(y-h)) - dx/(dx*dx + (y+h)*(y+h))
+            re = re - g*qr; im = im - g*qi
+        ex = math.sqrt(re*re + im*im)
+        re = 0.0; im = 0.0
+        for (x, y, r), (qr, qi) in zip(w, q):
+            D = (x - xk)*(x - xk)
+            g = (y-h)/((y-h)*(y-h) + D) + (y+h)/((y+h)*(y+h) + D)
+            re = re - g*qr; im = im - g*qi
+        ey = math.sqrt(re*re + im*im)
+        xs.append(xk); exs.append(ex); eys.append(ey)
+    return xs, exs, eys
+
+def sections(w, V, q, prof, short):
+    t = "Współrzędne i promienie przewodów\r\n\r\n"
+    for i, (x, y, r) in enumerate(w, 1):
+        if short: t += "przewód nr %i: x = %.1f [m] y = %.1f [m] r = %.4f [m]\r\n" % (i, x, y, r)
+        else: t += "przewód nr %i: x = %f [m] y = %f [m] r = %f [m]\r\n" % (i, x, y, r)
+    t += "\r\n\r\nZespolone potencjały przewodów\r\n\r\n"
+    for i, v in enumerate(V, 1): t += "V(%i) = %f\t%f [kV]\r\n" % (i, v[0], v[1])
+    t += "\r\n\r\nZespolone ładunki przewodów\r\n\r\n"
+    for i, c in enumerate(q, 1): t += "Q(%i) = %g\t%g [C/m]\r\n" % (i, c[0]/1.8e10, c[1]/1.8e10)
+    t += "\r\n\r\nSkładowe wektora natężenia pola elektrycznego\r\n\r\nx [m]\t Ex[kV/m]\t\t  Ey[kV/m]\r\n"
+    for x, ex, ey in zip(*prof): t += "%.1f\t %f\t%f\r\n" % (x, ex, ey)
+    return t
+
+Z = (0.0, 0.0)
+TAIL = "Natężenie pola zostało obliczone na wysokožci = 1.8 [m]\r\nPrzyjęta odległość między punktami obliczeniowymi x = %f [m]\r\n\r\n"
+
+def phase_block(A, B, C):
+    t = ""
+    for name, (x, y) in (("A", A), ("B", B), ("C", C)):
+        t += "Faza %s\r\nwspółrzędna x przewodu fazowego = %.2f [m]\r\nwspółrzędna y przewodu fazowego = %.2f [m]\r\n" % (name, x, y)
+    return t
+
+def task1(v, variant):
+    xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s = [v[k] for k in "xA yA xB yB xC yC xg yg U r rg s".split()]
+    w = [(xA,yA,r),(xB,yB,r),(xC,yC,r),(xg,yg,rg),(-xA,yA,r),(-xB,yB,r),(-xC,yC,r),(-xg,yg,rg)]
+    a = pmatrix(w); invert(a, 8); A,B,C = phases(U)
+    Vs = [[A,B,C,Z,A,B,C,Z],[A,C,B,Z,A,B,C,Z]]
+    if variant not in (1,2): return None
+    V = Vs[variant-1]; q = charges(a, 8, V, 3, 4); prof = profile(w, q, s)
+    hdr = ("ZADANIE NR 1 - do obliczeń przyjęto wariant %i\r\n\r\nZnamionowe napięcie międzyfazowe linii = %.0f [kV]\r\n\r\nLinia jest dwutorowa, przy czym jeden tor\r\njest odbiciem zwierciadlanym drugiego w osi linii\r\n\r\nLiczba przewodów w wiązce = %i\r\n\r\n" % (variant, U, 1)
+        + phase_block((xA,yA),(xB,yB),(xC,yC)) +
+        "Przewody odgromowe\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (xg, yg, r, rg) + TAIL % s)
+    return hdr + sections(w, V, q, prof, False)
+
+def bundle(x, y, r, n, d):
+    a = d/2
+    if n == 2: return [(x-a,y,r),(x+a,y,r)]
+    if n == 4: return [(x-a,y-a,r),(x+a,y-a,r),(x-a,y+a,r),(x+a,y+a,r)]
+    return [(x,y,r)]
+
+def single(v, num):
+    n = {2:2, 3:4, 4:1}[num]
+    ks = "xA yA xB yB xC yC xg yg U r rg s" + (" d" if num != 4 else "")
+    vals = {k: v[k] for k in ks.split()}
+    d = vals.get("d", 0.0)
+    w = bundle(vals["xA"],vals["yA"],vals["r"],n,d) + bundle(vals["xB"],vals["yB"],vals["r"],n,d) + bundle(vals["xC"],vals["yC"],vals["r"],n,d)
+    w.append((vals["xg"],vals["yg"],vals["rg"]))
+    if num != 4: w.append((-vals["xg"],vals["yg"],vals["rg"]))
+    N = len(w); a = pmatrix(w); invert(a, N); A,B,C = phases(vals["U"])
+    V = [A]*n + [B]*n + [C]*n + [Z]*(N-3*n)
+    q = charges(a, N, V, 3*n, 0); prof = profile(w, q, vals["s"])
+    hdr = "ZADANIE NR %i\r\n\r\nZnamionowe napięcie międzyfazowe linii = %.0f [kV]\r\n\r\nLiczba przewodów w wiązce = %i\r\n\r\n" % (num, vals["U"], n)
+    if num != 4: hdr += "Odstęp przewodów w wiązce = %f\r\n" % d
+    hdr += phase_block((vals["xA"],vals["yA"]),(vals["xB"],vals["yB"]),(vals["xC"],vals["yC"]))
+    hdr += "Przewody odgromowe\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (vals["xg"], vals["yg"], vals["r"], vals["rg"]) + TAIL % vals["s"]
+    return hdr + sections(w, V, q, prof, num in (3, 4))
+
+def task5(v, variant):
+    g = lambda k: v[k]
+    w = [(g("xAR"),g("yAR"),g("rF")),(g("xBR"),g("yBR"),g("rF")),(g("xCR"),g("yCR"),g("rF")),
+         (g("xAL"),g("yAL"),g("rF")),(g("xBL"),g("yBL"),g("rF")),(g("xCL"),g("yCL"),g("rF")),(g("xO"),g("yO"),g("rO"))]
+    a = pmatrix(w); invert(a, 7); A,B,C = phases(g("U"))
+    if variant not in (1,2): return None
+    V = [[A,B,C,A,B,C,Z],[C,B,A,A,B,C,Z]][variant-1]
+    q = charges(a, 7, V, 3, 3); prof = profile(w, q, g("d"))
+    hdr = "ZADANIE NR 5 - do obliczeń przyjęto wariant %i\r\n\r\nZnamionowe napięcie międzyfazowe linii = %.0f [kV]\r\n\r\nLinia jest dwutorowa, przy czym jeden tor nie musi\r\nbyć odbiciem zwierciadlanym drugiego w osi linii\r\n\r\nLiczba przewodów w wiązce = %i\r\n\r\n" % (variant, g("U"), 1)
+    for ph in "ABC":
+        hdr += "Faza %s\r\nWspółrzędna x przewodu fazowego\r\nPrawego = %.2f [m]\r\nLewego = %.2f [m]\r\nWspółrzędna y przewodu fazowego\r\nPrawego = %.2f [m]\r\nLewego = %.2f [m]\r\n" % (ph, g("x%sR"%ph), g("x%sL"%ph), g("y%sR"%ph), g("y%sL"%ph))
+    hdr += "Przewód odgromowy\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodu odgromowego = %f [m]\r\n\r\n" % (g("xO"), g("yO"), g("rF"), g("rO")) + TAIL % g("d")
+    return hdr + sections(w, V, q, prof, False)
+
+def task6(v, variant):
+    g = lambda k: v[k]
+    a_ = g("a")
+    if a_ != 0:
+        Rt = a_*a_/(2*math.sqrt(a_*a_ - a_*a_/4)); Rb = math.sqrt(a_*a_ - a_*a_/4) - Rt
+    w = []
+    for ph in "ABC":
+        x, y, r = g("x1"+ph), g("y1"+ph), g("r1")
+        if a_ == 0:
+            w += [(x,y,r)]*3 + [(-x,y,r)]*3
+        else:
+            w += [(x,y+Rt,r),(x+a_/2,y-Rb,r),(x-a_/2,y-Rb,r),(-x,y+Rt,r),(-x-a_/2,y-Rb,r),(-x+a_/2,y-Rb,r)]
+    for ph in "ABC":
+        x, y = g("x2"+ph), g("y2"+ph); w += [(x,y,g("r2")),(-x,y,g("r2"))]
+    w += [(g("xO"),g("yO"),g("rO")),(-g("xO"),g("yO"),g("rO"))]
+    a = pmatrix(w); invert(a, 26)
+    A1,B1,C1 = phases(g("U1")); A2,B2,C2 = phases(g("U2"))
+    if variant not in (1,2,3,4): return None
+    rev1 = variant in (3,4); rev2 = variant in (2,3)
+    V = ([C1]*3 if rev1 else [A1]*3) + [A1]*3 + [B1]*6 + ([A1]*3 if rev1 else [C1]*3) + [C1]*3
+    V += ([C2] if rev2 else [A2]) + [A2] + [B2,B2] + ([A2] if rev2 else [C2]) + [C2] + [Z,Z]
+    q = charges(a, 26, V, 12, 12); prof = profile(w, q, g("d"))
+    hdr = "ZADANIE NR 6 - do obliczeń przyjęto wariant %i\r\n\r\nLinia nr 1:\r\n\r\nZnamionowe napięcie międzyfazowe linii nr1 = %.0f [kV]\r\n\r\nLiczba przewodów w wiązce = %i\r\n\r\n" % (variant, g("U1"), 3)
+    hdr += phase_block((g("x1A"),g("y1A")),(g("x1B"),g("y1B")),(g("x1C"),g("y1C")))
+    hdr += "Promień przewodów fazowych = %f [m]\r\n\r\n" % g("r1")
+    hdr += "Linia nr 2:\r\n\r\nZnamionowe napięcie międzyfazowe linii nr2 = %.0f [kV]\r\n\r\nLiczba przewodów w wiązce = %i\r\n\r\n" % (g("U2"), 1)
+    hdr += phase_block((g("x2A"),g("y2A")),(g("x2B"),g("y2B")),(g("x2C"),g("y2C")))
+    hdr += "Przewody odgromowe\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\n" % (g("xO"), g("yO"))
+    hdr += "Promień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (g("r2"), g("rO")) + TAIL % g("d")
+    return hdr + sections(w, V, q, prof, False)
+
+def report(task, vals, variant):
+    if task == 1: return task1(vals, variant)
+    if task in (2,3,4): return single(vals, task)
+    if task == 5: return task5(vals, variant)
+    return task6(vals, variant)
