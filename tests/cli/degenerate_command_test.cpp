@@ -1,0 +1,189 @@
+// Degenerate input given to trasol-cli as a shell gives it (the table in forms/degenerate_inputs.h), for
+// every exercise: the process ends within a bound with exit status 0, prints the report the exercise
+// composes or, where it composes none, nothing on standard output and a note on standard error, saves the
+// same, and writes the charts asked for as PNG images of the chart at its size on screen.
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QString>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "chart/wykres.h"
+#include "cli/exercise_table.h"
+#include "cli_arguments.h"
+#include "cli_process.h"
+#include "engine/windows1250.h"
+#include "forms/degenerate_inputs.h"
+#include "platform/number_text.h"
+
+namespace {
+
+using cli_test::CliRun;
+using degenerate::DegenerateInput;
+using testing::HasSubstr;
+
+// Far above what a run takes (Qt's start and the PNG's encoding included), far below a hang; the
+// command runs under timeout(1), which ends it there with status 124.
+constexpr std::chrono::seconds Bound{10};
+
+const degenerate::InputRoles<std::string>& RolesOf(int exercise)
+{
+    static const degenerate::InputRoles<std::string> line = {{"s"}, {"U"}, {"r"}, {{"xA", "yA"}, {"xB", "yB"}, {"xC", "yC"}}};
+    static const degenerate::InputRoles<std::string> twoCircuits = {
+        {"d"}, {"U"}, {"rF"},
+        {{"xAL", "yAL"}, {"xBL", "yBL"}, {"xCL", "yCL"}, {"xAR", "yAR"}, {"xBR", "yBR"}, {"xCR", "yCR"}}};
+    static const degenerate::InputRoles<std::string> twoLines = {
+        {"d"}, {"U1", "U2"}, {"r1", "r2"},
+        {{"x1A", "y1A"}, {"x1B", "y1B"}, {"x1C", "y1C"}, {"x2A", "y2A"}, {"x2B", "y2B"}, {"x2C", "y2C"}}};
+    switch (exercise) {
+    case 5:
+        return twoCircuits;
+    case 6:
+        return twoLines;
+    default:
+        return line;
+    }
+}
+
+std::vector<std::string> WorkedArguments(int exercise)
+{
+    switch (exercise) {
+    case 1:
+        return cli_test::Exercise1Arguments();
+    case 2:
+        return cli_test::FlatBundledArguments("1");
+    case 3:
+        return cli_test::FlatBundledArguments("0.5");
+    case 4:
+        return cli_test::Exercise4Arguments();
+    case 5:
+        return cli_test::Exercise5Arguments();
+    default:
+        return cli_test::Exercise6Arguments();
+    }
+}
+
+// The worked layout's inputs by name, as the case has them.
+std::map<std::string, double> Values(const cli::Exercise& exercise, const DegenerateInput& input)
+{
+    std::map<std::string, double> values;
+    for (const std::string& word : WorkedArguments(exercise.number)) {
+        const std::size_t equals = word.find('=');
+        values[word.substr(0, equals)] = platform::ParseDouble(word.substr(equals + 1)).value();
+    }
+    degenerate::Apply(input, RolesOf(exercise.number), values);
+    return values;
+}
+
+struct DegenerateCommandCase {
+    const cli::Exercise* exercise;
+    const DegenerateInput* input;
+};
+
+void PrintTo(const DegenerateCommandCase& c, std::ostream* out)
+{
+    *out << "exercise " << c.exercise->number << " with " << c.input->name;
+}
+
+std::vector<DegenerateCommandCase> DegenerateCommandCases()
+{
+    std::vector<DegenerateCommandCase> cases;
+    for (const cli::Exercise& exercise : cli::Exercises()) {
+        for (const DegenerateInput& input : degenerate::DegenerateInputs()) {
+            if (degenerate::AppliesTo(input, exercise.variantCount > 0))
+                cases.push_back({&exercise, &input});
+        }
+    }
+    return cases;
+}
+
+// The chart as the chart dialog shows it: 490 × 350 pixels, mostly the chart's background, with more
+// drawn on it.
+void ExpectChartImage(const std::filesystem::path& path, const CWykres& chart)
+{
+    SCOPED_TRACE(path.string());
+    const QImage image = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), CWykres::NominalClientWidth);
+    EXPECT_EQ(image.height(), CWykres::NominalClientHeight);
+    const platform::Colour c = chart.backgroundColour();
+    const QRgb background = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
+                                 static_cast<int>(c >> 16 & 0xFF));
+    std::set<QRgb> colours;
+    long backgroundPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+            backgroundPixels += image.pixel(x, y) == background ? 1 : 0;
+        }
+    }
+    EXPECT_GT(backgroundPixels, static_cast<long>(image.width()) * image.height() / 2);
+    EXPECT_GE(colours.size(), 2u);
+}
+
+class DegenerateCommand : public testing::TestWithParam<DegenerateCommandCase> {};
+
+TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
+{
+    const cli::Exercise& exercise = *GetParam().exercise;
+    const DegenerateInput& input = *GetParam().input;
+    const std::map<std::string, double> values = Values(exercise, input);
+    const int variant = degenerate::VariantOf(input, 1);
+
+    const cli_test::ScratchFolder folder;
+    std::vector<std::string> command = {"/usr/bin/timeout", std::to_string(Bound.count()), TRASOL_CLI,
+                                        std::to_string(exercise.number)};
+    std::vector<double> ordered;
+    for (const cli::InputName& name : exercise.inputs) {
+        const double value = values.at(std::string(name.name));
+        ordered.push_back(value);
+        command.push_back(std::string(name.name) + "=" + platform::DoubleText(value));
+    }
+    if (input.variant)
+        command.push_back("variant=" + std::to_string(variant));
+    command.insert(command.end(), {"--save", (folder / "report.txt").string(), "--chart", (folder / "chart.png").string()});
+    if (exercise.hasStatesChart)
+        command.insert(command.end(), {"--states-chart", (folder / "states.png").string()});
+
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = cli_test::RunProgram(command);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, Bound);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // What the exercise unit makes of the same values, through the table the command reads.
+    const cli::Computation expected = exercise.run(ordered, variant);
+    if (expected.result.report) {
+        std::string terminal = engine::Windows1250ToUtf8(*expected.result.report);
+        std::erase(terminal, '\r');
+        EXPECT_EQ(run.out, terminal);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(cli_test::ReadFile(folder / "report.txt"), *expected.result.report);
+    } else {
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr("no report"));
+        EXPECT_EQ(cli_test::ReadFile(folder / "report.txt"), "");
+    }
+    EXPECT_TRUE(std::isfinite(expected.chart.yMin()) && std::isfinite(expected.chart.yMax()));
+    ExpectChartImage(folder / "chart.png", expected.chart);
+    if (exercise.hasStatesChart)
+        ExpectChartImage(folder / "states.png", expected.statesChart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DegenerateCommand, testing::ValuesIn(DegenerateCommandCases()),
+                         [](const testing::TestParamInfo<DegenerateCommandCase>& info) {
+                             return "Exercise" + std::to_string(info.param.exercise->number) + "_" +
+                                    info.param.input->name;
+                         });
+
+}  // namespace
