@@ -164,17 +164,22 @@ TEST(Intro, HasTheTitlePictureAndTheIconButNoSystemMenu)
     });
 }
 
-// The intro given a title bar, and with it a system menu.
-const platform::DialogTemplate IntroWithTitleBar = [] {
-    platform::DialogTemplate intro = templates::Intro;
-    intro.frame = platform::DialogFrame::Caption;
-    intro.caption = "Trasol";
+// The intro given a title bar, and with it a system menu. Built on first use: the intro's own template is
+// a global of another file, not yet there while this file's globals are made.
+const platform::DialogTemplate& IntroWithTitleBar()
+{
+    static const platform::DialogTemplate intro = [] {
+        platform::DialogTemplate titled = templates::Intro;
+        titled.frame = platform::DialogFrame::Caption;
+        titled.caption = "Trasol";
+        return titled;
+    }();
     return intro;
-}();
+}
 
 class TitledIntro : public CTrasolDlg {
 public:
-    TitledIntro() : CTrasolDlg(IntroWithTitleBar) {}
+    TitledIntro() : CTrasolDlg(IntroWithTitleBar()) {}
 };
 
 TEST(Intro, WithATitleBarItsSystemMenuEndsInTheAboutEntry)
