@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "cli_arguments.h"
 #include "cli_process.h"
 #include "engine/windows1250.h"
+#include "drawn_chart.h"
 #include "forms/degenerate_inputs.h"
 #include "platform/number_text.h"
 
@@ -112,23 +112,10 @@ std::vector<DegenerateCommandCase> DegenerateCommandCases()
 void ExpectChartImage(const std::filesystem::path& path, const CWykres& chart)
 {
     SCOPED_TRACE(path.string());
-    const QImage image = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(image.isNull());
+    const QImage image(QString::fromStdString(path.string()));
     EXPECT_EQ(image.width(), CWykres::NominalClientWidth);
     EXPECT_EQ(image.height(), CWykres::NominalClientHeight);
-    const platform::Colour c = chart.backgroundColour();
-    const QRgb background = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
-                                 static_cast<int>(c >> 16 & 0xFF));
-    std::set<QRgb> colours;
-    long backgroundPixels = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-            backgroundPixels += image.pixel(x, y) == background ? 1 : 0;
-        }
-    }
-    EXPECT_GT(backgroundPixels, static_cast<long>(image.width()) * image.height() / 2);
-    EXPECT_GE(colours.size(), 2u);
+    testing_support::ExpectDrawnChart(image, chart);
 }
 
 class DegenerateCommand : public testing::TestWithParam<DegenerateCommandCase> {};

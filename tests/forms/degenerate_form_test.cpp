@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <ostream>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drawn_chart.h"
 #include "engine/windows1250.h"
 #include "form_cases.h"
 #include "forms/degenerate_inputs.h"
@@ -142,22 +142,7 @@ void ExpectPainted(const ModalRun& run, const CWykres& chart)
 {
     auto* surface = run.GetDialog().Window()->findChild<platform::DrawingSurface*>();
     ASSERT_NE(surface, nullptr);
-    const QImage image = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(image.isNull());
-    const platform::Colour c = chart.backgroundColour();
-    const QRgb background = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
-                                 static_cast<int>(c >> 16 & 0xFF));
-    std::set<QRgb> colours;
-    long backgroundPixels = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            colours.insert(pixel);
-            backgroundPixels += pixel == background ? 1 : 0;
-        }
-    }
-    EXPECT_GT(backgroundPixels, static_cast<long>(image.width()) * image.height() / 2);
-    EXPECT_GE(colours.size(), 2u);
+    testing_support::ExpectDrawnChart(surface->grab().toImage(), chart);
 }
 
 void PrintTo(const DegenerateFormCase& c, std::ostream* out)

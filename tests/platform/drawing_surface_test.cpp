@@ -6,22 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/device.h"
+#include "drawn_chart.h"
 
 namespace platform {
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
+using testing_support::PaintCounter;
 
 TEST(DrawingSurface, PaintsThroughADeviceOverTheWholeWidget)
 {

@@ -23,23 +23,13 @@
 #include "ui/wykres5Dlg.h"
 #include "ui/wykres6Dlg.h"
 #include "ui/wykres7Dlg.h"
+#include "drawn_chart.h"
 
 namespace {
 
 using platform::ModalRun;
 
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
+using testing_support::PaintCounter;
 
 platform::DrawingSurface* Surface(const ModalRun& run, int frameId)
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include "chart/wykres.h"
+
+namespace testing_support {
+
+// Whether an image shows a chart as its drawing pass makes it: mostly the chart's background, and
+// something drawn over it. Fails the current test where not.
+void ExpectDrawnChart(const QImage& image, const CWykres& chart);
+
+// Counts the paint events of the widgets it is installed on.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace testing_support
