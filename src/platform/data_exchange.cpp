@@ -16,14 +16,6 @@
 #include "platform/number_text.h"
 
 namespace platform {
-namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : dialog_(dialog), saveAndValidate_(saveAndValidate)
 {
@@ -35,7 +27,7 @@ void DataExchange::Double(int id, double& value)
     if (!control)
         return;
     if (!saveAndValidate_) {
-        SetControlText(*control, FromUtf8(DoubleText(value)));
+        SetControlText(*control, QString::fromStdString(DoubleText(value)));
     } else if (const auto number = ParseDouble(ControlText(*control).toStdString())) {
         value = *number;
     } else {
@@ -49,7 +41,7 @@ void DataExchange::Int(int id, int& value)
     if (!control)
         return;
     if (!saveAndValidate_) {
-        SetControlText(*control, FromUtf8(IntText(value)));
+        SetControlText(*control, QString::fromStdString(IntText(value)));
     } else if (const auto number = ParseInt(ControlText(*control).toStdString())) {
         value = *number;
     } else {
@@ -74,7 +66,7 @@ void DataExchange::Text(int id, std::string& windows1250)
     if (saveAndValidate_)
         windows1250 = engine::Utf8ToWindows1250(ControlText(*control).toStdString());
     else
-        SetControlText(*control, FromUtf8(engine::Windows1250ToUtf8(windows1250)));
+        SetControlText(*control, QString::fromStdString(engine::Windows1250ToUtf8(windows1250)));
 }
 
 void DataExchange::Radio(int firstId, int& index)

@@ -76,7 +76,7 @@ std::string Dialog::GetDlgItemText(int id) const
 void Dialog::SetDlgItemText(int id, std::string_view text)
 {
     if (QWidget* control = GetDlgItem(id))
-        SetControlText(*control, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        SetControlText(*control, QString::fromUtf8(text));
 }
 
 void Dialog::InvalidateDlgItem(int id)

@@ -8,11 +8,6 @@
 namespace platform {
 namespace {
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Qt::WindowFlags WindowFlags(DialogFrame frame)
 {
     switch (frame) {
@@ -36,7 +31,7 @@ bool IsEnter(const QKeyEvent& event)
 QFont TemplateFont(const DialogTemplate& dialogTemplate)
 {
     QFont font;
-    font.setFamilies({FromUtf8(dialogTemplate.font.face), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QString::fromUtf8(dialogTemplate.font.face), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(MulDiv(dialogTemplate.font.points, 96, 72));
     return font;
@@ -46,7 +41,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, std::function<v
     : QDialog(owner, WindowFlags(dialogTemplate.frame)), command_(std::move(command))
 {
     setModal(true);
-    setWindowTitle(FromUtf8(dialogTemplate.caption));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(TemplateFont(dialogTemplate));
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
     setFixedSize(client.width, client.height);

@@ -44,8 +44,7 @@ void MessageBox(std::string_view text)
         std::fprintf(stderr, "%s: %.*s\n", title.c_str(), static_cast<int>(text.size()), text.data());
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromUtf8(text), QMessageBox::Ok,
                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                       : QApplication::activeWindow());
     box.exec();

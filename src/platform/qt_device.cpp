@@ -160,7 +160,7 @@ void QtDevice::Text(Point topLeft, std::string_view text)
     if (font_.escapement % 3600 != 0)
         painter_.rotate(-font_.escapement / 10.0);
     painter_.setPen(ToQColor(textColour_));
-    painter_.drawText(QPointF(0, ascent_), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPointF(0, ascent_), QString::fromUtf8(text));
     painter_.setPen(pen);
     painter_.setWorldTransform(transform);
 }

@@ -58,7 +58,7 @@ QLabel* CreateText(const QString& text, bool centred, QWidget* parent)
 
 QWidget* CreateWidget(const Control& control, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+    const QString text = QString::fromUtf8(control.text);
     const bool centred = HasStyle(control.style, ControlStyle::Centred);
     switch (control.kind) {
     case ControlKind::PushButton:

@@ -32,7 +32,7 @@ void AppendSystemMenuSeparator(Dialog& dialog)
 void AppendSystemMenuEntry(Dialog& dialog, std::string_view text, std::function<void()> command)
 {
     QDialog* window = dialog.Window();
-    auto* entry = new QAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), window);
+    auto* entry = new QAction(QString::fromUtf8(text), window);
     QObject::connect(entry, &QAction::triggered, window, [command = std::move(command)] { command(); });
     AddToSystemMenu(*window, entry);
 }
