@@ -14,6 +14,7 @@
 #include "cli_process.h"
 #include "engine/report_file.h"
 #include "example_inputs.h"
+#include "split.h"
 #include "tasks/exercise_result.h"
 
 namespace {
@@ -23,6 +24,7 @@ using cli_test::Plus;
 using cli_test::RunCli;
 using cli_test::ScratchFolder;
 using testing::ElementsAreArray;
+using testing_support::Split;
 using tasks::ExerciseResult;
 
 struct ExerciseCase {
@@ -87,28 +89,18 @@ TEST(SavedReport, IsEmptyForAVariantTheExerciseDoesNotHave)
     EXPECT_EQ(cli_test::ReadFile(folder / "key.txt"), "");
 }
 
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // Every row must read back to the exercise unit's doubles exactly: x, then |Ex| and |Ey| of each case.
 void ExpectProfilesOf(const std::string& csv, const ExerciseResult& result, const std::vector<std::string>& header)
 {
     ASSERT_FALSE(csv.empty());
     EXPECT_EQ(csv.back(), '\n');
-    const std::vector<std::string> lines = Split(csv.substr(0, csv.size() - 1), '\n');
+    const std::vector<std::string> lines = Split(csv.substr(0, csv.size() - 1), "\n");
     ASSERT_EQ(lines.size(), 1u + 100u);
-    EXPECT_THAT(Split(lines[0], ','), ElementsAreArray(header));
+    EXPECT_THAT(Split(lines[0], ","), ElementsAreArray(header));
     for (std::size_t k = 0; k < 100; ++k) {
         SCOPED_TRACE("row " + std::to_string(k + 1));
         std::vector<double> row;
-        for (const std::string& field : Split(lines[k + 1], ','))
+        for (const std::string& field : Split(lines[k + 1], ","))
             row.push_back(std::strtod(field.c_str(), nullptr));
         std::vector<double> expected = {result.cases.front().profile.x[k]};
         for (const tasks::CaseProfile& c : result.cases) {

@@ -6,18 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "split.h"
+
 namespace engine {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Exercise 1's eight wires: one side as entered and its mirror image.
 struct EightWires : testing::Test {
@@ -47,7 +39,7 @@ TEST_F(EightWires, SectionsFollowTheHeaderInTheirLineStructure)
     const std::string header = "NAGŁÓWEK\r\n\r\n";
     const std::string report = ResultReport(header, system, ConductorFormat::Full, V, q, profile);
     ASSERT_EQ(report.rfind(header, 0), 0u);
-    const auto lines = Lines(report.substr(header.size()));
+    const auto lines = testing_support::Split(report.substr(header.size()), "\r\n");
     ASSERT_EQ(lines.size(), 139u + 1) << "139 lines, the last ending in CR LF, nothing after it";
     EXPECT_EQ(lines.back(), "");
 

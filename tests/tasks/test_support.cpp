@@ -9,18 +9,13 @@
 
 #include "engine/format.h"
 #include "engine/windows1250.h"
+#include "split.h"
 
 namespace tasks::test {
 
 std::vector<std::string> ReportLines(const std::string& windows1250)
 {
-    const std::string text = engine::Windows1250ToUtf8(windows1250);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
+    return testing_support::Split(engine::Windows1250ToUtf8(windows1250), "\r\n");
 }
 
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, std::string_view prefix)
