@@ -10,7 +10,7 @@
 #include <QtGlobal>
 
 #include "engine/windows1250.h"
-#include "platform/control_text.h"
+#include "platform/qt/control_text.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"

@@ -5,11 +5,11 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 
-#include "platform/control_text.h"
+#include "platform/qt/control_text.h"
 #include "platform/data_exchange.h"
-#include "platform/dialog_window.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/modal_run.h"
-#include "platform/standard_control.h"
+#include "platform/qt/standard_control.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/qt_printer.h"
+#include "platform/qt/qt_printer.h"
 
 namespace platform {
 namespace {

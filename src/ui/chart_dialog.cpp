@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "platform/data_exchange.h"
-#include "platform/drawing_surface.h"
+#include "platform/qt/drawing_surface.h"
 
 ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes)
     : Dialog(dialogTemplate), checked_(boxes.size(), 0), frameId_(frameId), boxes_(std::move(boxes))

@@ -26,7 +26,7 @@
 #include "engine/windows1250.h"
 #include "form_cases.h"
 #include "forms/degenerate_inputs.h"
-#include "platform/drawing_surface.h"
+#include "platform/qt/drawing_surface.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "ui/chart_dialog.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/drawing_surface.h"
+#include "platform/qt/drawing_surface.h"
 #include "platform/modal_run.h"
 #include "platform/print_dialog.h"
 #include "recording_device.h"

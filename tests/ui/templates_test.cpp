@@ -14,7 +14,7 @@
 
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
-#include "platform/picture_control.h"
+#include "platform/qt/picture_control.h"
 #include "templates/dialog_templates.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dialog_window.h"
+#include "platform/qt/qt_dialog_window.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
