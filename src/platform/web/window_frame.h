@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/web/event_loop.h"
+#include "platform/web/page.h"
+
+namespace platform::web {
+
+// A window of the page, modal over everything under it: a frame above a backdrop that keeps the pointer
+// from the windows below, centred over the window it covers (the page, for the first), with a caption bar
+// of our own (the caption, the window menu once it has entries, the close box) where the frame has one,
+// and a client area where the window's controls go. It opens on a layer of its own of the event loop;
+// its listeners hear the user only while it is on top. It closes when Close() is called or it goes,
+// and the focus returns to where it was when the window opened.
+class WindowFrame {
+public:
+    struct Look {
+        std::string_view name;     // data-dialog: a template's id, "message", "save"
+        std::string_view role;     // "dialog" or "alertdialog"
+        std::string_view caption;  // UTF-8
+        bool captionBar = true;
+        int width = 0;  // the client area in pixels; 0 × 0: as large as its contents
+        int height = 0;
+        int fontPixels = 0;  // the client area's font size; 0: the page's
+    };
+
+    // `close` runs when the close box is clicked.
+    WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action close);
+    ~WindowFrame();
+    WindowFrame(const WindowFrame&) = delete;
+    WindowFrame& operator=(const WindowFrame&) = delete;
+
+    // Where the controls go: positioned from its top-left corner.
+    const Element& Client() const { return client_; }
+
+    // Runs `action` when `type` happens on `element` (with `key`, a keydown of that key) while this window
+    // is on top.
+    void Listen(const Element& element, std::string_view type, std::string_view key, EventLoop::Action action);
+    // Runs `action` when `key` is pressed anywhere in the window, unless an element inside took it.
+    void OnKey(std::string_view key, EventLoop::Action action);
+
+    // The window menu on the caption bar: entries run their command when chosen.
+    void AddMenuSeparator();
+    void AddMenuEntry(std::string_view text, EventLoop::Action command);
+    // Closes the window menu if it is open; false if it was not.
+    bool CloseMenu();
+
+    // Takes the window off the page at once.
+    void Close();
+    bool IsOpen() const { return layer_ != 0; }
+
+private:
+    void BuildCaptionBar(std::string_view caption);
+    void ToggleMenu();
+
+    EventLoop& loop_;
+    int layer_;
+    Element backdrop_;
+    Element frame_;
+    Element menuButton_;
+    Element menu_;
+    std::vector<Element> menuItems_;
+    bool menuOpen_ = false;
+    Element client_;
+};
+
+}  // namespace platform::web
