@@ -217,7 +217,16 @@ mergeInto(LibraryManager.library, {
     var element = TrasolPage.element(frame);
     element.trasolReturnFocus = document.activeElement;
     element.trasolReturnTitle = document.title;
-    page.appendChild(TrasolPage.element(backdrop));
+    // A press of the mouse button on the backdrop or on the window's bare surface leaves the focus
+    // where it is, as a dialog's keyboard focus stays with its control.
+    var keepFocus = function(event) {
+      if (!event.target.closest('button, input, textarea, label'))
+        event.preventDefault();
+    };
+    var cover = TrasolPage.element(backdrop);
+    cover.addEventListener('mousedown', keepFocus);
+    element.addEventListener('mousedown', keepFocus);
+    page.appendChild(cover);
     page.appendChild(element);
     var title = UTF8ToString(caption);
     if (title)
