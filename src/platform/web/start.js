@@ -10,15 +10,15 @@ Module['thisProgram'] = (function() {
 })();
 
 // Liberation Sans, which has Arial's metrics, is in the page (fonts.js) so that every browser measures the
-// dialogs, the pictures and the chart alike: it serves the dialogs and the canvas as "Liberation Sans"
-// and the pictures as "Arial". The program starts once it is ready.
+// dialogs, the pictures and the chart alike: it serves the dialogs and the canvas as "Liberation Sans" and
+// the pictures as "Arial". The program starts once it is ready.
 Module['preRun'] = [function() {
   addRunDependency('fonts');
   var faces = [];
   trasolFonts.forEach(function(font) {
-    var bytes = Uint8Array.from(atob(font.data), function(c) { return c.charCodeAt(0); });
+    var source = 'url(data:font/ttf;base64,' + font.data + ')';
     ['Liberation Sans', 'Arial'].forEach(function(family) {
-      var face = new FontFace(family, bytes, {weight: font.weight, style: font.style});
+      var face = new FontFace(family, source, {weight: font.weight, style: font.style});
       document.fonts.add(face);
       faces.push(face.load());
     });
