@@ -6,7 +6,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import PageTest, pixels, reference_cases
+from trasol_page import TITLED_INTRO_PAGE, Page, PageTest, pixels, reference_cases
 
 CASES = {case["form"]: case for case in reference_cases()}
 
@@ -164,6 +164,36 @@ class ChartBoxes(PageTest):
         self.assertGreater(red.sum(), 100, "variant 1's curve is drawn in red")
         self.assertFalse((one == (255, 0, 0)).all(axis=2).any(), "hidden at once")
         self.assertTrue((again == both).all(), "the same curve back")
+
+
+class WindowMenu(unittest.TestCase):
+    def test_the_intro_without_a_title_bar_has_no_window_menu(self):
+        page = Page()
+        self.addCleanup(page.close)
+        self.assertEqual(page.dialog(102).find_elements(By.CLASS_NAME, "caption-bar"), [])
+
+    def test_with_a_title_bar_its_window_menu_ends_in_the_about_entry(self):
+        page = Page(TITLED_INTRO_PAGE)
+        self.addCleanup(page.close)
+        intro = page.dialog(102)
+        self.assertEqual(intro.find_element(By.CLASS_NAME, "caption").text, "Trasol")
+        menu_button = intro.find_element(By.CLASS_NAME, "menu-button")
+        menu = intro.find_element(By.CLASS_NAME, "menu")
+        menu_button.click()
+        self.assertEqual([item.get_attribute("class") for item in menu.find_elements(By.XPATH, "*")],
+                         ["menu-separator", "menu-entry"])
+        self.assertEqual(menu.find_element(By.CLASS_NAME, "menu-entry").text, "About Trasol...")
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(menu.is_displayed(), "Esc closes the menu")
+        self.assertEqual(page.shown_dialogs(), ["102"], "and leaves the intro")
+        menu_button.click()
+        menu.find_element(By.CLASS_NAME, "menu-entry").click()
+        about = page.dialog(100)
+        self.assertEqual(about.find_element(By.CLASS_NAME, "caption").text, "About Trasol")
+        self.assertIn("Trasol Version 1.0", about.text)
+        page.keys(Keys.ENTER)
+        page.gone(100)
+        self.assertEqual(page.shown_dialogs(), ["102"])
 
 
 if __name__ == "__main__":

@@ -23,6 +23,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 PAGE = pathlib.Path(os.environ["TRASOL_PAGE"])
+# A page the browser edition's build makes for the tests: the intro with a title bar and its window menu.
+TITLED_INTRO_PAGE = pathlib.Path(os.environ.get("TRASOL_TITLED_INTRO_PAGE", PAGE.with_name("titled_intro.html")))
 REFERENCE = pathlib.Path(os.environ["TRASOL_REFERENCE"])
 
 # The task selection's button of each exercise's form (the ids are not in exercise order).
@@ -63,7 +65,8 @@ def selector(dialog, control=None):
 class Page:
     """One headless Chromium with the page open at its intro; reload() starts the program afresh."""
 
-    def __init__(self):
+    def __init__(self, page=PAGE):
+        self.address = page.as_uri()
         self.profile = tempfile.mkdtemp(prefix="trasol-chromium-")
         self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="trasol-downloads-"))
         options = webdriver.ChromeOptions()
@@ -81,7 +84,7 @@ class Page:
         self.reload()
 
     def reload(self):
-        self.driver.get(PAGE.as_uri())
+        self.driver.get(self.address)
         self.dialog(102)
 
     def close(self):
