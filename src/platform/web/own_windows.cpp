@@ -39,6 +39,7 @@ void RunMessageBox(EventLoop& loop, std::string_view caption, std::string_view t
     frame.Listen(ok, "click", "", close);
     frame.OnKey("Enter", close);
     frame.OnKey("Escape", close);
+    frame.Open();
     ok.Focus(false);
     loop.Run([&closed] { return closed; });
 }
@@ -80,6 +81,7 @@ std::optional<std::string> RunSaveNameBox(EventLoop& loop)
     frame.Listen(cancelButton, "click", "", cancel);
     frame.OnKey("Escape", cancel);
     frame.Listen(field, "keydown", "Enter", accept);
+    frame.Open();
     field.Focus(false);
     loop.Run([&closed] { return closed; });
     return name;

@@ -63,6 +63,7 @@ WebDialogWindow::WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dia
 {
     CreateControls(painters);
     ListenToKeys();
+    frame_.Open();
 }
 
 WebDialogWindow::~WebDialogWindow() = default;

@@ -19,7 +19,7 @@ std::string Pixels(int pixels)
 }  // namespace
 
 WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action close)
-    : loop_(loop), layer_(loop.OpenLayer()), backdrop_("div"), frame_("div"), client_("div")
+    : loop_(loop), layer_(loop.OpenLayer()), caption_(look.caption), backdrop_("div"), frame_("div"), client_("div")
 {
     backdrop_.SetAttribute("class", "backdrop");
     frame_.SetAttribute("class", "window");
@@ -46,7 +46,14 @@ WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action cl
         client_.SetStyle("font-size", Pixels(look.fontPixels));
     frame_.Append(client_);
     trasol_page_keep_tab_inside(frame_.Number());
-    trasol_page_open_window(backdrop_.Number(), frame_.Number(), std::string(look.caption).c_str());
+}
+
+void WindowFrame::Open()
+{
+    if (!IsOpen() || onPage_)
+        return;
+    trasol_page_open_window(backdrop_.Number(), frame_.Number(), caption_.c_str());
+    onPage_ = true;
 }
 
 WindowFrame::~WindowFrame()
@@ -146,7 +153,9 @@ void WindowFrame::Close()
 {
     if (!IsOpen())
         return;
-    trasol_page_close_window(backdrop_.Number(), frame_.Number());
+    if (onPage_)
+        trasol_page_close_window(backdrop_.Number(), frame_.Number());
+    onPage_ = false;
     loop_.CloseLayer(layer_);
     layer_ = 0;
 }

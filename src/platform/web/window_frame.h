@@ -12,9 +12,10 @@ namespace platform::web {
 // A window of the page, modal over everything under it: a frame above a backdrop that keeps the pointer
 // from the windows below, centred over the window it covers (the page, for the first), with a caption bar
 // of our own (the caption, the window menu once it has entries, the close box) where the frame has one,
-// and a client area where the window's controls go. It opens on a layer of its own of the event loop;
-// its listeners hear the user only while it is on top. It closes when Close() is called or it goes,
-// and the focus returns to where it was when the window opened.
+// and a client area where the window's controls go. It lies on a layer of its own of the event loop from
+// its construction; its listeners hear the user only while it is on top. Open() puts it on the page
+// once its controls are in it; it closes when Close() is called or it goes, and the focus returns to
+// where it was when the window opened.
 class WindowFrame {
 public:
     struct Look {
@@ -48,6 +49,8 @@ public:
     // Closes the window menu if it is open; false if it was not.
     bool CloseMenu();
 
+    // Puts the window on the page, over the others, centred with its contents.
+    void Open();
     // Takes the window off the page at once.
     void Close();
     bool IsOpen() const { return layer_ != 0; }
@@ -58,12 +61,14 @@ private:
 
     EventLoop& loop_;
     int layer_;
+    std::string caption_;
     Element backdrop_;
     Element frame_;
     Element menuButton_;
     Element menu_;
     std::vector<Element> menuItems_;
     bool menuOpen_ = false;
+    bool onPage_ = false;
     Element client_;
 };
 
