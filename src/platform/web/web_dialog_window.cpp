@@ -4,6 +4,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/web/canvas_area.h"
+#include "platform/web/mnemonics.h"
 #include "platform/web/page_functions.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ bool IsEdit(ControlKind kind)
 bool IsChoice(ControlKind kind)
 {
     return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+// A static text shows its text as it is; buttons and group boxes leave out the '&' of their mnemonic.
+bool IsStaticText(ControlKind kind)
+{
+    return kind == ControlKind::Text;
 }
 
 // A multi-line field shows LF line ends and is read with CR LF, as the dialogs keep their texts.
@@ -89,6 +96,7 @@ void WebDialogWindow::CreateControls(const std::vector<PaintHandler>& painters)
             frame_.Listen(elements.Interactive(), "click", "", [this, id = control.id] { command_(id); });
         frame_.Client().Append(elements.box);
         controls_.push_back(std::move(elements));
+        captions_.emplace_back(control.text);
         drawingAreas_.push_back(std::move(area));
     }
 }
@@ -133,7 +141,7 @@ std::string WebDialogWindow::Text(std::size_t control) const
     case ControlKind::Frame:
         return {};
     default:
-        return controls_[control].TextHolder().Text();
+        return captions_[control];
     }
 }
 
@@ -154,7 +162,8 @@ void WebDialogWindow::SetText(std::size_t control, std::string_view text)
     case ControlKind::Frame:
         break;
     default:
-        controls_[control].TextHolder().SetText(text);
+        captions_[control] = text;
+        controls_[control].TextHolder().SetText(IsStaticText(kind) ? std::string(text) : web::WithoutMnemonics(text));
         break;
     }
 }

@@ -54,6 +54,7 @@ private:
     CommandHandler command_;
     web::WindowFrame frame_;
     std::vector<web::ControlElements> controls_;          // per template control
+    std::vector<std::string> captions_;                    // per template control: its text, '&' included
     std::vector<std::unique_ptr<CanvasArea>> drawingAreas_;  // per template control: the area a painter draws, or null
     bool ended_ = false;
 };
