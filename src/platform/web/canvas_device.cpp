@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/web/line_raster.h"
+#include "platform/line_pixels.h"
 #include "platform/web/page_functions.h"
 
 namespace platform {
@@ -77,14 +77,16 @@ MappingMode CanvasDevice::SetMappingMode(MappingMode mode)
 
 void CanvasDevice::Line(Point from, Point to)
 {
-    RasteriseLine(from, to, pen_, {0, 0, width_, height_},
-                  [this](int x, int y, int width, int height) { Fill(pen_.colour, x, y, width, height); });
+    const Point ends[] = {from, to};
+    Polyline(ends);
 }
 
 void CanvasDevice::Polyline(std::span<const Point> points)
 {
+    LinePixels pixels(pen_, {0, 0, width_, height_},
+                      [this](int x, int y, int width) { Fill(pen_.colour, x, y, width, 1); });
     for (std::size_t i = 1; i < points.size(); ++i)
-        Line(points[i - 1], points[i]);
+        pixels.Line(points[i - 1], points[i]);
 }
 
 void CanvasDevice::Rectangle(Rect rect)
@@ -92,13 +94,12 @@ void CanvasDevice::Rectangle(Rect rect)
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     Fill(brush_.colour, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    // The outline runs over the outermost pixels, each side from its corner up to the next.
-    const Point corners[] = {{rect.left, rect.top},
+    const Point outline[] = {{rect.left, rect.top},
                              {rect.right - 1, rect.top},
                              {rect.right - 1, rect.bottom - 1},
                              {rect.left, rect.bottom - 1},
                              {rect.left, rect.top}};
-    Polyline(corners);
+    Polyline(outline);
 }
 
 void CanvasDevice::Text(Point topLeft, std::string_view text)

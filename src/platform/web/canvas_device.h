@@ -7,10 +7,9 @@
 
 namespace platform {
 
-// The drawing device on a canvas of the page: a chart in a dialog, or a page being printed. Lines and
-// rectangles are set pixel by pixel, without antialiasing, by the same rule as the desktop's raster
-// devices, so that every pixel coordinate lands on exactly one pixel; text is the canvas's own, in the
-// page's sans (Liberation Sans), antialiased.
+// The drawing device on a canvas of the page: a chart in a dialog, or a page being printed. Lines and the
+// outlines of rectangles are set pixel by pixel by the rule of platform/line_pixels.h, as on the desktop's
+// images and windows; text is the canvas's own, in the page's sans (Liberation Sans), antialiased.
 //
 // Pixels are gathered into runs of one colour and handed to the canvas together, before any text and
 // when the device goes, so that what is drawn later lies over what was drawn before.
