@@ -26,17 +26,8 @@ WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action cl
     frame_.SetAttribute("role", look.role);
     frame_.SetAttribute("aria-modal", "true");
     frame_.SetAttribute("data-dialog", look.name);
-    if (look.captionBar) {
-        BuildCaptionBar(look.caption);
-        Element closeBox("button");
-        closeBox.SetAttribute("type", "button");
-        closeBox.SetAttribute("class", "close-box");
-        closeBox.SetAttribute("tabindex", "-1");
-        closeBox.SetAttribute("aria-label", "Zamknij");
-        closeBox.SetText("\u00D7");
-        Listen(closeBox, "click", "", std::move(close));
-        frame_.Append(closeBox);
-    }
+    if (look.captionBar)
+        BuildCaptionBar(std::move(close));
     client_.SetAttribute("class", "client");
     if (look.width > 0 && look.height > 0) {
         client_.SetStyle("width", Pixels(look.width));
@@ -48,24 +39,17 @@ WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action cl
     trasol_page_keep_tab_inside(frame_.Number());
 }
 
-void WindowFrame::Open()
-{
-    if (!IsOpen() || onPage_)
-        return;
-    trasol_page_open_window(backdrop_.Number(), frame_.Number(), caption_.c_str());
-    onPage_ = true;
-}
-
 WindowFrame::~WindowFrame()
 {
     Close();
 }
 
-void WindowFrame::BuildCaptionBar(std::string_view caption)
+// The window menu's button (shown once the menu has entries), the caption, the close box, and the menu
+// that opens under the button. Neither button takes the focus from the window's controls.
+void WindowFrame::BuildCaptionBar(EventLoop::Action close)
 {
     Element bar("div");
     bar.SetAttribute("class", "caption-bar");
-    // The window menu's button stands before the caption once the menu has entries.
     menuButton_ = Element("button");
     menuButton_.SetAttribute("type", "button");
     menuButton_.SetAttribute("class", "menu-button");
@@ -79,16 +63,35 @@ void WindowFrame::BuildCaptionBar(std::string_view caption)
     menuButton_.Append(icon);
     bar.Append(menuButton_);
     Listen(menuButton_, "click", "", [this] { ToggleMenu(); });
+
     Element title("span");
     title.SetAttribute("class", "caption");
-    title.SetText(caption);
+    title.SetText(caption_);
     bar.Append(title);
+
+    Element closeBox("button");
+    closeBox.SetAttribute("type", "button");
+    closeBox.SetAttribute("class", "close-box");
+    closeBox.SetAttribute("tabindex", "-1");
+    closeBox.SetAttribute("aria-label", "Zamknij");
+    closeBox.SetText("\u00D7");
+    Listen(closeBox, "click", "", std::move(close));
+    bar.Append(closeBox);
     frame_.Append(bar);
+
     menu_ = Element("div");
     menu_.SetAttribute("class", "menu");
     menu_.SetAttribute("role", "menu");
     menu_.SetFlag("hidden", true);
     frame_.Append(menu_);
+}
+
+void WindowFrame::Open()
+{
+    if (!IsOpen() || onPage_)
+        return;
+    trasol_page_open_window(backdrop_.Number(), frame_.Number(), caption_.c_str());
+    onPage_ = true;
 }
 
 void WindowFrame::Listen(const Element& element, std::string_view type, std::string_view key, EventLoop::Action action)
@@ -126,7 +129,6 @@ void WindowFrame::AddMenuEntry(std::string_view text, EventLoop::Action command)
         command();
     });
     menu_.Append(entry);
-    menuItems_.push_back(std::move(entry));
     menuButton_.SetFlag("hidden", false);
 }
 
@@ -145,8 +147,6 @@ void WindowFrame::ToggleMenu()
         return;
     menu_.SetFlag("hidden", false);
     menuOpen_ = true;
-    if (!menuItems_.empty())
-        menuItems_.front().Focus(false);
 }
 
 void WindowFrame::Close()

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/web/event_loop.h"
 #include "platform/web/page.h"
@@ -43,7 +42,8 @@ public:
     // Runs `action` when `key` is pressed anywhere in the window, unless an element inside took it.
     void OnKey(std::string_view key, EventLoop::Action action);
 
-    // The window menu on the caption bar: entries run their command when chosen.
+    // The window menu on the caption bar, opened with the mouse: entries run their command when chosen,
+    // and Esc (see CloseMenu) closes it.
     void AddMenuSeparator();
     void AddMenuEntry(std::string_view text, EventLoop::Action command);
     // Closes the window menu if it is open; false if it was not.
@@ -56,7 +56,7 @@ public:
     bool IsOpen() const { return layer_ != 0; }
 
 private:
-    void BuildCaptionBar(std::string_view caption);
+    void BuildCaptionBar(EventLoop::Action close);
     void ToggleMenu();
 
     EventLoop& loop_;
@@ -66,7 +66,6 @@ private:
     Element frame_;
     Element menuButton_;
     Element menu_;
-    std::vector<Element> menuItems_;
     bool menuOpen_ = false;
     bool onPage_ = false;
     Element client_;
