@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -258,16 +259,24 @@ TEST_F(PdfPrinting, PrintsOnePageWithTheChartAsTheDrawingPassPlacesIt)
     EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);  // A4
     EXPECT_NE(pdf.find(std::string("/Title (\xfe\xff\0W\0y\0k\0r\0e\0s)", 21)), std::string::npos);
 
-    // The same chart on a recording printer of that width gives the lines that the PDF page draws.
+    // The same chart on a recording printer of that width gives the lines whose pixels the PDF page fills:
+    // the x axis drawn rightwards, the y axis upwards (from its start pixel, its end pixel left out) and
+    // the last tick.
     RecordingPrinter recording(pageWidth, log);
     chart.Drukuj(recording, 490, 350);
     const std::string content = InflatedStreams(pdf);
     const std::vector<DrawCall> lines = recording.recording().Calls(DrawCall::Kind::Line);
     ASSERT_GE(lines.size(), 6u);
     for (const DrawCall& line : {lines[0], lines[3], lines.back()}) {
-        const std::string path = std::to_string(line.points[0].x) + " " + std::to_string(line.points[0].y) + " m\n" +
-                                 std::to_string(line.points[1].x) + " " + std::to_string(line.points[1].y) + " l\n";
-        EXPECT_NE(content.find(path), std::string::npos) << path;
+        const Point from = line.points[0];
+        const Point to = line.points[1];
+        ASSERT_TRUE(from.x == to.x || from.y == to.y);
+        const int left = std::min(from.x, to.x) + (to.x < from.x ? 1 : 0);
+        const int top = std::min(from.y, to.y) + (to.y < from.y ? 1 : 0);
+        const std::string pixels = std::to_string(left) + " " + std::to_string(top) + " " +
+                                   std::to_string(std::max(std::abs(to.x - from.x), 1)) + " " +
+                                   std::to_string(std::max(std::abs(to.y - from.y), 1)) + " re\n";
+        EXPECT_NE(content.find(pixels), std::string::npos) << pixels;
     }
 }
 
