@@ -34,7 +34,6 @@ std::unique_ptr<Printer> ChoosePrinter()
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    printer->setCopyCount(1);
     return std::make_unique<QtPrinter>(std::move(printer));
 }
 
