@@ -9,8 +9,10 @@ namespace platform {
 struct DialogTemplate;
 
 // The window of a dialog while it is on screen: the template's caption, frame, font and client size.
-// Every command the window raises itself goes to `command`: Esc and the close box raise Cancel; Enter
-// presses the push button that has the focus, else the default button, else raises OK.
+// A window without a title bar draws the raised edge of a modal dialog frame around its client area
+// itself, so that its edge shows on any desktop. Every command the window raises itself goes to
+// `command`: Esc and the close box raise Cancel; Enter presses the push button that has the focus, else
+// the default button, else raises OK.
 class DialogWindow : public QDialog {
     Q_OBJECT
 
@@ -20,10 +22,14 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void(int)> command_;
+    int frameWidth_;  // of the frame the window draws itself; 0 where the window manager draws it
+    bool clientPlaced_ = false;
 };
 
 // The program's dialog font for a template's font: its face where installed, else Liberation Sans, at
