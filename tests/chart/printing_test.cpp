@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,32 @@ std::string InflatedStreams(const std::string& pdf)
     return content;
 }
 
+// The rectangles a PDF page fills ("x y w h re") in the fill colour "0 0 1 scn" (blue), in printer pixels.
+std::vector<platform::Rect> BlueRectangles(const std::string& content)
+{
+    std::vector<platform::Rect> rects;
+    std::istringstream lines(content);
+    std::string line;
+    bool blue = false;
+    while (std::getline(lines, line)) {
+        if (line.ends_with(" scn"))
+            blue = line.ends_with(" 0 0 1 scn");
+        std::istringstream words(line);
+        int x, y, width, height;
+        std::string operation;
+        if (blue && words >> x >> y >> width >> height >> operation && operation == "re")
+            rects.push_back({x, y, x + width, y + height});
+    }
+    return rects;
+}
+
+bool Filled(const std::vector<platform::Rect>& rects, Point pixel)
+{
+    return std::any_of(rects.begin(), rects.end(), [pixel](const platform::Rect& r) {
+        return pixel.x >= r.left && pixel.x < r.right && pixel.y >= r.top && pixel.y < r.bottom;
+    });
+}
+
 class PdfPrinting : public Printing {
 protected:
     // One file per test: ctest runs the tests of this fixture side by side.
@@ -278,6 +305,16 @@ TEST_F(PdfPrinting, PrintsOnePageWithTheChartAsTheDrawingPassPlacesIt)
                                    std::to_string(std::max(std::abs(to.y - from.y), 1)) + " re\n";
         EXPECT_NE(content.find(pixels), std::string::npos) << pixels;
     }
+    // As on screen, the arrowheads' strokes draw the tips in the axes' blue and leave out their far ends;
+    // the y axis draws the pixel it starts from.
+    const std::vector<platform::Rect> rects = BlueRectangles(content);
+    EXPECT_TRUE(Filled(rects, lines[1].points[0]));
+    EXPECT_FALSE(Filled(rects, lines[1].points[1]));
+    EXPECT_FALSE(Filled(rects, lines[2].points[1]));
+    EXPECT_TRUE(Filled(rects, lines[3].points[0]));
+    EXPECT_TRUE(Filled(rects, lines[4].points[0]));
+    EXPECT_FALSE(Filled(rects, lines[4].points[1]));
+    EXPECT_FALSE(Filled(rects, lines[5].points[1]));
 }
 
 TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsADocumentThePrinterRefuses)

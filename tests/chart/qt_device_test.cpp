@@ -267,6 +267,9 @@ TEST(QtDevice, PaintsAWidget)
     EXPECT_EQ(image.pixel(244, 150), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(3, 3), qRgb(255, 255, 230));
     EXPECT_EQ(chart.geometry().chart, (platform::Rect{0, 0, 490, 350}));
+    // The arrowhead's tip and not the far end of its stroke, as on an image.
+    EXPECT_EQ(image.pixel(478, 340), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(473, 338), qRgb(255, 255, 230));
 }
 
 TEST(QtDevice, TextModeDrawsInDevicePixelsAndThePainterIsGivenBackAsItWas)
