@@ -59,6 +59,22 @@ QImage Drawn(const std::function<void(platform::Device&)>& draw, int width = 490
     return image;
 }
 
+// What `draw` paints through the device into an SVG of the given size.
+QByteArray DrawnSvg(const std::function<void(platform::Device&)>& draw, int width, int height)
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    {
+        QPainter painter(&generator);
+        QtDevice device(painter);
+        draw(device);
+    }
+    return svg.data();
+}
+
 // A line in pen `pen`, drawn with Line() or as a polyline of its two points.
 Pixels LinePixels(Point from, Point to, platform::Pen pen = {platform::SolidPen, 1, 0}, bool polyline = false)
 {
@@ -216,20 +232,10 @@ TEST(QtDevice, AnSvgHoldsTheSamePixelsAsAnImage)
         const Point turning[] = {{2, 50}, {55, 57}, {10, 44}, {58, 3}};
         device.Polyline(turning);
     };
-    QBuffer svg;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize(QSize(60, 60));
-    generator.setViewBox(QRect(0, 0, 60, 60));
-    {
-        QPainter painter(&generator);
-        QtDevice device(painter);
-        draw(device);
-    }
     QImage rendered = WhiteImage(60, 60);
     {
         QPainter painter(&rendered);
-        QSvgRenderer(svg.data()).render(&painter);
+        QSvgRenderer(DrawnSvg(draw, 60, 60)).render(&painter);
     }
     EXPECT_EQ(rendered, Drawn(draw, 60, 60));
 }
@@ -389,17 +395,7 @@ TEST(QtDevice, PaintsAnSvgWithTheChartsTexts)
     CWykres chart;
     SetUpExerciseChart(chart, 3.0);
     AddTwoProfiles(chart);
-    QBuffer svg;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize(QSize(490, 350));
-    generator.setViewBox(QRect(0, 0, 490, 350));
-    {
-        QPainter painter(&generator);
-        QtDevice device(painter);
-        chart.Paint(device, 490, 350);
-    }
-    const QByteArray text = svg.data();
+    const QByteArray text = DrawnSvg([&chart](platform::Device& device) { chart.Paint(device, 490, 350); }, 490, 350);
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("Ey(x) [kV/m]"));
     EXPECT_TRUE(text.contains("X [m]"));
