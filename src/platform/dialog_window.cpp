@@ -83,7 +83,7 @@ void DialogWindow::reject()
 // lies beyond the client area is cut off, as the frame would cover it.
 void DialogWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && !clientPlaced_) {
+    if (frameWidth_ > 0 && !event->spontaneous() && !clientPlaced_) {
         clientPlaced_ = true;
         for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             control->setGeometry(control->geometry().translated(frameWidth_, frameWidth_) & contentsRect());

@@ -28,7 +28,6 @@
 
 #include "chart/wykres.h"
 #include "example_charts.h"
-#include "platform/print_dialog.h"
 #include "platform/qt_printer.h"
 
 namespace {
