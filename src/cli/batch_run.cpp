@@ -1,0 +1,203 @@
+#include "cli/batch_run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "cli/batch_table.h"
+#include "cli/chart_export.h"
+#include "cli/command_files.h"
+#include "cli/complaint.h"
+#include "cli/csv_records.h"
+#include "cli/progress_bar.h"
+#include "cli/run_command.h"
+#include "engine/format.h"
+
+namespace cli {
+namespace {
+
+std::string AtLine(int line, const std::string& message)
+{
+    return "line " + std::to_string(line) + ": " + message;
+}
+
+bool IsStandardInput(const std::string& file)
+{
+    return file == "-";
+}
+
+std::string NameOf(const std::string& file)
+{
+    return IsStandardInput(file) ? "standard input" : file;
+}
+
+// The whole text of `file`, or nothing after saying why it cannot be read.
+std::optional<std::string> ReadBatchFile(const std::string& file)
+{
+    const bool standardInput = IsStandardInput(file);
+    std::FILE* stream = standardInput ? stdin : std::fopen(file.c_str(), "rb");
+    const std::string name = NameOf(file);
+    if (!stream) {
+        Complain(name + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t count = 0;
+    errno = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+        text.append(buffer, count);
+    const bool failed = std::ferror(stream) != 0;
+    const int error = errno;
+    if (!standardInput)
+        std::fclose(stream);
+    if (failed) {
+        Complain(name + ": " + (error != 0 ? std::strerror(error) : "read error"));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The files of a command, as the command names them.
+std::vector<std::string> OutputPaths(const Command& command)
+{
+    std::vector<std::string> paths;
+    for (const auto* path : {&command.saveFile, &command.profilesFile}) {
+        if (*path)
+            paths.push_back(**path);
+    }
+    for (const auto* chart : {&command.chart, &command.statesChart}) {
+        if (*chart)
+            paths.push_back((*chart)->path);
+    }
+    return paths;
+}
+
+class Batch {
+public:
+    Batch(std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
+        : columns_(std::move(columns)), rows_(rows), progress_(rows.size(), isatty(STDERR_FILENO) == 1)
+    {
+    }
+
+    // Runs the rows in their order; returns how many failed.
+    std::size_t Run()
+    {
+        std::size_t failed = 0;
+        progress_.Show(0);
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (!Run(rows_[i]))
+                ++failed;
+            progress_.Show(i + 1);
+        }
+        progress_.Clear();
+        return failed;
+    }
+
+private:
+    // Runs one row; false when it failed.
+    bool Run(const CsvRecord& row)
+    {
+        const auto complain = [this, &row](const std::string& message) { Note(row.line, message); };
+        if (!row.error.empty()) {
+            complain(row.error);
+            return false;
+        }
+        const auto read = ReadBatchRow(columns_, row.fields);
+        if (const auto* error = std::get_if<ArgumentError>(&read)) {
+            complain(error->message);
+            return false;
+        }
+        const Command& command = std::get<Command>(read);
+        if (const std::optional<std::string> clash = Claim(command, row.line)) {
+            complain(*clash);
+            return false;
+        }
+        Computation run = command.exercise->run(command.values, command.variant);
+        if (!run.result.report)
+            complain(NoReportNote(command));
+        return WriteCommandFiles(command, run, charts_, complain);
+    }
+
+    void Note(int line, const std::string& message)
+    {
+        progress_.Clear();
+        Complain(AtLine(line, message));
+    }
+
+    // Each file may be named once in a batch, so that no row silently replaces what another wrote. Claims
+    // the row's files, or says which one is taken, comparing names with "." and ".." resolved.
+    std::optional<std::string> Claim(const Command& command, int line)
+    {
+        std::map<std::string, int> claims;
+        for (const std::string& path : OutputPaths(command)) {
+            const std::string key = std::filesystem::path(path).lexically_normal().string();
+            if (claims.contains(key))
+                return path + ": named twice in this row";
+            if (const auto earlier = claimed_.find(key); earlier != claimed_.end())
+                return path + ": also written by line " + std::to_string(earlier->second);
+            claims[key] = line;
+        }
+        claimed_.merge(claims);
+        return std::nullopt;
+    }
+
+    std::vector<BatchColumn> columns_;
+    std::span<const CsvRecord> rows_;
+    ProgressBar progress_;
+    ChartExport charts_;  // one Qt application for all the charts of the batch
+    std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
+};
+
+// The columns the first record names, or nothing after saying why there are none.
+std::optional<std::vector<BatchColumn>> Columns(const std::vector<CsvRecord>& records, const std::string& file)
+{
+    if (records.empty()) {
+        Complain(NameOf(file) + ": no header line");
+        return std::nullopt;
+    }
+    const CsvRecord& header = records.front();
+    if (!header.error.empty()) {
+        Complain(AtLine(header.line, header.error));
+        return std::nullopt;
+    }
+    auto columns = ReadBatchHeader(header.fields);
+    if (const auto* error = std::get_if<ArgumentError>(&columns)) {
+        Complain(AtLine(header.line, error->message));
+        return std::nullopt;
+    }
+    return std::get<std::vector<BatchColumn>>(std::move(columns));
+}
+
+}  // namespace
+
+int RunBatch(const std::string& file)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::string> text = ReadBatchFile(file);
+    if (!text)
+        return ExitWrongArguments;
+    const std::vector<CsvRecord> records = ReadCsvRecords(*text);
+    std::optional<std::vector<BatchColumn>> columns = Columns(records, file);
+    if (!columns)
+        return ExitWrongArguments;
+
+    const std::span<const CsvRecord> rows = std::span(records).subspan(1);
+    const std::size_t failed = Batch(std::move(*columns), rows).Run();
+    const std::size_t done = rows.size() - failed;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    Complain(engine::Format("%zu row%s done, %zu failed, %.2f s", done, done == 1 ? "" : "s", failed,
+                            elapsed.count()));
+    return failed == 0 ? ExitDone : ExitWrongArguments;
+}
+
+}  // namespace cli
