@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/chart_file.h"
+#include "cli/chart_format.h"
 #include "cli/exercise_table.h"
 
 namespace cli {

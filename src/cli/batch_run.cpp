@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +83,10 @@ std::vector<std::string> OutputPaths(const Command& command)
     return paths;
 }
 
+// Rows whose files are being made while the next row is computed: enough to keep both cores busy
+// compressing charts, few enough that their images take little memory.
+constexpr std::size_t RowsInFlight = 3;
+
 class Batch {
 public:
     Batch(std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
@@ -89,43 +94,72 @@ public:
     {
     }
 
-    // Runs the rows in their order; returns how many failed.
+    // Runs the rows; returns how many failed. Rows finish, and say what went wrong, in their order.
     std::size_t Run()
     {
-        std::size_t failed = 0;
         progress_.Show(0);
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (!Run(rows_[i]))
-                ++failed;
-            progress_.Show(i + 1);
+        for (const CsvRecord& row : rows_) {
+            Start(row);
+            if (pending_.size() > RowsInFlight)
+                FinishOldest();
         }
+        FinishAll();
         progress_.Clear();
-        return failed;
+        return failed_;
     }
 
 private:
-    // Runs one row; false when it failed.
-    bool Run(const CsvRecord& row)
+    struct PendingRow {
+        int line = 0;
+        std::vector<OutputFile> files;
+    };
+
+    // Reads, checks and computes a row and starts making its files; a row refused here finishes at once.
+    void Start(const CsvRecord& row)
     {
-        const auto complain = [this, &row](const std::string& message) { Note(row.line, message); };
-        if (!row.error.empty()) {
-            complain(row.error);
-            return false;
-        }
-        const auto read = ReadBatchRow(columns_, row.fields);
+        auto read = row.error.empty() ? ReadBatchRow(columns_, row.fields) : ArgumentError{row.error};
         if (const auto* error = std::get_if<ArgumentError>(&read)) {
-            complain(error->message);
-            return false;
+            Refuse(row.line, error->message);
+            return;
         }
         const Command& command = std::get<Command>(read);
         if (const std::optional<std::string> clash = Claim(command, row.line)) {
-            complain(*clash);
-            return false;
+            Refuse(row.line, *clash);
+            return;
         }
         Computation run = command.exercise->run(command.values, command.variant);
-        if (!run.result.report)
-            complain(NoReportNote(command));
-        return WriteCommandFiles(command, run, charts_, complain);
+        if (!run.result.report) {
+            FinishAll();
+            Note(row.line, NoReportNote(command));
+        }
+        pending_.push_back({row.line, MakeCommandFiles(command, run, charts_)});
+    }
+
+    void Refuse(int line, const std::string& message)
+    {
+        FinishAll();
+        Note(line, message);
+        Finished(false);
+    }
+
+    void FinishOldest()
+    {
+        PendingRow row = std::move(pending_.front());
+        pending_.pop_front();
+        Finished(WriteCommandFiles(row.files, [this, &row](const std::string& message) { Note(row.line, message); }));
+    }
+
+    void FinishAll()
+    {
+        while (!pending_.empty())
+            FinishOldest();
+    }
+
+    void Finished(bool done)
+    {
+        if (!done)
+            ++failed_;
+        progress_.Show(++finished_);
     }
 
     void Note(int line, const std::string& message)
@@ -155,6 +189,9 @@ private:
     std::span<const CsvRecord> rows_;
     ProgressBar progress_;
     ChartExport charts_;  // one Qt application for all the charts of the batch
+    std::deque<PendingRow> pending_;
+    std::size_t finished_ = 0;
+    std::size_t failed_ = 0;
     std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
 };
 

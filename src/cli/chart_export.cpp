@@ -1,5 +1,6 @@
 #include "cli/chart_export.h"
 
+#include "cli/chart_file.h"
 #include "cli/offscreen_gui.h"
 
 namespace cli {
@@ -7,7 +8,7 @@ namespace cli {
 ChartExport::ChartExport() = default;
 ChartExport::~ChartExport() = default;
 
-std::optional<std::string> ChartExport::FileBytes(CWykres& chart, ChartFormat format)
+std::future<std::optional<std::string>> ChartExport::FileBytes(CWykres& chart, ChartFormat format)
 {
     if (!gui_)
         gui_ = std::make_unique<OffscreenGui>();

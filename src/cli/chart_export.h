@@ -1,10 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "cli/chart_file.h"
+#include "cli/chart_format.h"
 
 class CWykres;
 
@@ -22,7 +23,7 @@ public:
     ChartExport& operator=(const ChartExport&) = delete;
 
     // As ChartFileBytes.
-    std::optional<std::string> FileBytes(CWykres& chart, ChartFormat format);
+    std::future<std::optional<std::string>> FileBytes(CWykres& chart, ChartFormat format);
 
 private:
     std::unique_ptr<OffscreenGui> gui_;

@@ -1,7 +1,5 @@
 #include "cli/command_files.h"
 
-#include <optional>
-
 #include "cli/output_file.h"
 #include "cli/profiles_csv.h"
 #include "engine/format.h"
@@ -9,22 +7,11 @@
 namespace cli {
 namespace {
 
-bool Write(const std::string& path, std::string_view bytes, const Complaint& complain)
+OutputFile Made(const std::string& path, std::string bytes)
 {
-    const std::optional<std::string> failure = WriteOutputFile(path, bytes);
-    if (failure)
-        complain(path + ": " + *failure);
-    return !failure;
-}
-
-bool WriteChart(const ChartRequest& request, CWykres& chart, ChartExport& charts, const Complaint& complain)
-{
-    const std::optional<std::string> bytes = charts.FileBytes(chart, request.format);
-    if (!bytes) {
-        complain(request.path + ": the chart could not be drawn");
-        return false;
-    }
-    return Write(request.path, *bytes, complain);
+    std::promise<std::optional<std::string>> made;
+    made.set_value(std::move(bytes));
+    return {path, made.get_future()};
 }
 
 }  // namespace
@@ -36,17 +23,30 @@ std::string NoReportNote(const Command& command)
                           VariantChoice(exercise).c_str());
 }
 
-bool WriteCommandFiles(const Command& command, Computation& run, ChartExport& charts, const Complaint& complain)
+std::vector<OutputFile> MakeCommandFiles(const Command& command, Computation& run, ChartExport& charts)
+{
+    std::vector<OutputFile> files;
+    if (command.saveFile)
+        files.push_back(Made(*command.saveFile, run.result.report.value_or("")));
+    if (command.profilesFile)
+        files.push_back(Made(*command.profilesFile, ProfilesCsv(run.result.cases)));
+    if (command.chart)
+        files.push_back({command.chart->path, charts.FileBytes(run.chart, command.chart->format)});
+    if (command.statesChart)
+        files.push_back({command.statesChart->path, charts.FileBytes(run.statesChart, command.statesChart->format)});
+    return files;
+}
+
+bool WriteCommandFiles(std::vector<OutputFile>& files, const Complaint& complain)
 {
     bool written = true;
-    if (command.saveFile)
-        written &= Write(*command.saveFile, run.result.report.value_or(""), complain);
-    if (command.profilesFile)
-        written &= Write(*command.profilesFile, ProfilesCsv(run.result.cases), complain);
-    if (command.chart)
-        written &= WriteChart(*command.chart, run.chart, charts, complain);
-    if (command.statesChart)
-        written &= WriteChart(*command.statesChart, run.statesChart, charts, complain);
+    for (OutputFile& file : files) {
+        const std::optional<std::string> bytes = file.bytes.get();
+        std::optional<std::string> failure = bytes ? WriteOutputFile(file.path, *bytes) : "the chart could not be drawn";
+        if (failure)
+            complain(file.path + ": " + *failure);
+        written &= !failure;
+    }
     return written;
 }
 

@@ -43,7 +43,8 @@ int RunCommand(const Command& command)
         Complain(NoReportNote(command));
     bool written = Printed(command.csv ? ProfilesCsv(run.result.cases) : TerminalReport(report.value_or("")));
     ChartExport charts;
-    written &= WriteCommandFiles(command, run, charts, Complain);
+    std::vector<OutputFile> files = MakeCommandFiles(command, run, charts);
+    written &= WriteCommandFiles(files, Complain);
     return written ? ExitDone : ExitOutputFailed;
 }
 
