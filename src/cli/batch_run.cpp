@@ -90,7 +90,13 @@ constexpr std::size_t RowsInFlight = 3;
 class Batch {
 public:
     Batch(std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
-        : columns_(std::move(columns)), rows_(rows), progress_(rows.size(), isatty(STDERR_FILENO) == 1)
+        : columns_(std::move(columns)),
+          rows_(rows),
+          progress_(rows.size(), isatty(STDERR_FILENO) == 1),
+          charts_([this](const std::string& message) {
+              progress_.Clear();
+              Complain(message);
+          })
     {
     }
 

@@ -42,19 +42,12 @@ std::optional<std::string> PngBytes(const QImage& image)
 }
 
 // Compressing the image takes most of a PNG's time; it goes on while the caller draws the next chart.
-std::future<std::optional<std::string>> Png(CWykres& chart)
+PendingBytes Png(CWykres& chart)
 {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     PaintOn(image, chart);
     return std::async(std::launch::async, [image = std::move(image)] { return PngBytes(image); });
-}
-
-std::future<std::optional<std::string>> Ready(std::optional<std::string> bytes)
-{
-    std::promise<std::optional<std::string>> promise;
-    promise.set_value(std::move(bytes));
-    return promise.get_future();
 }
 
 std::optional<std::string> Svg(CWykres& chart)
@@ -95,17 +88,17 @@ std::optional<std::string> Pdf(CWykres& chart)
 
 }  // namespace
 
-std::future<std::optional<std::string>> ChartFileBytes(CWykres& chart, ChartFormat format)
+PendingBytes ChartFileBytes(CWykres& chart, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Png:
         return Png(chart);
     case ChartFormat::Svg:
-        return Ready(Svg(chart));
+        return ReadyBytes(Svg(chart));
     case ChartFormat::Pdf:
-        return Ready(Pdf(chart));
+        return ReadyBytes(Pdf(chart));
     }
-    return Ready(std::nullopt);
+    return ReadyBytes(std::nullopt);
 }
 
 }  // namespace cli

@@ -3,11 +3,8 @@
 // A chart as a file: PNG and SVG as its chart dialog shows it, PDF as "Drukuj" prints it on an A4 page.
 // Drawing needs a QGuiApplication (see OffscreenGui).
 
-#include <future>
-#include <optional>
-#include <string>
-
 #include "cli/chart_format.h"
+#include "cli/pending_bytes.h"
 
 class CWykres;
 
@@ -16,6 +13,6 @@ namespace cli {
 // The file's bytes: a PNG or SVG of the dialog's chart area, 490 × 350 pixels, or a one-page A4 PDF
 // scaled from that size; nothing when Qt could not produce them. The chart is drawn before this returns,
 // so it may change or go at once; a PNG is compressed on a thread of its own, while the caller goes on.
-std::future<std::optional<std::string>> ChartFileBytes(CWykres& chart, ChartFormat format);
+PendingBytes ChartFileBytes(CWykres& chart, ChartFormat format);
 
 }  // namespace cli

@@ -5,16 +5,6 @@
 #include "engine/format.h"
 
 namespace cli {
-namespace {
-
-OutputFile Made(const std::string& path, std::string bytes)
-{
-    std::promise<std::optional<std::string>> made;
-    made.set_value(std::move(bytes));
-    return {path, made.get_future()};
-}
-
-}  // namespace
 
 std::string NoReportNote(const Command& command)
 {
@@ -27,9 +17,9 @@ std::vector<OutputFile> MakeCommandFiles(const Command& command, Computation& ru
 {
     std::vector<OutputFile> files;
     if (command.saveFile)
-        files.push_back(Made(*command.saveFile, run.result.report.value_or("")));
+        files.push_back({*command.saveFile, ReadyBytes(run.result.report.value_or(""))});
     if (command.profilesFile)
-        files.push_back(Made(*command.profilesFile, ProfilesCsv(run.result.cases)));
+        files.push_back({*command.profilesFile, ReadyBytes(ProfilesCsv(run.result.cases))});
     if (command.chart)
         files.push_back({command.chart->path, charts.FileBytes(run.chart, command.chart->format)});
     if (command.statesChart)

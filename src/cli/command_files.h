@@ -4,8 +4,6 @@
 // made first and written afterwards, so that a batch can draw the next row's charts while this row's are
 // still being compressed.
 
-#include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,7 @@ namespace cli {
 // One file and its bytes, ready or still being made; nothing when a chart could not be drawn.
 struct OutputFile {
     std::string path;
-    std::future<std::optional<std::string>> bytes;
+    PendingBytes bytes;
 };
 
 // Why a run has no report: the command chose a variant its exercise does not have.

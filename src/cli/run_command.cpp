@@ -42,7 +42,7 @@ int RunCommand(const Command& command)
     if (!report && (!command.csv || command.saveFile))
         Complain(NoReportNote(command));
     bool written = Printed(command.csv ? ProfilesCsv(run.result.cases) : TerminalReport(report.value_or("")));
-    ChartExport charts;
+    ChartExport charts(Complain);
     std::vector<OutputFile> files = MakeCommandFiles(command, run, charts);
     written &= WriteCommandFiles(files, Complain);
     return written ? ExitDone : ExitOutputFailed;
