@@ -5,7 +5,7 @@
 
 #include "chart/wykres.h"
 #include "example_inputs.h"
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 namespace {
 

@@ -101,8 +101,8 @@ public:
     // The paint handler: draws the whole chart over a client area of the given size.
     void Paint(platform::Device& device, int clientWidth, int clientHeight);
     // Asks the user for a printer and prints the chart on one page, scaled from its size on screen (the
-    // attached window's client area, or the nominal 490 × 350 when no window is attached). Nothing happens
-    // when the user cancels.
+    // attached window's client area, or the nominal 490 × 350 when no window is attached or it has no
+    // area, its dialog being closed). Nothing happens when the user cancels.
     void Drukuj();
     // Prints on `printer` as the chart looks at screenWidth × screenHeight pixels on screen (the nominal
     // size when either is not positive), page width W: the chart fills (20, 20) to (W − 20, H − 20) with

@@ -11,8 +11,8 @@
 
 #include "chart/wykres.h"
 #include "platform/printer.h"
-#include "platform/qt_device.h"
-#include "platform/qt_printer.h"
+#include "platform/qt/qt_device.h"
+#include "platform/qt/qt_printer.h"
 
 namespace cli {
 namespace {

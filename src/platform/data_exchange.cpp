@@ -1,16 +1,10 @@
 #include "platform/data_exchange.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QtGlobal>
-
 #include "engine/windows1250.h"
-#include "platform/control_text.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -23,29 +17,31 @@ DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : dialog_(dialo
 
 void DataExchange::Double(int id, double& value)
 {
-    QWidget* control = Field(id);
-    if (!control)
+    const std::optional<std::size_t> field = Field(id);
+    if (!field)
         return;
+    DialogWindow& window = *dialog_.ScreenWindow();
     if (!saveAndValidate_) {
-        SetControlText(*control, QString::fromStdString(DoubleText(value)));
-    } else if (const auto number = ParseDouble(ControlText(*control).toStdString())) {
+        window.SetText(*field, DoubleText(value));
+    } else if (const auto number = ParseDouble(window.Text(*field))) {
         value = *number;
     } else {
-        Refuse(*control, NumberMessage);
+        Refuse(*field, NumberMessage);
     }
 }
 
 void DataExchange::Int(int id, int& value)
 {
-    QWidget* control = Field(id);
-    if (!control)
+    const std::optional<std::size_t> field = Field(id);
+    if (!field)
         return;
+    DialogWindow& window = *dialog_.ScreenWindow();
     if (!saveAndValidate_) {
-        SetControlText(*control, QString::fromStdString(IntText(value)));
-    } else if (const auto number = ParseInt(ControlText(*control).toStdString())) {
+        window.SetText(*field, IntText(value));
+    } else if (const auto number = ParseInt(window.Text(*field))) {
         value = *number;
     } else {
-        Refuse(*control, IntegerMessage);
+        Refuse(*field, IntegerMessage);
     }
 }
 
@@ -54,79 +50,65 @@ void DataExchange::Int(int id, int& value, int min, int max)
     Int(id, value);
     if (!saveAndValidate_ || failed_ || (value >= min && value <= max))
         return;
-    if (QWidget* control = Field(id))
-        Refuse(*control, IntegerRangeMessage(min, max));
+    if (const std::optional<std::size_t> field = Field(id))
+        Refuse(*field, IntegerRangeMessage(min, max));
 }
 
 void DataExchange::Text(int id, std::string& windows1250)
 {
-    QWidget* control = Field(id);
-    if (!control)
+    const std::optional<std::size_t> field = Field(id);
+    if (!field)
         return;
+    DialogWindow& window = *dialog_.ScreenWindow();
     if (saveAndValidate_)
-        windows1250 = engine::Utf8ToWindows1250(ControlText(*control).toStdString());
+        windows1250 = engine::Utf8ToWindows1250(window.Text(*field));
     else
-        SetControlText(*control, QString::fromStdString(engine::Windows1250ToUtf8(windows1250)));
+        window.SetText(*field, engine::Windows1250ToUtf8(windows1250));
 }
 
 void DataExchange::Radio(int firstId, int& index)
 {
-    if (!Field(firstId))
+    const std::optional<std::size_t> first = Field(firstId);
+    if (!first)
         return;
-    const std::vector<Control>& controls = dialog_.Template().controls;
-    std::size_t first = 0;
-    while (controls[first].id != firstId)
-        ++first;
-    std::vector<QAbstractButton*> buttons;
-    for (std::size_t member : RadioGroup(dialog_.Template(), first)) {
-        if (auto* button = qobject_cast<QAbstractButton*>(dialog_.controls_[member]))
-            buttons.push_back(button);
-    }
-
+    DialogWindow& window = *dialog_.ScreenWindow();
+    const std::vector<std::size_t> group = RadioGroup(dialog_.Template(), *first);
     if (saveAndValidate_) {
-        const auto checked = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
-        index = checked == buttons.end() ? -1 : static_cast<int>(checked - buttons.begin());
+        const auto checked = std::find_if(group.begin(), group.end(), [&](std::size_t b) { return window.Checked(b); });
+        index = checked == group.end() ? -1 : static_cast<int>(checked - group.begin());
         return;
     }
-    QButtonGroup* group = buttons.empty() ? nullptr : buttons.front()->group();
-    if (group)
-        group->setExclusive(false);  // an exclusive group cannot uncheck its checked button
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setChecked(static_cast<int>(i) == index);
-    if (group)
-        group->setExclusive(true);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        window.SetChecked(group[i], static_cast<int>(i) == index);
 }
 
 void DataExchange::Check(int id, int& flag)
 {
-    auto* box = qobject_cast<QAbstractButton*>(Field(id));
-    if (!box)
+    const std::optional<std::size_t> field = Field(id);
+    if (!field)
         return;
+    DialogWindow& window = *dialog_.ScreenWindow();
     if (saveAndValidate_)
-        flag = box->isChecked() ? 1 : 0;
+        flag = window.Checked(*field) ? 1 : 0;
     else
-        box->setChecked(flag != 0);
+        window.SetChecked(*field, flag != 0);
 }
 
-QWidget* DataExchange::Field(int id) const
+std::optional<std::size_t> DataExchange::Field(int id) const
 {
-    if (failed_)
-        return nullptr;
-    QWidget* control = dialog_.GetDlgItem(id);
-    if (!control)
-        qWarning("Dialog %d has no control %d to exchange", dialog_.Template().id, id);
-    return control;
+    if (failed_ || !dialog_.ScreenWindow())
+        return std::nullopt;
+    const std::optional<std::size_t> field = dialog_.ControlIndex(id);
+    if (!field)
+        std::fprintf(stderr, "Dialog %d has no control %d to exchange\n", dialog_.Template().id, id);
+    return field;
 }
 
-void DataExchange::Refuse(QWidget& control, std::string_view message)
+void DataExchange::Refuse(std::size_t field, std::string_view message)
 {
     failed_ = true;
     MessageBox(message);
-    control.setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(&control))
-        edit->selectAll();
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(&control))
-        edit->selectAll();
+    dialog_.ScreenWindow()->Focus(field, true);
 }
 
 }  // namespace platform

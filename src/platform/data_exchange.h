@@ -13,10 +13,10 @@
 // at the first field that is refused: its message is shown, the focus goes to the field with its
 // whole text selected, and the members of that field and all later ones keep their values.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-
-class QWidget;
 
 namespace platform {
 
@@ -48,8 +48,10 @@ public:
     void Check(int id, int& flag);
 
 private:
-    QWidget* Field(int id) const;  // null once failed, and when the dialog has no control `id`
-    void Refuse(QWidget& control, std::string_view message);
+    // The template position of control `id`; nothing once failed, and when the dialog has no control `id`
+    // or is not on screen.
+    std::optional<std::size_t> Field(int id) const;
+    void Refuse(std::size_t field, std::string_view message);
 
     Dialog& dialog_;
     bool saveAndValidate_;

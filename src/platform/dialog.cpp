@@ -1,17 +1,38 @@
 #include "platform/dialog.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QLineEdit>
+#include <vector>
 
-#include "platform/control_text.h"
 #include "platform/data_exchange.h"
-#include "platform/dialog_window.h"
 #include "platform/modal_run.h"
-#include "platform/standard_control.h"
+#include "platform/window.h"
 
 namespace platform {
+
+// The area of a control the dialog draws itself, as the dialog's owner sees it: it outlives the windows
+// the toolkit builds for each modal run and stands for the one on screen, if any.
+class Dialog::DrawnControl final : public Window {
+public:
+    DrawnControl(const Dialog& dialog, std::optional<std::size_t> index) : dialog_(dialog), index_(index) {}
+
+    std::optional<std::size_t> Index() const { return index_; }
+    const DialogWindow::PaintHandler& Painter() const { return paint_; }
+    void SetPainter(DialogWindow::PaintHandler paint) { paint_ = std::move(paint); }
+
+    int ClientWidth() const override { return OnScreen() ? OnScreen()->ClientWidth() : 0; }
+    int ClientHeight() const override { return OnScreen() ? OnScreen()->ClientHeight() : 0; }
+    void Invalidate() override
+    {
+        if (Window* area = OnScreen())
+            area->Invalidate();
+    }
+
+private:
+    Window* OnScreen() const { return dialog_.window_ && index_ ? dialog_.window_->DrawingArea(*index_) : nullptr; }
+
+    const Dialog& dialog_;
+    std::optional<std::size_t> index_;
+    DialogWindow::PaintHandler paint_;
+};
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate) : template_(&dialogTemplate)
 {
@@ -21,16 +42,22 @@ Dialog::~Dialog() = default;
 
 int Dialog::DoModal()
 {
-    if (window_ || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    Toolkit* toolkit = CurrentToolkit();
+    if (window_ || !toolkit)
         return -1;
     ended_ = false;
     result_ = IdCancel;
-    CreateWindow();
+
+    std::vector<DialogWindow::PaintHandler> painters(template_->controls.size());
+    for (const auto& [id, drawn] : drawnControls_) {
+        if (drawn->Index())
+            painters[*drawn->Index()] = drawn->Painter();
+    }
+    window_ = toolkit->CreateDialogWindow(*template_, painters, [this](int id) { Command(id); });
     if (OnInitDialog())
-        FocusFirstTabStop();
+        window_->FocusFirstTabStop();
     if (!ended_)
         RunModal(*this);
-    controls_.clear();
     window_.reset();
     return result_;
 }
@@ -41,7 +68,7 @@ void Dialog::EndDialog(int result)
         return;
     ended_ = true;
     result_ = result;
-    window_->done(result);
+    window_->End();
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -53,45 +80,38 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !exchange.Failed();
 }
 
-QDialog* Dialog::Window() const
+std::optional<std::size_t> Dialog::ControlIndex(int id) const
 {
-    return window_.get();
-}
-
-QWidget* Dialog::GetDlgItem(int id) const
-{
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (template_->controls[i].id == id)
-            return controls_[i];
+    const std::vector<Control>& controls = template_->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id == id)
+            return i;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string Dialog::GetDlgItemText(int id) const
 {
-    const QWidget* control = GetDlgItem(id);
-    return control ? ControlText(*control).toStdString() : std::string();
+    const std::optional<std::size_t> index = ControlIndex(id);
+    return window_ && index ? window_->Text(*index) : std::string();
 }
 
 void Dialog::SetDlgItemText(int id, std::string_view text)
 {
-    if (QWidget* control = GetDlgItem(id))
-        SetControlText(*control, QString::fromUtf8(text));
+    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+        window_->SetText(*index, text);
 }
 
 void Dialog::InvalidateDlgItem(int id)
 {
-    if (QWidget* control = GetDlgItem(id))
-        control->update();
+    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+        window_->Invalidate(*index);
 }
 
-int Dialog::ControlId(const QWidget* widget) const
+void Dialog::SetIcon(int picture)
 {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (widget && (controls_[i] == widget || controls_[i]->isAncestorOf(widget)))
-            return template_->controls[i].id;
-    }
-    return StaticId;
+    if (window_)
+        window_->SetIcon(picture);
 }
 
 bool Dialog::OnInitDialog()
@@ -115,65 +135,18 @@ void Dialog::OnCancel()
     EndDialog(IdCancel);
 }
 
-QWidget* Dialog::CreateControl(const Control& control, QWidget* parent)
-{
-    return CreateStandardControl(control, parent);
-}
-
 void Dialog::OnCommand(int id, std::function<void()> handler)
 {
     handlers_[id] = std::move(handler);
 }
 
-void Dialog::CreateWindow()
+Window& Dialog::OnPaint(int id, DialogWindow::PaintHandler paint)
 {
-    window_ = std::make_unique<DialogWindow>(*template_, [this](int id) { Command(id); },
-                                             QApplication::activeModalWidget());
-    QWidget* previousTabStop = nullptr;
-    for (const Control& control : template_->controls) {
-        QWidget* widget = CreateControl(control, window_.get());
-        if (HasStyle(control.style, ControlStyle::Hidden))
-            widget->hide();
-        widget->setEnabled(!HasStyle(control.style, ControlStyle::Disabled));
-        widget->lower();  // so that, where controls overlap, the earlier one stays on top
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            if (previousTabStop)
-                QWidget::setTabOrder(previousTabStop, widget);
-            previousTabStop = widget;
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId)
-            QObject::connect(button, &QAbstractButton::clicked, window_.get(), [this, id = control.id] { Command(id); });
-        controls_.push_back(widget);
-    }
-    GroupRadioButtons();
-}
-
-// Radio buttons of one parent all exclude each other unless they are put into groups.
-void Dialog::GroupRadioButtons()
-{
-    std::vector<bool> grouped(controls_.size(), false);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (grouped[i] || template_->controls[i].kind != ControlKind::RadioButton)
-            continue;
-        auto* group = new QButtonGroup(window_.get());
-        for (std::size_t member : RadioGroup(*template_, i)) {
-            grouped[member] = true;
-            if (auto* button = qobject_cast<QAbstractButton*>(controls_[member]))
-                group->addButton(button);
-        }
-    }
-}
-
-void Dialog::FocusFirstTabStop()
-{
-    for (QWidget* control : controls_) {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && !control->isHidden()) {
-            control->setFocus(Qt::TabFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(control))
-                edit->selectAll();
-            return;
-        }
-    }
+    std::unique_ptr<DrawnControl>& drawn = drawnControls_[id];
+    if (!drawn)
+        drawn = std::make_unique<DrawnControl>(*this, ControlIndex(id));
+    drawn->SetPainter(std::move(paint));
+    return *drawn;
 }
 
 void Dialog::Command(int id)

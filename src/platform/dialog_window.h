@@ -1,35 +1,118 @@
 #pragma once
 
-#include <functional>
+// What the dialog layer asks of a windowing toolkit. A toolkit (the desktop's Qt, the browser's DOM) builds
+// the window of a dialog from its template and reports what the user does; everything else a dialog does
+// (its handlers, data exchange, the number rules, ending a modal run) is the toolkit-neutral code of
+// platform::Dialog. Controls are addressed by their position in the template, as ids may repeat.
 
-#include <QDialog>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
+class Device;
+class Printer;
+class Window;
 struct DialogTemplate;
 
-// The window of a dialog while it is on screen: the template's caption, frame, font and client size.
-// Every command the window raises itself goes to `command`: Esc and the close box raise Cancel; Enter
-// presses the push button that has the focus, else the default button, else raises OK.
-class DialogWindow : public QDialog {
-    Q_OBJECT
-
+// The window of one dialog while it is on screen, built with all of its template's controls.
+class DialogWindow {
 public:
-    DialogWindow(const DialogTemplate& dialogTemplate, std::function<void(int id)> command, QWidget* owner);
+    // What the window reports: a button, radio button or check box was clicked (a check box or radio
+    // button has toggled itself first), or the window raised a command of its own: Esc and the close box
+    // raise IdCancel; Enter presses the push button that has the focus, else the default button, else
+    // raises IdOk.
+    using CommandHandler = std::function<void(int id)>;
+    // Paints a control the dialog draws itself: a device over its client area, and that area's size.
+    using PaintHandler = std::function<void(Device& device, int width, int height)>;
 
-    void reject() override;
+    virtual ~DialogWindow() = default;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Runs the toolkit's modal loop until End().
+    virtual void RunModal() = 0;
+    // Shows the window without a loop of its own, for a test script that acts as the user.
+    virtual void Show() = 0;
+    // The window disappears at once; RunModal() returns once the handler that called this has returned.
+    virtual void End() = 0;
 
-private:
-    std::function<void(int)> command_;
+    // The text of a control in UTF-8: an edit field's contents (a multi-line field's with CR LF line
+    // ends), a button's or group box's caption, a static text; others have none.
+    virtual std::string Text(std::size_t control) const = 0;
+    virtual void SetText(std::size_t control, std::string_view text) = 0;
+    // A check box or radio button; setting a radio button leaves the others of its group as they are.
+    virtual bool Checked(std::size_t control) const = 0;
+    virtual void SetChecked(std::size_t control, bool checked) = 0;
+
+    // Puts the focus on the first control that takes Tab, enabled and visible; an edit field gets its
+    // whole text selected.
+    virtual void FocusFirstTabStop() = 0;
+    // Puts the focus on a control; with `selectAll` an edit field's whole text is selected.
+    virtual void Focus(std::size_t control, bool selectAll) = 0;
+    // The control that has the focus or holds the widget that has it.
+    virtual std::optional<std::size_t> FocusedControl() const = 0;
+    virtual std::string SelectedText(std::size_t control) const = 0;
+
+    // As the user does it: a click on a button, radio button or check box (a disabled or hidden one
+    // ignores it), Enter or Esc to the control with the focus, the close box of the title bar.
+    virtual void Click(std::size_t control) = 0;
+    virtual void PressEnter() = 0;
+    virtual void PressEscape() = 0;
+    virtual void Close() = 0;
+
+    // Has a control erased and painted again.
+    virtual void Invalidate(std::size_t control) = 0;
+    // The area a control drawn by a PaintHandler paints into; null for any other control.
+    virtual Window* DrawingArea(std::size_t control) = 0;
+
+    // The picture shown as the window's icon.
+    virtual void SetIcon(int picture) = 0;
+    // The window's system menu, for a window with a title bar: a separator, or an entry with `text`
+    // (UTF-8, '&' before the letter to underline) that runs `command` when chosen.
+    virtual void AppendMenuSeparator() = 0;
+    virtual void AppendMenuEntry(std::string_view text, std::function<void()> command) = 0;
 };
 
-// The program's dialog font for a template's font: its face where installed, else Liberation Sans, at
-// the pixel size of its points on a 96-dpi screen (8 points: 8 × 96 / 72 = 10.67, rounded to 11 px).
-// Liberation Sans at 11 px has the 6 × 13 base units the templates are measured in: its average width
-// of a–z and A–Z is 6.4 px, which the base unit rounds to 6, and its cell is 13 px high.
-QFont TemplateFont(const DialogTemplate& dialogTemplate);
+// A windowing toolkit: what the program's start-up installs (platform::Application) for as long as it
+// runs. Without one, nothing can be shown: see CurrentToolkit().
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // The window of a dialog built from `dialogTemplate`, owned by the dialog on screen, if any;
+    // `painters` holds, per template position, the handler of a control the dialog draws itself (or an
+    // empty handler).
+    virtual std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                             const std::vector<DialogWindow::PaintHandler>& painters,
+                                                             DialogWindow::CommandHandler command) = 0;
+    // A message box with an OK button; returns when the user has closed it.
+    virtual void ShowMessageBox(std::string_view caption, std::string_view text) = 0;
+    // The toolkit's file-save dialog; nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> AskSaveFileName() = 0;
+    // The toolkit's print dialog; nothing when the user cancels.
+    virtual std::unique_ptr<Printer> ChoosePrinter() = 0;
+};
+
+// The toolkit installed now, or null: then DoModal() returns -1, a message box goes to standard error,
+// and nobody is asked for a file name or a printer, so a program without windows (trasol-cli) uses the
+// same code.
+Toolkit* CurrentToolkit();
+
+// Installs `toolkit` for as long as the object lives; installations nest.
+class ToolkitInstallation {
+public:
+    explicit ToolkitInstallation(Toolkit& toolkit);
+    ~ToolkitInstallation();
+    ToolkitInstallation(const ToolkitInstallation&) = delete;
+    ToolkitInstallation& operator=(const ToolkitInstallation&) = delete;
+
+private:
+    Toolkit* outer_;
+};
 
 }  // namespace platform

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include <QApplication>
-#include <QMessageBox>
+#include "platform/dialog_window.h"
 
 namespace platform {
 namespace {
@@ -40,14 +39,10 @@ void MessageBox(std::string_view text)
         return;
     }
     const std::string title = ApplicationTitle();
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (Toolkit* toolkit = CurrentToolkit())
+        toolkit->ShowMessageBox(title, text);
+    else
         std::fprintf(stderr, "%s: %.*s\n", title.c_str(), static_cast<int>(text.size()), text.data());
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromUtf8(text), QMessageBox::Ok,
-                    QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : QApplication::activeWindow());
-    box.exec();
 }
 
 }  // namespace platform

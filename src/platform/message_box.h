@@ -10,8 +10,8 @@ namespace platform {
 std::string ApplicationTitle();
 
 // Shows `text` (UTF-8) in a message box with an OK button and the application's title as caption,
-// and returns when the user has closed it. Without a running Qt application the message goes to
-// standard error instead.
+// and returns when the user has closed it. Without a toolkit (platform/dialog_window.h) the message
+// goes to standard error instead.
 void MessageBox(std::string_view text);
 
 // Lets a test answer every message box itself while the script object lives; scripts nest, the

@@ -1,13 +1,5 @@
 #include "platform/modal_run.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDialog>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-
 #include "platform/dialog.h"
 
 namespace platform {
@@ -38,45 +30,44 @@ std::string ModalRun::Text(int id) const
 
 void ModalRun::Click(int id) const
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(dialog_.GetDlgItem(id)))
-        button->click();
+    if (const std::optional<std::size_t> control = OnScreenControl(id))
+        dialog_.window_->Click(*control);
 }
 
 void ModalRun::Focus(int id) const
 {
-    if (QWidget* control = dialog_.GetDlgItem(id))
-        control->setFocus(Qt::MouseFocusReason);
+    if (const std::optional<std::size_t> control = OnScreenControl(id))
+        dialog_.window_->Focus(*control, false);
 }
 
 int ModalRun::FocusId() const
 {
-    return dialog_.Window() ? dialog_.ControlId(dialog_.Window()->focusWidget()) : StaticId;
+    const std::optional<std::size_t> focused = dialog_.window_ ? dialog_.window_->FocusedControl() : std::nullopt;
+    return focused ? dialog_.Template().controls[*focused].id : StaticId;
 }
 
 std::string ModalRun::SelectedText(int id) const
 {
-    QWidget* control = dialog_.GetDlgItem(id);
-    if (const auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->selectedText().toStdString();
-    if (const auto* edit = qobject_cast<QPlainTextEdit*>(control))
-        return edit->textCursor().selectedText().toStdString();
-    return {};
+    const std::optional<std::size_t> control = OnScreenControl(id);
+    return control ? dialog_.window_->SelectedText(*control) : std::string();
 }
 
 void ModalRun::PressEnter() const
 {
-    PressKey(Qt::Key_Return);
+    if (dialog_.window_)
+        dialog_.window_->PressEnter();
 }
 
 void ModalRun::PressEscape() const
 {
-    PressKey(Qt::Key_Escape);
+    if (dialog_.window_)
+        dialog_.window_->PressEscape();
 }
 
 void ModalRun::Close() const
 {
-    if (QDialog* window = dialog_.Window())
-        window->close();
+    if (dialog_.window_)
+        dialog_.window_->Close();
 }
 
 bool ModalRun::Ended() const
@@ -89,17 +80,9 @@ int ModalRun::Result() const
     return dialog_.result_;
 }
 
-void ModalRun::PressKey(int key) const
+std::optional<std::size_t> ModalRun::OnScreenControl(int id) const
 {
-    QDialog* window = dialog_.Window();
-    if (!window)
-        return;
-    const QPointer<QWidget> target = window->focusWidget() ? window->focusWidget() : window;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    if (target)
-        QCoreApplication::sendEvent(target, &release);
+    return dialog_.window_ ? dialog_.ControlIndex(id) : std::nullopt;
 }
 
 ModalScript::ModalScript(std::function<void(ModalRun&)> script) : script_(std::move(script)), outer_(activeScript)
@@ -114,12 +97,12 @@ ModalScript::~ModalScript()
 
 void RunModal(Dialog& dialog)
 {
-    QDialog& window = *dialog.Window();
+    DialogWindow& window = *dialog.window_;
     if (!activeScript) {
-        window.exec();
+        window.RunModal();
         return;
     }
-    window.show();
+    window.Show();
     ModalRun run(dialog);
     activeScript->script_(run);
     if (!dialog.ended_)

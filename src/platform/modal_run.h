@@ -1,6 +1,6 @@
 #pragma once
 
-// Modal runs go through one seam. In the program a dialog's window runs in QDialog::exec(). A test
+// Modal runs go through one seam. In the program a dialog's window runs in its toolkit's modal loop. A test
 // installs a ModalScript instead: when any dialog's modal run starts, the script is called with the
 // run, shown but without an event loop, and acts as the user would. Whatever it does happens at once,
 // so a click whose handler shows another dialog calls the script again for that one before Click()
@@ -16,7 +16,9 @@
 //         }
 //     });
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +54,7 @@ public:
     int Result() const;  // the result given to EndDialog()
 
 private:
-    void PressKey(int key) const;
+    std::optional<std::size_t> OnScreenControl(int id) const;
 
     Dialog& dialog_;
 };

@@ -1,10 +1,6 @@
 #include "platform/print_dialog.h"
 
-#include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include "platform/qt_printer.h"
+#include "platform/dialog_window.h"
 
 namespace platform {
 namespace {
@@ -28,14 +24,8 @@ std::unique_ptr<Printer> ChoosePrinter()
 {
     if (activeScript)
         return activeScript->answer_();
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    printer->setCopyCount(1);
-    return std::make_unique<QtPrinter>(std::move(printer));
+    Toolkit* toolkit = CurrentToolkit();
+    return toolkit ? toolkit->ChoosePrinter() : nullptr;
 }
 
 }  // namespace platform

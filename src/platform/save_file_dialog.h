@@ -4,18 +4,13 @@
 #include <functional>
 #include <optional>
 
-class QFileDialog;
-class QWidget;
-
 namespace platform {
 
-// Asks the user for the name of a file to save into: the system's save dialog with no filter, no
+// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, no
 // default extension and no initial name, which asks before an existing file is replaced. Returns the
-// path as the user typed it (no extension added), or nothing when the user cancels.
+// path as the user typed it (no extension added), or nothing when the user cancels or no toolkit is
+// installed.
 std::optional<std::filesystem::path> AskSaveFileName();
-
-// The save dialog AskSaveFileName() shows, before it runs.
-void PrepareSaveFileDialog(QFileDialog& dialog);
 
 // Lets a test answer every save dialog itself while the script object lives; scripts nest, the
 // innermost answers.

@@ -1,9 +1,8 @@
 #include "ui/TrasolDlg.h"
 
-#include <QDialog>
-
 #include "platform/system_menu.h"
 #include "templates/dialog_templates.h"
+#include "ui/Trasol.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ CTrasolDlg::CTrasolDlg() : CTrasolDlg(templates::Intro)
 }
 
 CTrasolDlg::CTrasolDlg(const platform::DialogTemplate& dialogTemplate)
-    : Dialog(dialogTemplate), icon_(QStringLiteral(":/pictures/128.svg"))
+    : Dialog(dialogTemplate)
 {
     OnCommand(1000, [this] { Enter(); });
 }
@@ -32,7 +31,7 @@ bool CTrasolDlg::OnInitDialog()
         platform::AppendSystemMenuSeparator(*this);
         platform::AppendSystemMenuEntry(*this, AboutEntry, [this] { ShowAbout(); });
     }
-    Window()->setWindowIcon(icon_);
+    SetIcon(ApplicationIcon);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIcon>
-
 #include "platform/dialog.h"
 #include "ui/wyborzadaniaDlg.h"
 
@@ -28,5 +26,4 @@ private:
     void ShowAbout();
 
     CWyborZadaniaDlg wyborZadania_;
-    QIcon icon_;
 };

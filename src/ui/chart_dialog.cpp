@@ -1,9 +1,6 @@
 #include "ui/chart_dialog.h"
 
-#include <QFrame>
-
 #include "platform/data_exchange.h"
-#include "platform/drawing_surface.h"
 
 ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes)
     : Dialog(dialogTemplate), checked_(boxes.size(), 0), frameId_(frameId), boxes_(std::move(boxes))
@@ -11,6 +8,10 @@ ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int fra
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         OnCommand(boxes_[box].id, [this, box] { BoxClicked(box); });
     OnCommand(1000, [this] { chart_.Drukuj(); });
+    // The chart draws over the frame's client area, and is sized and invalidated through it.
+    chart_.Attach(&OnPaint(frameId_, [this](platform::Device& device, int width, int height) {
+        chart_.Paint(device, width, height);
+    }));
 }
 
 bool ChartDialog::OnInitDialog()
@@ -24,20 +25,6 @@ void ChartDialog::DoDataExchange(platform::DataExchange& exchange)
 {
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         exchange.Check(boxes_[box].id, checked_[box]);
-}
-
-// The chart draws on a surface over the frame's client area, bound to the chart while the window lives.
-QWidget* ChartDialog::CreateControl(const platform::Control& control, QWidget* parent)
-{
-    QWidget* widget = Dialog::CreateControl(control, parent);
-    if (control.id != frameId_)
-        return widget;
-    auto* surface = new platform::DrawingSurface(
-        [this](platform::Device& device, int width, int height) { chart_.Paint(device, width, height); }, widget);
-    surface->setGeometry(qobject_cast<QFrame*>(widget)->contentsRect());
-    chart_.Attach(surface);
-    QObject::connect(surface, &QObject::destroyed, [this] { chart_.Detach(); });
-    return widget;
 }
 
 bool ChartDialog::SeriesVisible(int series) const

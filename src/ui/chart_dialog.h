@@ -27,7 +27,6 @@ protected:
 private:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& exchange) override;
-    QWidget* CreateControl(const platform::Control& control, QWidget* parent) override;
 
     bool SeriesVisible(int series) const;
     void BoxClicked(std::size_t box);

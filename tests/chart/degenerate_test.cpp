@@ -17,7 +17,7 @@
 
 #include "chart/wykres.h"
 #include "example_charts.h"
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 #include "recording_device.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "chart/wykres.h"
 #include "example_charts.h"
 #include "platform/print_dialog.h"
-#include "platform/qt_printer.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/window.h"
 #include "recording_device.h"
 

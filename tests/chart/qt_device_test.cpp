@@ -1,4 +1,4 @@
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 #include <QBuffer>
 #include <QFontInfo>

@@ -16,7 +16,7 @@
 #include "cli_arguments.h"
 #include "cli_process.h"
 #include "platform/colour.h"
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 namespace {
 

@@ -26,9 +26,10 @@
 #include "engine/windows1250.h"
 #include "form_cases.h"
 #include "forms/degenerate_inputs.h"
-#include "platform/drawing_surface.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
 #include "ui/chart_dialog.h"
 
 namespace forms_test {
@@ -140,7 +141,7 @@ void ExpectSameCurves(const CWykres& actual, const CWykres& expected)
 // Qt device: it must show the chart's background and more than that.
 void ExpectPainted(const ModalRun& run, const CWykres& chart)
 {
-    auto* surface = run.GetDialog().Window()->findChild<platform::DrawingSurface*>();
+    auto* surface = platform::QtWindow(run.GetDialog())->findChild<platform::DrawingSurface*>();
     ASSERT_NE(surface, nullptr);
     testing_support::ExpectDrawnChart(surface->grab().toImage(), chart);
 }
@@ -197,7 +198,7 @@ TEST_P(DegenerateForm, FinishesPromptlyWithAReportOrThePreviousOneAndAChartThatP
             run.Click(1002);
             if (form.formId == 148) {
                 // The operating states' chart, behind a button the template hides.
-                run.GetDialog().GetDlgItem(1003)->setEnabled(true);
+                platform::QtControl(run.GetDialog(), 1003)->setEnabled(true);
                 run.Click(1003);
             }
             run.PressEnter();

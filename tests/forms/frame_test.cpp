@@ -14,6 +14,7 @@
 #include "form_cases.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
+#include "platform/qt/dialog_widgets.h"
 #include "tasks/test_support.h"
 #include "ui/chart_dialog.h"
 
@@ -91,8 +92,8 @@ TEST_P(FormTest, AFieldRefusedStopsTheReadingButNotTheComputation)
                 run.PressEscape();
             } else if (run.TemplateId() == form.resultsId && ++opening == 2) {
                 const platform::Dialog& formDialog = *fresh;
-                EXPECT_EQ(formDialog.ControlId(formDialog.Window()->focusWidget()), refused);
-                EXPECT_EQ(qobject_cast<const QLineEdit*>(formDialog.GetDlgItem(refused))->selectedText().toStdString(),
+                EXPECT_EQ(platform::QtControlId(formDialog, platform::QtWindow(formDialog)->focusWidget()), refused);
+                EXPECT_EQ(qobject_cast<const QLineEdit*>(platform::QtControl(formDialog, refused))->selectedText().toStdString(),
                           badText);
                 EXPECT_EQ(run.Text(1001), Utf8Report(expected));
                 run.PressEnter();
@@ -198,7 +199,7 @@ TEST_P(FormTest, TypedValuesOutliveTheWindowWhenReadAndOnlyThen)
 // Sends Tab to the control with the focus, as the keyboard does.
 void PressTab(const ModalRun& run)
 {
-    QWidget* focused = run.GetDialog().Window()->focusWidget();
+    QWidget* focused = platform::QtWindow(run.GetDialog())->focusWidget();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(focused, &press);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "tasks/zadanie1Dlg.h"
 #include "tasks/zadanie2Dlg.h"
 #include "tasks/zadanie3Dlg.h"
@@ -214,12 +215,12 @@ TEST_P(FormLayoutTest, EachFieldHasItsLabelUnitGroupAndHeading)
 {
     const FormLayout& layout = GetParam();
     platform::ModalScript script([&](ModalRun& run) {
-        const QDialog& window = *run.GetDialog().Window();
+        const QDialog& window = *platform::QtWindow(run.GetDialog());
         EXPECT_EQ(window.windowTitle().toStdString(), layout.caption);
         const Surroundings round(window);
         for (const Place& place : layout.places) {
             SCOPED_TRACE(place.id);
-            const QWidget* field = run.GetDialog().GetDlgItem(place.id);
+            const QWidget* field = platform::QtControl(run.GetDialog(), place.id);
             ASSERT_TRUE(qobject_cast<const QLineEdit*>(field));
             const QRect at = field->geometry();
             EXPECT_EQ(TextOf(round.Left(at)), place.label);
@@ -231,7 +232,7 @@ TEST_P(FormLayoutTest, EachFieldHasItsLabelUnitGroupAndHeading)
         }
         // Every field of the form is one of the places.
         for (const QLineEdit* edit : window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-            const int id = run.GetDialog().ControlId(edit);
+            const int id = platform::QtControlId(run.GetDialog(), edit);
             EXPECT_TRUE(std::any_of(layout.places.begin(), layout.places.end(), [id](const Place& p) { return p.id == id; }))
                 << id;
         }
@@ -261,7 +262,7 @@ TEST_P(FormLayoutTest, EachFieldHasItsLabelUnitGroupAndHeading)
 TEST_P(FormLayoutTest, NoControlCoversAnother)
 {
     platform::ModalScript script([&](ModalRun& run) {
-        const QList<QWidget*> controls = run.GetDialog().Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = platform::QtWindow(run.GetDialog())->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* a : controls) {
             for (const QWidget* b : controls) {
                 if (a == b || !a->geometry().intersects(b->geometry()))

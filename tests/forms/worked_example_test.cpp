@@ -13,6 +13,7 @@
 
 #include "engine/windows1250.h"
 #include "form_cases.h"
+#include "platform/qt/dialog_widgets.h"
 #include "platform/save_file_dialog.h"
 #include "tasks/test_support.h"
 #include "ui/chart_dialog.h"
@@ -70,7 +71,7 @@ TEST_P(WorkedExample, GoesFromTheFieldsToTheReportItsFileAndTheChart)
             run.Click(1002);  // "Wykres"
             if (form.formId == 148) {
                 // The operating states' chart: filled by every computation, though its button is hidden.
-                run.GetDialog().GetDlgItem(1003)->setEnabled(true);
+                platform::QtControl(run.GetDialog(), 1003)->setEnabled(true);
                 run.Click(1003);
             }
             run.PressEnter();

@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 
 namespace platform {
 namespace {
@@ -68,7 +69,7 @@ protected:
 
 bool IsChecked(const ModalRun& run, int id)
 {
-    return qobject_cast<QAbstractButton*>(run.GetDialog().GetDlgItem(id))->isChecked();
+    return qobject_cast<QAbstractButton*>(QtControl(run.GetDialog(), id))->isChecked();
 }
 
 class DataExchangeTest : public testing::Test {

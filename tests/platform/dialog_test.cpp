@@ -16,6 +16,9 @@
 
 #include "platform/data_exchange.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -56,7 +59,9 @@ const DialogTemplate ChartTemplate = {
 
 class ChartDialog : public Dialog {
 public:
-    ChartDialog() : Dialog(ChartTemplate)
+    ChartDialog()
+        : Dialog(ChartTemplate),
+          chart(OnPaint(1004, [this](Device&, int width, int height) { paintedSizes.push_back({width, height}); }))
     {
         OnCommand(1007, [this] { BoxClicked(0); });
         OnCommand(1008, [this] { BoxClicked(1); });
@@ -66,26 +71,14 @@ public:
     int flags[2] = {0, 0};
     std::vector<int> seenByHandler;  // the box's flag as its handler read it
     int hiddenButtonClicks = 0;
-    int chartsBuilt = 0;
-    QPointer<QWidget> chart;
+    Window& chart;  // the frame's client area, drawn by the dialog
+    std::vector<QSize> paintedSizes;
 
 protected:
     void DoDataExchange(DataExchange& exchange) override
     {
         exchange.Check(1007, flags[0]);
         exchange.Check(1008, flags[1]);
-    }
-
-    // The frame gets a drawing area over its client area, as a chart dialog's does.
-    QWidget* CreateControl(const Control& control, QWidget* parent) override
-    {
-        QWidget* widget = Dialog::CreateControl(control, parent);
-        if (control.id == 1004) {
-            chart = new QWidget(widget);
-            chart->setGeometry(qobject_cast<QFrame*>(widget)->contentsRect());
-            ++chartsBuilt;
-        }
-        return widget;
     }
 
 private:
@@ -109,15 +102,15 @@ TEST(Dialog, ControlsStandWhereTheirDialogUnitsSayInTheDialogFont)
     ChartDialog dialog;
     Show(dialog, [](ModalRun& run) {
         const Dialog& dialog = run.GetDialog();
-        EXPECT_EQ(dialog.Window()->size(), QSize(639, 419));
-        EXPECT_EQ(dialog.Window()->windowTitle(), QStringLiteral("ZADANIE 1 - WYKRESY"));
-        const auto* frame = qobject_cast<QFrame*>(dialog.GetDlgItem(1004));
+        EXPECT_EQ(QtWindow(dialog)->size(), QSize(639, 419));
+        EXPECT_EQ(QtWindow(dialog)->windowTitle(), QStringLiteral("ZADANIE 1 - WYKRESY"));
+        const auto* frame = qobject_cast<QFrame*>(QtControl(dialog, 1004));
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->geometry(), QRect(29, 29, 495, 358));
         EXPECT_EQ(frame->contentsRect(), QRect(3, 3, 489, 352)) << "the client area the chart draws in";
-        EXPECT_EQ(dialog.GetDlgItem(1012)->geometry(), QRect(2, 8, 74, 21));
+        EXPECT_EQ(QtControl(dialog, 1012)->geometry(), QRect(2, 8, 74, 21));
 
-        const QFontInfo font(dialog.GetDlgItem(1012)->font());
+        const QFontInfo font(QtControl(dialog, 1012)->font());
         EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
         EXPECT_EQ(font.pixelSize(), 11);
     });
@@ -127,11 +120,11 @@ TEST(Dialog, APictureTakesItsOwnSizeAndAMissingOneDrawsNothing)
 {
     ChartDialog dialog;
     Show(dialog, [](ModalRun& run) {
-        QWidget* picture = run.GetDialog().GetDlgItem(1101);
+        QWidget* picture = QtControl(run.GetDialog(), 1101);
         EXPECT_EQ(picture->geometry(), QRect(0, 0, 40, 30));
         EXPECT_EQ(picture->grab().toImage().pixelColor(20, 15), QColor(Qt::red));
 
-        QWidget* missing = run.GetDialog().GetDlgItem(1102);
+        QWidget* missing = QtControl(run.GetDialog(), 1102);
         EXPECT_EQ(missing->geometry(), Rect(DialogUnitsToPixels({20, 0, 20, 20})));
         EXPECT_NE(missing->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
     });
@@ -143,7 +136,7 @@ TEST(Dialog, AnIconIsItsPictureScaledToTheSystemIconSize)
         .id = 9302, .width = 100, .height = 50, .caption = "Icon", .controls = {Icon(9001, {11, 17, 20, 20})}};
     Dialog dialog(iconTemplate);
     Show(dialog, [](ModalRun& run) {
-        const QList<QWidget*> controls = run.GetDialog().Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = QtWindow(run.GetDialog())->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(controls.size(), 1);
         QWidget* icon = controls.front();
         EXPECT_EQ(icon->geometry(), QRect(17, 28, 32, 32)) << "40 × 30 pixels drawn at 32 × 32";
@@ -158,10 +151,10 @@ TEST(Dialog, WhereControlsOverlapTheEarlierOneIsOnTop)
     ChartDialog dialog;
     Show(dialog, [](ModalRun& run) {
         const Dialog& dialog = run.GetDialog();
-        const QList<QWidget*> stacking = dialog.Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        EXPECT_GT(stacking.indexOf(dialog.GetDlgItem(1012)), stacking.indexOf(dialog.GetDlgItem(1101)))
+        const QList<QWidget*> stacking = QtWindow(dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        EXPECT_GT(stacking.indexOf(QtControl(dialog, 1012)), stacking.indexOf(QtControl(dialog, 1101)))
             << "the edit is drawn over the picture that follows it in the template";
-        EXPECT_GT(stacking.indexOf(dialog.GetDlgItem(IdOk)), stacking.indexOf(dialog.GetDlgItem(1004)));
+        EXPECT_GT(stacking.indexOf(QtControl(dialog, IdOk)), stacking.indexOf(QtControl(dialog, 1004)));
     });
 }
 
@@ -169,7 +162,7 @@ TEST(Dialog, HiddenAndDisabledControlsIgnoreClicks)
 {
     ChartDialog dialog;
     Show(dialog, [](ModalRun& run) {
-        QWidget* button = run.GetDialog().GetDlgItem(1003);
+        QWidget* button = QtControl(run.GetDialog(), 1003);
         EXPECT_TRUE(button->isHidden());
         EXPECT_FALSE(button->isEnabled());
         run.Click(1003);
@@ -180,7 +173,7 @@ TEST(Dialog, HiddenAndDisabledControlsIgnoreClicks)
 // Clicks at `x` pixels from the left edge of control `id`, half-way down.
 void ClickAt(const ModalRun& run, int id, int x)
 {
-    QWidget* control = run.GetDialog().GetDlgItem(id);
+    QWidget* control = QtControl(run.GetDialog(), id);
     const QPointF point(x, control->height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, point, control->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -197,7 +190,7 @@ TEST(Dialog, ACheckBoxHandlerSeesTheBoxAlreadyToggled)
     Show(dialog, [](ModalRun& run) {
         run.Click(1007);
         run.Click(1007);
-        const int width = run.GetDialog().GetDlgItem(1008)->width();
+        const int width = QtControl(run.GetDialog(), 1008)->width();
         ClickAt(run, 1008, width - 2);  // the whole box takes the click, far right of its text too
         run.PressEnter();
     });
@@ -206,36 +199,44 @@ TEST(Dialog, ACheckBoxHandlerSeesTheBoxAlreadyToggled)
     EXPECT_EQ(dialog.flags[1], 0);
 }
 
-TEST(Dialog, ADialogsOwnWidgetLivesInItsControlWhileTheWindowDoes)
+TEST(Dialog, AControlTheDialogDrawsPaintsOverItsClientAreaWhileTheWindowLives)
 {
     ChartDialog dialog;
     for (int opening = 1; opening <= 2; ++opening) {
+        QPointer<DrawingSurface> surface;
+        dialog.paintedSizes.clear();
         Show(dialog, [&](ModalRun& run) {
-            ASSERT_TRUE(dialog.chart);
-            EXPECT_EQ(dialog.chart->parentWidget(), run.GetDialog().GetDlgItem(1004));
-            EXPECT_EQ(dialog.chart->geometry(), QRect(3, 3, 489, 352));
-            EXPECT_EQ(run.GetDialog().ControlId(dialog.chart), 1004);
+            surface = QtControl(run.GetDialog(), 1004)->findChild<DrawingSurface*>();
+            ASSERT_TRUE(surface);
+            EXPECT_EQ(surface->geometry(), QRect(3, 3, 489, 352));
+            EXPECT_EQ(QtControlId(run.GetDialog(), surface), 1004);
+            EXPECT_EQ(dialog.chart.ClientWidth(), 489);
+            EXPECT_EQ(dialog.chart.ClientHeight(), 352);
+            surface->grab();
         });
-        EXPECT_FALSE(dialog.chart) << "destroyed with the window";
-        EXPECT_EQ(dialog.chartsBuilt, opening);
+        EXPECT_FALSE(surface) << "destroyed with the window";
+        EXPECT_EQ(dialog.paintedSizes, std::vector<QSize>{QSize(489, 352)});
+        EXPECT_EQ(dialog.chart.ClientWidth(), 0) << "no area while the dialog is closed";
+        EXPECT_EQ(dialog.chart.ClientHeight(), 0);
+        dialog.chart.Invalidate();  // does nothing, and is safe
     }
 }
 
 TEST(Dialog, HasAWindowOnlyWhileOnScreen)
 {
     ChartDialog dialog;
-    EXPECT_EQ(dialog.Window(), nullptr);
+    EXPECT_EQ(QtWindow(dialog), nullptr);
     EXPECT_FALSE(dialog.UpdateData(false));
-    EXPECT_EQ(dialog.GetDlgItem(IdOk), nullptr);
+    EXPECT_EQ(QtControl(dialog, IdOk), nullptr);
     int nestedResult = 0;
     const int result = Show(dialog, [&](ModalRun& run) {
-        EXPECT_NE(run.GetDialog().Window(), nullptr);
+        EXPECT_NE(QtWindow(run.GetDialog()), nullptr);
         nestedResult = run.GetDialog().DoModal();
         run.PressEnter();
     });
     EXPECT_EQ(nestedResult, -1) << "a dialog on screen cannot be shown a second time";
     EXPECT_EQ(result, IdOk);
-    EXPECT_EQ(dialog.Window(), nullptr);
+    EXPECT_EQ(QtWindow(dialog), nullptr);
 }
 
 const DialogTemplate FocusTemplate = {

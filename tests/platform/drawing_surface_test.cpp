@@ -1,4 +1,4 @@
-#include "platform/drawing_surface.h"
+#include "platform/qt/drawing_surface.h"
 
 #include <QCoreApplication>
 #include <QImage>

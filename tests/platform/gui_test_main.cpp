@@ -1,16 +1,19 @@
-// The main() of test programs whose tests need widgets: one QApplication, on the offscreen platform
-// unless QT_QPA_PLATFORM names another, for every test. Link trasol_gui_test_main in place of
-// GTest::gtest_main.
+// The main() of test programs whose tests need widgets: the program's own start-up of the desktop
+// toolkit, on the offscreen platform unless QT_QPA_PLATFORM names another, for every test. Link
+// trasol_gui_test_main in place of GTest::gtest_main.
 
-#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <gmock/gmock.h>
+
+#include "platform/application.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
-    QApplication application(argc, argv);
+    const platform::Application application(argc, argv, 128);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 
 #include "platform/data_exchange.h"
 #include "platform/dialog.h"
+#include "platform/qt/dialog_widgets.h"
 
 namespace platform {
 namespace {
@@ -87,7 +88,7 @@ TEST(ModalRun, CtrlEnterBreaksTheLineInAMultiLineField)
     ResultsDialog dialog;
     dialog.report = "ab";
     Show(dialog, [](ModalRun& run) {
-        QWidget* edit = run.GetDialog().GetDlgItem(1001);
+        QWidget* edit = QtControl(run.GetDialog(), 1001);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
         QApplication::sendEvent(edit, &press);
         EXPECT_FALSE(run.Ended());
@@ -182,8 +183,8 @@ TEST(ModalRun, AHandlerShowsADialogAfterItsOwnDialogEnded)
             run.Click(1000);
             EXPECT_TRUE(run.Ended());
         } else {
-            introVisibleUnderSelection = intro.Window()->isVisible();
-            selectionOwner = run.GetDialog().Window()->parentWidget();
+            introVisibleUnderSelection = QtWindow(intro)->isVisible();
+            selectionOwner = QtWindow(run.GetDialog())->parentWidget();
             run.PressEnter();
         }
     });
@@ -192,7 +193,7 @@ TEST(ModalRun, AHandlerShowsADialogAfterItsOwnDialogEnded)
     EXPECT_EQ(selectionOwner, nullptr) << "the hidden intro does not own the selection";
     EXPECT_EQ(intro.selectionResult, IdOk);
     EXPECT_EQ(result, IdOk);
-    EXPECT_EQ(intro.Window(), nullptr);
+    EXPECT_EQ(QtWindow(intro), nullptr);
 }
 
 // The same without a script, in the event loops of QDialog::exec(): each step is posted to the loop
@@ -203,12 +204,12 @@ TEST(ModalRun, AHandlerShowsADialogAfterItsOwnDialogEndedInRealEventLoops)
     bool introVisibleUnderSelection = true;
     const auto click = [](Dialog& dialog, int id) {
         QMetaObject::invokeMethod(
-            qApp, [&dialog, id] { qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click(); },
+            qApp, [&dialog, id] { qobject_cast<QAbstractButton*>(QtControl(dialog, id))->click(); },
             Qt::QueuedConnection);
     };
     intro.beforeSelection = [&] {
         QMetaObject::invokeMethod(
-            qApp, [&] { introVisibleUnderSelection = intro.Window()->isVisible(); }, Qt::QueuedConnection);
+            qApp, [&] { introVisibleUnderSelection = QtWindow(intro)->isVisible(); }, Qt::QueuedConnection);
         click(intro.selection, IdOk);
     };
     click(intro, 1000);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/qt_toolkit.h"
+
 namespace platform {
 namespace {
 

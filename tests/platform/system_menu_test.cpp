@@ -7,6 +7,7 @@
 
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,7 @@ TEST(SystemMenu, EntriesFollowTheSeparatorAndRunTheirCommandFromTheWindowsContex
         AppendSystemMenuEntry(run.GetDialog(), "&About Trasol...", [&] { chosen.push_back("about"); });
         AppendSystemMenuEntry(run.GetDialog(), "Ąę", [&] { chosen.push_back("second"); });
 
-        QDialog* window = run.GetDialog().Window();
+        QDialog* window = QtWindow(run.GetDialog());
         EXPECT_EQ(window->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> entries = window->actions();
         ASSERT_EQ(entries.size(), 3);

@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/drawing_surface.h"
 #include "platform/modal_run.h"
 #include "platform/print_dialog.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
 #include "recording_device.h"
 #include "tasks/example_inputs.h"
 #include "ui/wykres1Dlg.h"
@@ -33,13 +34,13 @@ using testing_support::PaintCounter;
 
 platform::DrawingSurface* Surface(const ModalRun& run, int frameId)
 {
-    QWidget* frame = run.GetDialog().GetDlgItem(frameId);
+    QWidget* frame = platform::QtControl(run.GetDialog(), frameId);
     return frame ? frame->findChild<platform::DrawingSurface*>() : nullptr;
 }
 
 bool Ticked(const ModalRun& run, int box)
 {
-    const auto* button = qobject_cast<QAbstractButton*>(run.GetDialog().GetDlgItem(box));
+    const auto* button = qobject_cast<QAbstractButton*>(platform::QtControl(run.GetDialog(), box));
     return button && button->isChecked();
 }
 
@@ -96,7 +97,7 @@ TEST_F(Wykres1Test, UntickingVariant2HidesItsCurveAndRepaintsAtOnce)
 TEST_F(Wykres1Test, TheChartDrawsInTheFramesClientAreaWhileTheDialogIsOnScreen)
 {
     Show([&](ModalRun& run) {
-        const auto* frame = qobject_cast<QFrame*>(run.GetDialog().GetDlgItem(1004));
+        const auto* frame = qobject_cast<QFrame*>(platform::QtControl(run.GetDialog(), 1004));
         platform::DrawingSurface* surface = Surface(run, 1004);
         ASSERT_NE(surface, nullptr);
         EXPECT_EQ(surface->geometry(), frame->contentsRect());

@@ -25,7 +25,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include "platform/application.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "platform/save_file_dialog.h"
 #include "tasks/example_inputs.h"
 #include "ui/Trasol.h"
@@ -47,7 +49,7 @@ QTextStream& Out()
 // Lets the window be mapped and painted, then saves the screen round it as <template id><suffix>.png.
 void Shoot(platform::ModalRun& run, const QString& suffix = {})
 {
-    QDialog& window = *run.GetDialog().Window();
+    QDialog& window = *platform::QtWindow(run.GetDialog());
     for (int pass = 0; pass < 20; ++pass) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -100,7 +102,7 @@ const std::vector<Entry>* TypingFor(int templateId)
 // Keys go where the keyboard sends them: to the control with the focus.
 void Key(platform::ModalRun& run, Qt::Key key)
 {
-    QTest::keyClick(run.GetDialog().Window()->focusWidget(), key);
+    QTest::keyClick(platform::QtWindow(run.GetDialog())->focusWidget(), key);
 }
 
 void Expect(bool holds, const QString& what)
@@ -122,14 +124,14 @@ void UseForm(platform::ModalRun& run, const std::vector<Entry>& entries)
     Shoot(run);
     for (const Entry& entry : entries) {
         ExpectFocus(run, entry.id);
-        QTest::keyClicks(run.GetDialog().Window()->focusWidget(), QString::fromUtf8(entry.text));
+        QTest::keyClicks(platform::QtWindow(run.GetDialog())->focusWidget(), QString::fromUtf8(entry.text));
         const std::string shown = run.Text(entry.id);
         Out() << run.TemplateId() << ": typed " << entry.text << " into " << entry.id << ", which shows "
               << QString::fromStdString(shown) << '\n';
         Expect(shown == entry.text, QStringLiteral("field %1 shows %2").arg(entry.id).arg(QString::fromStdString(shown)));
         Key(run, Qt::Key_Tab);
     }
-    if (run.GetDialog().GetDlgItem(1015)) {
+    if (platform::QtControl(run.GetDialog(), 1015)) {
         ExpectFocus(run, 1015);
         Key(run, Qt::Key_Space);  // the variant choice takes "Wariant2"
         ExpectFocus(run, 1015);
@@ -167,7 +169,7 @@ void ShootAll(platform::ModalRun& run)
             run.Click(button);
         break;
     case 132: case 139: case 141: case 143: case 145: case 149:
-        qobject_cast<QPlainTextEdit*>(run.GetDialog().GetDlgItem(1001))->moveCursor(QTextCursor::End);
+        qobject_cast<QPlainTextEdit*>(platform::QtControl(run.GetDialog(), 1001))->moveCursor(QTextCursor::End);
         Shoot(run, QStringLiteral("-end"));
         run.Click(1000);
         run.Click(1002);
@@ -188,7 +190,7 @@ void ShootAll(platform::ModalRun& run)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const platform::Application application(argc, argv, ApplicationIcon);
     if (argc != 2 || !QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
         QTextStream(stderr) << "usage: dialog_shots <folder>\n";
         return 2;

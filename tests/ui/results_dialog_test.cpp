@@ -17,6 +17,7 @@
 #include "engine/windows1250.h"
 #include "platform/message_box.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "platform/save_file_dialog.h"
 #include "tasks/example_inputs.h"
 #include "ui/wyniki1Dlg.h"
@@ -83,7 +84,7 @@ TEST_F(ResultsDialogTest, ShowsTheReportWithItsPolishLettersFromTheFirstLine)
     ASSERT_NE(report.find('\xEA'), std::string::npos) << "the report has an ę to show";
     Show([&](ModalRun& run) {
         EXPECT_EQ(run.Text(1001), engine::Windows1250ToUtf8(report));
-        const auto* field = qobject_cast<QPlainTextEdit*>(run.GetDialog().GetDlgItem(1001));
+        const auto* field = qobject_cast<QPlainTextEdit*>(platform::QtControl(run.GetDialog(), 1001));
         ASSERT_NE(field, nullptr);
         EXPECT_GT(field->verticalScrollBar()->maximum(), 0) << "a report longer than the field";
         EXPECT_EQ(field->verticalScrollBar()->value(), 0);
@@ -217,7 +218,7 @@ TEST(ResultsDialogs, TheOperatingStatesChartOfExercise6IsOutOfReach)
     std::vector<int> shown;
     platform::ModalScript script([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
-        const QWidget* button3 = run.GetDialog().GetDlgItem(1003);
+        const QWidget* button3 = platform::QtControl(run.GetDialog(), 1003);
         ASSERT_NE(button3, nullptr);
         EXPECT_TRUE(button3->isHidden());
         EXPECT_FALSE(button3->isEnabled());

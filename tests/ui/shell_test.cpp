@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/TrasolDlg.h"
@@ -65,14 +66,14 @@ TEST(Program, EnteringHidesTheIntroForGoodAndClosingTheSelectionEndsTheProgram)
         bool introHiddenUnderSelection = false;
         const std::vector<int> shown = RunProgram([&](ModalRun& run) {
             if (run.TemplateId() == IntroId) {
-                introWindow = run.GetDialog().Window();
+                introWindow = platform::QtWindow(run.GetDialog());
                 run.Click(1000);
                 EXPECT_TRUE(run.Ended());
                 EXPECT_EQ(run.Result(), IdOk);
                 EXPECT_FALSE(introWindow->isVisible()) << "the intro never comes back";
             } else {
                 introHiddenUnderSelection = !introWindow->isVisible();
-                EXPECT_TRUE(run.GetDialog().Window()->isVisible());
+                EXPECT_TRUE(platform::QtWindow(run.GetDialog())->isVisible());
                 EXPECT_EQ(run.Text(IdOk), "WYJŚCIE");
                 close(run);
                 EXPECT_TRUE(run.Ended());
@@ -154,7 +155,7 @@ TEST(TaskSelection, AValueTypedInAnExerciseIsThereWhenItIsOpenedAgain)
 TEST(Intro, HasTheTitlePictureAndTheIconButNoSystemMenu)
 {
     RunProgram([](ModalRun& run) {
-        const QDialog& window = *run.GetDialog().Window();
+        const QDialog& window = *platform::QtWindow(run.GetDialog());
         EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(window.actions().isEmpty()) << "no title bar, so no About entry";
         EXPECT_NE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -189,12 +190,12 @@ TEST(Intro, WithATitleBarItsSystemMenuEndsInTheAboutEntry)
     platform::ModalScript script([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
         if (run.TemplateId() == 100) {
-            EXPECT_EQ(run.GetDialog().Window()->windowTitle(), QStringLiteral("About Trasol"));
+            EXPECT_EQ(platform::QtWindow(run.GetDialog())->windowTitle(), QStringLiteral("About Trasol"));
             run.PressEnter();
             EXPECT_EQ(run.Result(), IdOk);
             return;
         }
-        const QList<QAction*> entries = run.GetDialog().Window()->actions();
+        const QList<QAction*> entries = platform::QtWindow(run.GetDialog())->actions();
         ASSERT_EQ(entries.size(), 2);
         EXPECT_TRUE(entries[0]->isSeparator());
         EXPECT_EQ(entries[1]->text(), QStringLiteral("&About Trasol..."));

@@ -14,7 +14,8 @@
 
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
-#include "platform/picture_control.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/picture_control.h"
 #include "templates/dialog_templates.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(DialogTemplates, EveryControlAndItsTextFitInTheDialogFont)
         SCOPED_TRACE(dialogTemplate->id);
         platform::Dialog dialog(*dialogTemplate);
         platform::ModalScript script([](platform::ModalRun& run) {
-            const QDialog& window = *run.GetDialog().Window();
+            const QDialog& window = *platform::QtWindow(run.GetDialog());
             for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QString text = control->property("text").toString().remove(QLatin1Char('&'));
                 SCOPED_TRACE(text.toStdString());

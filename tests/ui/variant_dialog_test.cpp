@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "ui/wariant1Dlg.h"
 #include "ui/wariant5Dlg.h"
 #include "ui/wariant6Dlg.h"
@@ -41,7 +42,7 @@ std::vector<int> Checked(const ModalRun& run, const std::vector<int>& radios)
 {
     std::vector<int> checked;
     for (int id : radios) {
-        if (qobject_cast<QAbstractButton*>(run.GetDialog().GetDlgItem(id))->isChecked())
+        if (qobject_cast<QAbstractButton*>(platform::QtControl(run.GetDialog(), id))->isChecked())
             checked.push_back(id);
     }
     return checked;

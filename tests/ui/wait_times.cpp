@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -33,13 +32,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
-#include <QIcon>
 #include <QTimer>
 #include <QWindow>
 
 #include "forms/form_cases.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/TrasolDlg.h"
@@ -77,7 +77,7 @@ private:
 // not happened within five seconds.
 bool WaitUntilShown(const platform::ModalRun& run)
 {
-    QWindow* window = run.GetDialog().Window()->windowHandle();
+    QWindow* window = platform::QtWindow(run.GetDialog())->windowHandle();
     if (!window)
         return false;
     QEventLoop loop;
@@ -177,7 +177,7 @@ void Session::ShowResults(platform::ModalRun& run, const forms_test::FormCase& f
         return;
     }
     run.Click(1002);  // "Wykres"
-    if (QWidget* states = run.GetDialog().GetDlgItem(StatesButton); states && form.formId == 148) {
+    if (QWidget* states = platform::QtControl(run.GetDialog(), StatesButton); states && form.formId == 148) {
         // The operating states' chart, which no button of the program reaches.
         states->setEnabled(true);
         run.Click(StatesButton);
@@ -215,10 +215,7 @@ bool Session::Report(Clock::time_point mainEntered) const
 // The program's own start-up (src/ui/main.cpp), with the modal runs scripted.
 int RunSession(int argc, char* argv[], Clock::time_point spawned, Clock::time_point mainEntered)
 {
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("trasol"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/128.svg")));
+    const platform::Application application(argc, argv, ApplicationIcon);
 
     Session session(spawned);
     session.ApplicationMade();

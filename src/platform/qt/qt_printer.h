@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "platform/printer.h"
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 class QPrinter;
 

@@ -1,4 +1,4 @@
-#include "platform/group_box_control.h"
+#include "platform/qt/group_box_control.h"
 
 #include <QPainter>
 #include <QStyle>

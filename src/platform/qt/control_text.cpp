@@ -1,11 +1,11 @@
-#include "platform/control_text.h"
+#include "platform/qt/control_text.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/multi_line_edit_control.h"
+#include "platform/qt/multi_line_edit_control.h"
 
 namespace platform {
 

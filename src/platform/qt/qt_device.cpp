@@ -1,4 +1,4 @@
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 #include <algorithm>
 #include <utility>

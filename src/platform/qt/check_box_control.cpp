@@ -1,4 +1,4 @@
-#include "platform/check_box_control.h"
+#include "platform/qt/check_box_control.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>

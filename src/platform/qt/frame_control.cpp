@@ -1,4 +1,4 @@
-#include "platform/frame_control.h"
+#include "platform/qt/frame_control.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

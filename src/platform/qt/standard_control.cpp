@@ -1,16 +1,16 @@
-#include "platform/standard_control.h"
+#include "platform/qt/standard_control.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/check_box_control.h"
+#include "platform/qt/check_box_control.h"
 #include "platform/dialog_template.h"
-#include "platform/frame_control.h"
-#include "platform/group_box_control.h"
-#include "platform/multi_line_edit_control.h"
-#include "platform/picture_control.h"
+#include "platform/qt/frame_control.h"
+#include "platform/qt/group_box_control.h"
+#include "platform/qt/multi_line_edit_control.h"
+#include "platform/qt/picture_control.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/picture_control.h"
+#include "platform/qt/picture_control.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "platform/drawing_surface.h"
+#include "platform/qt/drawing_surface.h"
 
 #include <QPainter>
 
-#include "platform/qt_device.h"
+#include "platform/qt/qt_device.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/multi_line_edit_control.h"
+#include "platform/qt/multi_line_edit_control.h"
 
 #include <QKeyEvent>
 

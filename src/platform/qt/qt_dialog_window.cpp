@@ -1,0 +1,309 @@
+#include "platform/qt/qt_dialog_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/dialog_template.h"
+#include "platform/qt/control_text.h"
+#include "platform/qt/drawing_surface.h"
+#include "platform/qt/standard_control.h"
+
+namespace platform {
+namespace {
+
+Qt::WindowFlags WindowFlags(DialogFrame frame)
+{
+    switch (frame) {
+    case DialogFrame::Caption:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint;
+    case DialogFrame::Popup:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    return Qt::Dialog;
+}
+
+bool IsEnter(const QKeyEvent& event)
+{
+    const bool enterKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enterKey && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool TakesTab(const QWidget& control)
+{
+    return (control.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void GiveFocus(QWidget& control, Qt::FocusReason reason, bool selectAll)
+{
+    control.setFocus(reason);
+    if (!selectAll)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->selectAll();
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(&control))
+        edit->selectAll();
+}
+
+}  // namespace
+
+QFont TemplateFont(const DialogTemplate& dialogTemplate)
+{
+    QFont font;
+    font.setFamilies({QString::fromUtf8(dialogTemplate.font.face), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(MulDiv(dialogTemplate.font.points, 96, 72));
+    return font;
+}
+
+QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters,
+                               CommandHandler command, QWidget* owner)
+    : QDialog(owner, WindowFlags(dialogTemplate.frame)), command_(std::move(command))
+{
+    setModal(true);
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setFont(TemplateFont(dialogTemplate));
+    const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
+    setFixedSize(client.width, client.height);
+    CreateControls(dialogTemplate, painters);
+    GroupRadioButtons(dialogTemplate);
+}
+
+void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters)
+{
+    QWidget* previousTabStop = nullptr;
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const Control& control = dialogTemplate.controls[i];
+        QWidget* widget = CreateStandardControl(control, this);
+        DrawingSurface* surface = nullptr;
+        if (i < painters.size() && painters[i]) {
+            surface = new DrawingSurface(painters[i], widget);
+            surface->setGeometry(widget->contentsRect());
+        }
+        if (HasStyle(control.style, ControlStyle::Hidden))
+            widget->hide();
+        widget->setEnabled(!HasStyle(control.style, ControlStyle::Disabled));
+        widget->lower();  // so that, where controls overlap, the earlier one stays on top
+        if (TakesTab(*widget)) {
+            if (previousTabStop)
+                QWidget::setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId)
+            connect(button, &QAbstractButton::clicked, this, [this, id = control.id] { command_(id); });
+        controls_.push_back(widget);
+        drawingAreas_.push_back(surface);
+    }
+}
+
+// Radio buttons of one parent all exclude each other unless they are put into groups.
+void QtDialogWindow::GroupRadioButtons(const DialogTemplate& dialogTemplate)
+{
+    std::vector<bool> grouped(controls_.size(), false);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (grouped[i] || dialogTemplate.controls[i].kind != ControlKind::RadioButton)
+            continue;
+        auto* group = new QButtonGroup(this);
+        for (std::size_t member : RadioGroup(dialogTemplate, i)) {
+            grouped[member] = true;
+            if (auto* button = qobject_cast<QAbstractButton*>(controls_[member]))
+                group->addButton(button);
+        }
+    }
+}
+
+QWidget* QtDialogWindow::Widget(std::size_t index) const
+{
+    return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+std::optional<std::size_t> QtDialogWindow::ControlIndexOf(const QWidget* widget) const
+{
+    for (std::size_t i = 0; widget && i < controls_.size(); ++i) {
+        if (controls_[i] == widget || controls_[i]->isAncestorOf(widget))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void QtDialogWindow::RunModal()
+{
+    exec();
+}
+
+void QtDialogWindow::Show()
+{
+    show();
+}
+
+void QtDialogWindow::End()
+{
+    done(QDialog::Accepted);
+}
+
+std::string QtDialogWindow::Text(std::size_t control) const
+{
+    const QWidget* widget = Widget(control);
+    return widget ? ControlText(*widget).toStdString() : std::string();
+}
+
+void QtDialogWindow::SetText(std::size_t control, std::string_view text)
+{
+    if (QWidget* widget = Widget(control))
+        SetControlText(*widget, QString::fromUtf8(text));
+}
+
+bool QtDialogWindow::Checked(std::size_t control) const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(Widget(control));
+    return button && button->isChecked();
+}
+
+void QtDialogWindow::SetChecked(std::size_t control, bool checked)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Widget(control));
+    if (!button)
+        return;
+    QButtonGroup* group = button->group();
+    if (group)
+        group->setExclusive(false);  // an exclusive group cannot uncheck its checked button
+    button->setChecked(checked);
+    if (group)
+        group->setExclusive(true);
+}
+
+void QtDialogWindow::FocusFirstTabStop()
+{
+    for (QWidget* control : controls_) {
+        if (TakesTab(*control) && control->isEnabled() && !control->isHidden()) {
+            GiveFocus(*control, Qt::TabFocusReason, true);
+            return;
+        }
+    }
+}
+
+void QtDialogWindow::Focus(std::size_t control, bool selectAll)
+{
+    if (QWidget* widget = Widget(control))
+        GiveFocus(*widget, selectAll ? Qt::OtherFocusReason : Qt::MouseFocusReason, selectAll);
+}
+
+std::optional<std::size_t> QtDialogWindow::FocusedControl() const
+{
+    return ControlIndexOf(focusWidget());
+}
+
+std::string QtDialogWindow::SelectedText(std::size_t control) const
+{
+    QWidget* widget = Widget(control);
+    if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->selectedText().toStdString();
+    if (const auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        return edit->textCursor().selectedText().toStdString();
+    return {};
+}
+
+void QtDialogWindow::Click(std::size_t control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget(control)))
+        button->click();
+}
+
+void QtDialogWindow::PressEnter()
+{
+    PressKey(Qt::Key_Return);
+}
+
+void QtDialogWindow::PressEscape()
+{
+    PressKey(Qt::Key_Escape);
+}
+
+void QtDialogWindow::Close()
+{
+    close();
+}
+
+void QtDialogWindow::Invalidate(std::size_t control)
+{
+    if (QWidget* widget = Widget(control))
+        widget->update();
+    if (Window* area = DrawingArea(control))
+        area->Invalidate();
+}
+
+Window* QtDialogWindow::DrawingArea(std::size_t control)
+{
+    return control < drawingAreas_.size() ? drawingAreas_[control] : nullptr;
+}
+
+void QtDialogWindow::SetIcon(int picture)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
+}
+
+void QtDialogWindow::AppendMenuSeparator()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    AddToMenu(separator);
+}
+
+void QtDialogWindow::AppendMenuEntry(std::string_view text, std::function<void()> command)
+{
+    auto* entry = new QAction(QString::fromUtf8(text), this);
+    connect(entry, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    AddToMenu(entry);
+}
+
+// Qt gives no access to the menu the window manager draws: the window's own context menu stands in for it.
+void QtDialogWindow::AddToMenu(QAction* action)
+{
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void QtDialogWindow::reject()
+{
+    command_(IdCancel);
+}
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsEnter(*event)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && !button->isHidden()) {
+            button->click();
+            return;
+        }
+    }
+    command_(IdOk);
+}
+
+// Sends the key to the control with the focus, as the keyboard does.
+void QtDialogWindow::PressKey(int key)
+{
+    const QPointer<QWidget> target = focusWidget() ? focusWidget() : this;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (target)
+        QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+
+#include "platform/dialog_window.h"
+
+namespace platform {
+
+struct DialogTemplate;
+
+// The window of a dialog on the desktop: a modal QDialog with the template's caption, frame, font and
+// client size, and one widget per template control, in tab order, where controls overlapping keep the
+// earlier one on top. Esc and the close box raise Cancel; Enter presses the push button that has the
+// focus, else the default button, else raises OK.
+class QtDialogWindow final : public QDialog, public DialogWindow {
+    Q_OBJECT
+
+public:
+    QtDialogWindow(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters,
+                   CommandHandler command, QWidget* owner);
+
+    // The widget of the control at `index` of the template, and the position of the control that is or
+    // holds `widget` (nothing if none).
+    QWidget* Widget(std::size_t index) const;
+    std::optional<std::size_t> ControlIndexOf(const QWidget* widget) const;
+
+    void RunModal() override;
+    void Show() override;
+    void End() override;
+    std::string Text(std::size_t control) const override;
+    void SetText(std::size_t control, std::string_view text) override;
+    bool Checked(std::size_t control) const override;
+    void SetChecked(std::size_t control, bool checked) override;
+    void FocusFirstTabStop() override;
+    void Focus(std::size_t control, bool selectAll) override;
+    std::optional<std::size_t> FocusedControl() const override;
+    std::string SelectedText(std::size_t control) const override;
+    void Click(std::size_t control) override;
+    void PressEnter() override;
+    void PressEscape() override;
+    void Close() override;
+    void Invalidate(std::size_t control) override;
+    Window* DrawingArea(std::size_t control) override;
+    void SetIcon(int picture) override;
+    void AppendMenuSeparator() override;
+    void AppendMenuEntry(std::string_view text, std::function<void()> command) override;
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters);
+    void GroupRadioButtons(const DialogTemplate& dialogTemplate);
+    void PressKey(int key);
+    void AddToMenu(QAction* action);
+
+    CommandHandler command_;
+    std::vector<QWidget*> controls_;        // per template control
+    std::vector<Window*> drawingAreas_;     // per template control: the area a painter draws, or null
+};
+
+// The program's dialog font for a template's font: its face where installed, else Liberation Sans, at
+// the pixel size of its points on a 96-dpi screen (8 points: 8 × 96 / 72 = 10.67, rounded to 11 px).
+// Liberation Sans at 11 px has the 6 × 13 base units the templates are measured in: its average width
+// of a–z and A–Z is 6.4 px, which the base unit rounds to 6, and its cell is 13 px high.
+QFont TemplateFont(const DialogTemplate& dialogTemplate);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_printer.h"
+
+namespace platform {
+
+std::unique_ptr<DialogWindow> QtToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                            const std::vector<DialogWindow::PaintHandler>& painters,
+                                                            DialogWindow::CommandHandler command)
+{
+    return std::make_unique<QtDialogWindow>(dialogTemplate, painters, std::move(command),
+                                            QApplication::activeModalWidget());
+}
+
+void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow());
+    box.exec();
+}
+
+void PrepareSaveFileDialog(QFileDialog& dialog)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setDefaultSuffix(QString());
+}
+
+std::optional<std::filesystem::path> QtToolkit::AskSaveFileName()
+{
+    QFileDialog dialog(QApplication::activeModalWidget());
+    PrepareSaveFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
+}
+
+std::unique_ptr<Printer> QtToolkit::ChoosePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    printer->setCopyCount(1);
+    return std::make_unique<QtPrinter>(std::move(printer));
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/dialog_window.h"
+
+class QFileDialog;
+
+namespace platform {
+
+// The desktop's toolkit, on a running QApplication: dialog windows are modal QDialogs over the active
+// modal window, and Qt's message box, file-save and print dialogs ask the user.
+class QtToolkit final : public Toolkit {
+public:
+    std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                     const std::vector<DialogWindow::PaintHandler>& painters,
+                                                     DialogWindow::CommandHandler command) override;
+    void ShowMessageBox(std::string_view caption, std::string_view text) override;
+    std::optional<std::filesystem::path> AskSaveFileName() override;
+    std::unique_ptr<Printer> ChoosePrinter() override;
+};
+
+// The save dialog AskSaveFileName() shows, before it runs: no filter, no default extension, and a
+// question before an existing file is replaced.
+void PrepareSaveFileDialog(QFileDialog& dialog);
+
+}  // namespace platform
