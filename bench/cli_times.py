@@ -7,9 +7,12 @@ Run by hand, never by ctest, on a quiet machine (the load average is printed wit
     bench/cli_times.py [--cli build/src/cli/trasol-cli] [--runs 21] [--batch-runs 7]
 
 Each case starts trasol-cli as a fresh process, as a shell does, with standard output and standard error
-going to /dev/null and the files into a scratch folder. Wall time runs from just before the process is spawned until it has
-been reaped; CPU time (user and system) and peak memory (the largest resident set, VmHWM) are the
-kernel's account of that one process, from wait4(2). Every figure is the median over the runs.
+going to /dev/null and the files into a scratch folder; the file cache is warm, as after any earlier run.
+Wall time runs from just before the process is spawned until it has been reaped, and CPU time (user and
+system) is the kernel's account of that one process, from wait4(2). Peak memory (the largest resident set,
+VmHWM) is measured in runs of their own under GNU time: the kernel counts into a child's peak whatever its
+parent held when it was forked, so the process must be started by a small one, not by Python. Every figure
+is the median over the runs.
 """
 
 import argparse
@@ -31,30 +34,29 @@ EXERCISE_6_WORDS = ["6"] + [f"{name}={value}" for name, value in EXERCISE_6.item
 CLASS_SIZE = 200
 
 
-def run_once(argv, folder):
-    """Runs argv in folder; returns (wall seconds, CPU seconds, peak resident set in KiB)."""
-    with open(os.devnull, "wb") as null:
-        start = time.perf_counter()
-        pid = os.fork()
-        if pid == 0:
-            try:
-                os.chdir(folder)
-                os.dup2(null.fileno(), 1)
-                os.dup2(null.fileno(), 2)
-                os.execv(argv[0], argv)
-            finally:
-                os._exit(127)
-        _, status, usage = os.wait4(pid, 0)
-        wall = time.perf_counter() - start
-    code = os.waitstatus_to_exitcode(status)
+def timed_run(argv):
+    """Runs argv; returns its wall time and CPU time in seconds."""
+    quiet = [(os.POSIX_SPAWN_OPEN, stream, os.devnull, os.O_WRONLY, 0) for stream in (1, 2)]
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=quiet)
+    _, status, usage = os.wait4(pid, 0)
+    wall = time.perf_counter() - start
+    check(argv, os.waitstatus_to_exitcode(status))
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def peak_memory(argv):
+    """Runs argv under GNU time; returns its peak resident set in KiB."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        with open(os.devnull, "wb") as null:
+            code = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, stdout=null, stderr=null)
+        check(argv, code)
+        return int(report.read().split()[-1])
+
+
+def check(argv, code):
     if code != 0:
         sys.exit(f"{' '.join(argv)} ended with status {code}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
-
-
-def medians(argv, folder, runs):
-    samples = [run_once(argv, folder) for _ in range(runs)]
-    return [statistics.median(column) for column in zip(*samples)]
 
 
 def class_batch(folder):
@@ -86,10 +88,12 @@ def main():
     print(f"load average before: {os.getloadavg()[0]:.2f}")
     print(f"{'case':<72} {'wall':>10} {'CPU':>10} {'peak':>10}")
     with tempfile.TemporaryDirectory(prefix="trasol-cli-times-") as folder:
+        os.chdir(folder)
         class_batch(folder)
         for what, argv, runs in cases:
-            run_once(argv, folder)  # the file cache warm, as after any earlier run
-            wall, cpu, peak = medians(argv, folder, runs)
+            timed_run(argv)  # the file cache warm
+            wall, cpu = (statistics.median(column) for column in zip(*(timed_run(argv) for _ in range(runs))))
+            peak = statistics.median(peak_memory(argv) for _ in range(min(runs, 5)))
             print(f"{what:<72} {wall * 1000:>7.1f} ms {cpu * 1000:>7.1f} ms {peak / 1024:>6.1f} MiB")
     print(f"load average after: {os.getloadavg()[0]:.2f}")
 

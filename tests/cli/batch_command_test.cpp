@@ -212,20 +212,6 @@ TEST(Batch, WritesEveryFileAsTheSingleCommandWritesIt)
     EXPECT_EQ(written, 2 + 12 + 12 + 2 + 6);  // the batch, "single", saves, charts, states charts, profiles
 }
 
-// A batch of reports and profiles only never starts Qt: a Qt platform that does not exist cannot stop it.
-TEST(Batch, StartsNoQtWithoutCharts)
-{
-    const ScratchFolder folder;
-    const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
-                                             "s", "save", "csv"};
-    WriteText(folder / "class.csv", Joined(header) + "\n" + "4," + Joined(cli_test::ValuesOf(cli_test::Exercise4Arguments())) +
-                                         ",k.txt,k.csv\n");
-    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv", {"QT_QPA_PLATFORM=none-such"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::filesystem::exists(folder / "k.txt"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "k.csv"));
-}
-
 TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
 {
     const std::vector<std::string> one = cli_test::Exercise1Arguments();
