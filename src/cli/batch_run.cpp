@@ -83,9 +83,9 @@ std::vector<std::string> OutputPaths(const Command& command)
     return paths;
 }
 
-// Rows whose files are being made while the next row is computed: enough to keep both cores busy
-// compressing charts, few enough that their images take little memory.
-constexpr std::size_t RowsInFlight = 3;
+// Rows whose files are being made and written while the next row is computed: enough to keep both cores
+// busy compressing charts and the disk busy with files, few enough that their images take little memory.
+constexpr std::size_t RowsInFlight = 8;
 
 class Batch {
 public:
@@ -117,7 +117,7 @@ public:
 private:
     struct PendingRow {
         int line = 0;
-        std::vector<OutputFile> files;
+        std::vector<FileWrite> writes;
     };
 
     // Reads, checks and computes a row and starts making its files; a row refused here finishes at once.
@@ -138,7 +138,7 @@ private:
             FinishAll();
             Note(row.line, NoReportNote(command));
         }
-        pending_.push_back({row.line, MakeCommandFiles(command, run, charts_)});
+        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async)});
     }
 
     void Refuse(int line, const std::string& message)
@@ -152,7 +152,7 @@ private:
     {
         PendingRow row = std::move(pending_.front());
         pending_.pop_front();
-        Finished(WriteCommandFiles(row.files, [this, &row](const std::string& message) { Note(row.line, message); }));
+        Finished(ReportWrites(row.writes, [this, &row](const std::string& message) { Note(row.line, message); }));
     }
 
     void FinishAll()

@@ -5,6 +5,19 @@
 #include "engine/format.h"
 
 namespace cli {
+namespace {
+
+FileWrite Write(const std::string& path, PendingBytes bytes, std::launch policy)
+{
+    return {path, std::async(policy, [path, bytes = std::move(bytes)]() mutable -> std::optional<std::string> {
+                const std::optional<std::string> made = bytes.get();
+                if (!made)
+                    return "the chart could not be drawn";
+                return WriteOutputFile(path, *made);
+            })};
+}
+
+}  // namespace
 
 std::string NoReportNote(const Command& command)
 {
@@ -13,29 +26,31 @@ std::string NoReportNote(const Command& command)
                           VariantChoice(exercise).c_str());
 }
 
-std::vector<OutputFile> MakeCommandFiles(const Command& command, Computation& run, ChartExport& charts)
+std::vector<FileWrite> WriteCommandFiles(const Command& command, Computation& run, ChartExport& charts,
+                                         std::launch policy)
 {
-    std::vector<OutputFile> files;
+    std::vector<FileWrite> writes;
     if (command.saveFile)
-        files.push_back({*command.saveFile, ReadyBytes(run.result.report.value_or(""))});
+        writes.push_back(Write(*command.saveFile, ReadyBytes(run.result.report.value_or("")), policy));
     if (command.profilesFile)
-        files.push_back({*command.profilesFile, ReadyBytes(ProfilesCsv(run.result.cases))});
+        writes.push_back(Write(*command.profilesFile, ReadyBytes(ProfilesCsv(run.result.cases)), policy));
     if (command.chart)
-        files.push_back({command.chart->path, charts.FileBytes(run.chart, command.chart->format)});
-    if (command.statesChart)
-        files.push_back({command.statesChart->path, charts.FileBytes(run.statesChart, command.statesChart->format)});
-    return files;
+        writes.push_back(Write(command.chart->path, charts.FileBytes(run.chart, command.chart->format), policy));
+    if (command.statesChart) {
+        writes.push_back(
+            Write(command.statesChart->path, charts.FileBytes(run.statesChart, command.statesChart->format), policy));
+    }
+    return writes;
 }
 
-bool WriteCommandFiles(std::vector<OutputFile>& files, const Complaint& complain)
+bool ReportWrites(std::vector<FileWrite>& writes, const Complaint& complain)
 {
     bool written = true;
-    for (OutputFile& file : files) {
-        const std::optional<std::string> bytes = file.bytes.get();
-        std::optional<std::string> failure = bytes ? WriteOutputFile(file.path, *bytes) : "the chart could not be drawn";
-        if (failure)
-            complain(file.path + ": " + *failure);
-        written &= !failure;
+    for (FileWrite& write : writes) {
+        if (const std::optional<std::string> failure = write.failure.get()) {
+            complain(write.path + ": " + *failure);
+            written = false;
+        }
     }
     return written;
 }

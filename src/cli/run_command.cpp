@@ -43,8 +43,8 @@ int RunCommand(const Command& command)
         Complain(NoReportNote(command));
     bool written = Printed(command.csv ? ProfilesCsv(run.result.cases) : TerminalReport(report.value_or("")));
     ChartExport charts(Complain);
-    std::vector<OutputFile> files = MakeCommandFiles(command, run, charts);
-    written &= WriteCommandFiles(files, Complain);
+    std::vector<FileWrite> writes = WriteCommandFiles(command, run, charts, std::launch::deferred);
+    written &= ReportWrites(writes, Complain);
     return written ? ExitDone : ExitOutputFailed;
 }
 
