@@ -94,6 +94,7 @@ public:
           rows_(rows),
           progress_(rows.size(), isatty(STDERR_FILENO) == 1),
           charts_([this](const std::string& message) {
+              FinishAll();
               progress_.Clear();
               Complain(message);
           })
