@@ -89,7 +89,8 @@ constexpr std::size_t RowsInFlight = 8;
 
 class Batch {
 public:
-    Batch(std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
+    // `file` is the batch file's name, which no row may write to.
+    Batch(const std::string& file, std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
         : columns_(std::move(columns)),
           rows_(rows),
           progress_(rows.size(), isatty(STDERR_FILENO) == 1),
@@ -99,6 +100,8 @@ public:
               Complain(message);
           })
     {
+        if (!IsStandardInput(file))
+            claimed_[ClaimKey(file)] = BatchFileLine;
     }
 
     // Runs the rows; returns how many failed. Rows finish, and say what went wrong, in their order.
@@ -175,17 +178,26 @@ private:
         Complain(AtLine(line, message));
     }
 
-    // Each file may be named once in a batch, so that no row silently replaces what another wrote. Claims
-    // the row's files, or says which one is taken, comparing names with "." and ".." resolved.
+    // A file's name with "." and ".." resolved, as far as the name alone tells.
+    static std::string ClaimKey(const std::string& path)
+    {
+        return std::filesystem::path(path).lexically_normal().string();
+    }
+
+    // Each file may be named once in a batch, and not be the batch file, so that no row silently replaces
+    // what another wrote or the rows still to come. Claims the row's files, or says which one is taken.
     std::optional<std::string> Claim(const Command& command, int line)
     {
         std::map<std::string, int> claims;
         for (const std::string& path : OutputPaths(command)) {
-            const std::string key = std::filesystem::path(path).lexically_normal().string();
+            const std::string key = ClaimKey(path);
             if (claims.contains(key))
                 return path + ": named twice in this row";
-            if (const auto earlier = claimed_.find(key); earlier != claimed_.end())
+            if (const auto earlier = claimed_.find(key); earlier != claimed_.end()) {
+                if (earlier->second == BatchFileLine)
+                    return path + ": the batch file itself";
                 return path + ": also written by line " + std::to_string(earlier->second);
+            }
             claims[key] = line;
         }
         claimed_.merge(claims);
@@ -199,6 +211,7 @@ private:
     std::deque<PendingRow> pending_;
     std::size_t finished_ = 0;
     std::size_t failed_ = 0;
+    static constexpr int BatchFileLine = 0;
     std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
 };
 
@@ -236,7 +249,7 @@ int RunBatch(const std::string& file)
         return ExitWrongArguments;
 
     const std::span<const CsvRecord> rows = std::span(records).subspan(1);
-    const std::size_t failed = Batch(std::move(*columns), rows).Run();
+    const std::size_t failed = Batch(file, std::move(*columns), rows).Run();
     const std::size_t done = rows.size() - failed;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     Complain(engine::Format("%zu row%s done, %zu failed, %.2f s", done, done == 1 ? "" : "s", failed,

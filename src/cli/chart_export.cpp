@@ -38,7 +38,8 @@ void ChartExport::OpenModule()
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto open = handle ? reinterpret_cast<OpenChartDrawer>(dlsym(handle, OpenChartDrawerSymbol)) : nullptr;
     if (!open) {
-        complain_(std::string("no chart can be drawn: ") + dlerror());
+        const char* why = dlerror();
+        complain_(std::string("no chart can be drawn: ") + (why ? why : module.string() + ": not a chart module"));
         return;
     }
     drawer_.reset(open());

@@ -229,6 +229,7 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     text += "1,2,3\n";                                                                             // 10
     text += "\"1,\"\"quoted\"\"\n,and on\",2\n";                                                  // 11, 12
     text += line({"1", one, "2", "good2.txt", "good2.png", "", ""});                               // 13
+    text += line({"1", one, "", "./class.csv", "", "", ""});                                       // 14
     const ScratchFolder folder;
     WriteText(folder / "class.csv", text);
 
@@ -244,8 +245,9 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
                              "trasol-cli: line 8: good1.txt: also written by line 2\n"
                              "trasol-cli: line 9: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"
                              "trasol-cli: line 10: 3 fields where the header has " + columns + "\n"
-                             "trasol-cli: line 11: 2 fields where the header has " + columns + "\n" +
-                             Summary("3 rows done, 7 failed")));
+                             "trasol-cli: line 11: 2 fields where the header has " + columns + "\n"
+                             "trasol-cli: line 14: ./class.csv: the batch file itself\n" +
+                             Summary("3 rows done, 8 failed")));
 
     // The rows that are done wrote their files; the bad ones nothing they were refused for.
     EXPECT_EQ(cli_test::ReadFile(folder / "good1.txt").substr(0, 12), "ZADANIE NR 1");
@@ -254,6 +256,7 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     EXPECT_EQ(cli_test::ReadFile(folder / "novariant.txt"), "");
     for (const char* refused : {"missing.txt", "nan.txt", "task.txt"})
         EXPECT_FALSE(std::filesystem::exists(folder / refused)) << refused;
+    EXPECT_EQ(cli_test::ReadFile(folder / "class.csv"), text);
     // A row whose chart could not be written keeps the report it wrote in full.
     EXPECT_EQ(cli_test::ReadFile(folder / "unwritten.txt"), cli_test::ReadFile(folder / "good1.txt"));
 }
