@@ -66,7 +66,6 @@ def class_batch(folder):
         batch.write("task," + ",".join(EXERCISE_6) + ",save,chart\n")
         for student in range(1, CLASS_SIZE + 1):
             batch.write("6," + ",".join(EXERCISE_6.values()) + f",student{student:03}.txt,student{student:03}.png\n")
-    return path
 
 
 def main():
@@ -78,6 +77,7 @@ def main():
     cli = os.path.abspath(options.cli)
 
     cases = [
+        ("/bin/true: a process that does nothing, for scale", ["/bin/true"], options.runs),
         ("exercise 6, report only", [cli] + EXERCISE_6_WORDS, options.runs),
         ("exercise 6, report, --save and --chart (PNG)",
          [cli] + EXERCISE_6_WORDS + ["--save", "key.txt", "--chart", "key.png"], options.runs),
