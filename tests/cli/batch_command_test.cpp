@@ -261,6 +261,26 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     EXPECT_EQ(cli_test::ReadFile(folder / "unwritten.txt"), cli_test::ReadFile(folder / "good1.txt"));
 }
 
+// A file that fills up part way: the row fails, the file it could not finish is not left behind, and the
+// rows after it go on.
+TEST(Batch, LeavesNoHalfWrittenFileOfAFailedRow)
+{
+    const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
+                                             "s", "save", "csv"};
+    const std::string values = Joined(cli_test::ValuesOf(cli_test::Exercise1Arguments()));
+    const ScratchFolder folder;
+    WriteText(folder / "class.csv", Joined(header) + "\n1," + values + ",,big.csv\n1," + values + ",small.txt,\n");
+    // Files of at most 8 kB: the report (4.6 kB) fits, the profiles (11 kB) do not; the write that crosses
+    // the limit fails with EFBIG instead of ending the process.
+    const CliRun run = RunShell(folder.path(), "trap '' XFSZ; exec prlimit --fsize=8192 " + Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, ContainsRegex("^trasol-cli: line 2: big.csv: [^\n]*File too large\n"));
+    EXPECT_THAT(run.err, HasSubstr("1 row done, 1 failed"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "big.csv"));
+    EXPECT_GT(std::filesystem::file_size(folder / "small.txt"), 4000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // class.csv, small.txt
+}
+
 struct UnusableCase {
     std::string what;
     std::string text;  // of the batch file; "" for a file that is not there
