@@ -25,6 +25,7 @@ using cli_test::RunCli;
 using cli_test::ScratchFolder;
 using cli_test::Without;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 std::vector<std::string> Exercise1(const std::vector<std::string>& more = {})
@@ -169,6 +170,23 @@ TEST(Command, UsesThePlatformTheCallerChose)
     EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
     const CliRun refused = RunCli(Exercise1({"--chart", (folder / "chart.png").string()}), {"QT_QPA_PLATFORM=none-such"});
     EXPECT_NE(refused.status, 0);
+}
+
+// A broken installation without the chart module still computes and saves, and says why it draws no chart.
+TEST(Command, SaysWhyItDrawsNoChartWithoutItsModule)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy_file(TRASOL_CLI, folder / "trasol-cli");
+    const CliRun run = cli_test::RunProgram(Plus({(folder / "trasol-cli").string()},
+                                                 Exercise1({"--save", (folder / "key.txt").string(), "--chart",
+                                                            (folder / "chart.png").string()})));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: no chart can be drawn: " + folder.path().parent_path().string() +
+                                      "/lib/.*/trasol-cli-charts.so: cannot open shared object file: No such file or "
+                                      "directory\ntrasol-cli: .*/chart.png: the chart could not be drawn\n"));
+    EXPECT_THAT(run.out, StartsWith("ZADANIE NR 1"));
+    EXPECT_THAT(cli_test::ReadFile(folder / "key.txt"), StartsWith("ZADANIE NR 1"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "chart.png"));
 }
 
 TEST(Command, FailsWhenStandardOutputCannotBeWritten)
