@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 // A run of device pixels along one direction, both ends included.
@@ -14,10 +15,11 @@ struct PixelSpan {
 //
 // A drawing of any range and step must finish at once, so the walk keeps only what a device can show:
 // values whose pixel falls inside one of the visible spans (it skips ahead to a span instead of stepping
-// through values far off the device), at most one value per pixel (where the step is narrower than a pixel
-// it takes every n-th value from the n-th on, n steps being at least a pixel), and it stops where adding
-// the step no longer changes the value. With the exercises' ranges and steps none of this applies and every value
-// is kept.
+// through values far off the device), and it stops where adding the step no longer changes the value.
+// Where the step is narrower than a pixel, the additions would put several values on every pixel they
+// pass; the walk then gives one value for each of those pixels instead, the first multiple of the step
+// that falls on it, so that no pixel the additions reach is left without its line. With the exercises'
+// ranges and steps none of this applies and every value is kept.
 class StepWalk {
 public:
     // The direction's pixel of a value v is origin + trunc(v × scale).
@@ -28,6 +30,9 @@ public:
 
 private:
     void Upwards(double step, double end, double scale, std::vector<double>& values) const;
+    void EveryStep(double step, double end, double scale, std::vector<double>& values) const;
+    void OnePerPixel(double step, double end, double scale, std::vector<double>& values) const;
+    std::optional<double> FirstMultipleOn(double pixel, double step, double scale) const;
 
     double origin_;
     double scale_;

@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/number_text.h"
+#include "cli/command_builder.h"
 
 namespace cli {
 namespace {
 
-std::string Quoted(std::string_view text)
+constexpr std::string_view BatchOption = "--batch";
+constexpr std::string_view BatchTemplateOption = "--batch-template";
+
+bool IsBatchOption(std::string_view word)
 {
-    return "\"" + std::string(text) + "\"";
+    return word == BatchOption || word == BatchTemplateOption;
+}
+
+std::string StandsAlone(std::string_view option)
+{
+    return std::string(option) + " stands alone: trasol-cli " + std::string(option) +
+           (option == BatchOption ? " FILE" : " TASK");
 }
 
 // Reads the words in one pass; the first problem found ends the reading.
@@ -20,164 +29,77 @@ public:
 
     std::variant<Command, ArgumentError> Read()
     {
-        for (next_ = 0; next_ < arguments_.size() && error_.empty();) {
+        for (next_ = 0; next_ < arguments_.size() && !builder_.Failed();) {
             const std::string_view word = arguments_[next_++];
             if (word.starts_with("--"))
                 Option(word);
-            else if (!command_.exercise)
-                Task(word);
+            else if (!builder_.HasTask())
+                builder_.Task(word);
             else
                 Assignment(word);
         }
-        if (error_.empty())
-            Finish();
-        if (!error_.empty())
-            return ArgumentError{error_};
-        return command_;
+        return builder_.Finish();
     }
 
 private:
     void Option(std::string_view option)
     {
-        if (option == "--csv") {
-            if (command_.csv)
-                error_ = "--csv given twice";
-            command_.csv = true;
-        } else if (option == "--save") {
-            if (const auto path = FileName(option, command_.saveFile.has_value()))
-                command_.saveFile = *path;
-        } else if (option == "--chart") {
-            ChartFile(option, command_.chart);
-        } else if (option == "--states-chart") {
-            ChartFile(option, command_.statesChart);
-        } else {
-            error_ = "unknown option " + std::string(option);
-        }
+        if (option == "--csv")
+            builder_.Csv();
+        else if (option == "--save")
+            builder_.SaveFile(option, NextWord());
+        else if (option == "--chart")
+            builder_.ChartFile(option, NextWord());
+        else if (option == "--states-chart")
+            builder_.StatesChartFile(option, NextWord());
+        else if (IsBatchOption(option))
+            builder_.Fail(StandsAlone(option));
+        else
+            builder_.Fail("unknown option " + std::string(option));
     }
 
-    // The word after an option that names a file.
-    std::optional<std::string> FileName(std::string_view option, bool alreadyGiven)
+    // The word after an option, taken as its argument; nothing at the end of the command line.
+    std::optional<std::string_view> NextWord()
     {
-        if (alreadyGiven) {
-            error_ = std::string(option) + " given twice";
+        if (next_ == arguments_.size())
             return std::nullopt;
-        }
-        if (next_ == arguments_.size()) {
-            error_ = std::string(option) + " needs a file name";
-            return std::nullopt;
-        }
-        return std::string(arguments_[next_++]);
-    }
-
-    void ChartFile(std::string_view option, std::optional<ChartRequest>& request)
-    {
-        const auto path = FileName(option, request.has_value());
-        if (!path)
-            return;
-        const auto format = ChartFormatOf(*path);
-        if (!format) {
-            error_ = *path + ": unknown chart format (the file name must end in .png, .svg or .pdf)";
-            return;
-        }
-        request = ChartRequest{*path, *format};
-    }
-
-    void Task(std::string_view word)
-    {
-        const std::optional<int> number = platform::ParseInt(word);
-        command_.exercise = number ? FindExercise(*number) : nullptr;
-        if (!command_.exercise) {
-            error_ = "unknown exercise " + Quoted(word) + ": TASK is 1 to 6";
-            return;
-        }
-        command_.values.assign(command_.exercise->inputs.size(), 0.0);
-        given_.assign(command_.exercise->inputs.size(), false);
+        return arguments_[next_++];
     }
 
     void Assignment(std::string_view word)
     {
         const std::size_t equals = word.find('=');
-        if (equals == std::string_view::npos) {
-            error_ = Quoted(word) + " is not NAME=VALUE";
-            return;
-        }
-        const std::string_view name = word.substr(0, equals);
-        const std::string_view value = word.substr(equals + 1);
-        if (name == "variant")
-            Variant(value);
+        if (equals == std::string_view::npos)
+            builder_.Fail("\"" + std::string(word) + "\" is not NAME=VALUE");
         else
-            Input(name, value);
-    }
-
-    void Variant(std::string_view value)
-    {
-        const Exercise& exercise = *command_.exercise;
-        if (exercise.variantCount == 0) {
-            error_ = "exercise " + std::to_string(exercise.number) + " has no variant";
-            return;
-        }
-        if (variantGiven_) {
-            error_ = "variant given twice";
-            return;
-        }
-        variantGiven_ = true;
-        const std::optional<int> variant = platform::ParseInt(value);
-        if (!variant) {
-            error_ = "variant: " + Quoted(value) + " is not an integer";
-            return;
-        }
-        command_.variant = *variant;
-    }
-
-    void Input(std::string_view name, std::string_view value)
-    {
-        const Exercise& exercise = *command_.exercise;
-        const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
-                                        [name](const InputName& input) { return input.name == name; });
-        if (found == exercise.inputs.end()) {
-            error_ = "exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name);
-            return;
-        }
-        const auto index = static_cast<std::size_t>(found - exercise.inputs.begin());
-        if (given_[index]) {
-            error_ = std::string(name) + " given twice";
-            return;
-        }
-        given_[index] = true;
-        const std::optional<double> number = platform::ParseDouble(value);
-        if (!number) {
-            error_ = std::string(name) + ": " + Quoted(value) + " is not a number";
-            return;
-        }
-        command_.values[index] = *number;
-    }
-
-    void Finish()
-    {
-        if (!command_.exercise) {
-            error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
-            return;
-        }
-        std::string missing;
-        for (std::size_t i = 0; i < given_.size(); ++i) {
-            if (!given_[i])
-                missing += " " + std::string(command_.exercise->inputs[i].name);
-        }
-        if (!missing.empty()) {
-            error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
-            return;
-        }
-        if (command_.statesChart && !command_.exercise->hasStatesChart)
-            error_ = "--states-chart is for exercise 6 only";
+            builder_.Assign(word.substr(0, equals), word.substr(equals + 1));
     }
 
     const std::vector<std::string_view>& arguments_;
     std::size_t next_ = 0;
-    Command command_;
-    std::vector<bool> given_;
-    bool variantGiven_ = false;
-    std::string error_;
+    CommandBuilder builder_;
 };
+
+// trasol-cli --batch FILE, trasol-cli --batch-template TASK.
+std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::string_view>& arguments)
+{
+    const std::string_view option = arguments[0];
+    const bool batch = option == BatchOption;
+    if (arguments.size() == 1)
+        return ArgumentError{std::string(option) + (batch ? " needs a file name" : " needs an exercise number")};
+    if (arguments.size() > 2)
+        return ArgumentError{StandsAlone(option)};
+    Command command;
+    if (batch) {
+        command.batchFile = std::string(arguments[1]);
+        return command;
+    }
+    const auto exercise = ReadTask(arguments[1]);
+    if (const auto* error = std::get_if<ArgumentError>(&exercise))
+        return *error;
+    command.batchTemplate = std::get<const Exercise*>(exercise);
+    return command;
+}
 
 }  // namespace
 
@@ -190,6 +112,8 @@ std::variant<Command, ArgumentError> ParseArguments(const std::vector<std::strin
         command.help = true;
         return command;
     }
+    if (!arguments.empty() && IsBatchOption(arguments[0]))
+        return ReadBatchOption(arguments);
     return Reader(arguments).Read();
 }
 

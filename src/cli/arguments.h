@@ -2,8 +2,11 @@
 
 // The command line, read into what to compute and where to put it, without running anything:
 //   trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
+//   trasol-cli --batch FILE
+//   trasol-cli --batch-template TASK
 //   trasol-cli --help
 // Options may stand anywhere; the first other word is TASK. VALUEs are read by the input dialogs' rules.
+// --batch and --batch-template stand alone.
 
 #include <optional>
 #include <string>
@@ -11,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/chart_file.h"
+#include "cli/chart_format.h"
 #include "cli/exercise_table.h"
 
 namespace cli {
@@ -23,11 +26,14 @@ struct ChartRequest {
 
 struct Command {
     bool help = false;  // --help: show the usage and do nothing else
+    std::optional<std::string> batchFile;     // --batch: run the rows of this file ("-": standard input)
+    const Exercise* batchTemplate = nullptr;  // --batch-template: print this exercise's batch header
     const Exercise* exercise = nullptr;
     std::vector<double> values;  // one per input of the exercise, in the order of its inputs
     int variant = 1;
     bool csv = false;  // the profiles instead of the report on standard output
     std::optional<std::string> saveFile;
+    std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> statesChart;
 };

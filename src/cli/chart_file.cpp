@@ -1,6 +1,5 @@
 #include "cli/chart_file.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <QBuffer>
@@ -33,16 +32,22 @@ void PaintOn(QPaintDevice& target, CWykres& chart)
     chart.Paint(device, Width, Height);
 }
 
-std::optional<std::string> Png(CWykres& chart)
+std::optional<std::string> PngBytes(const QImage& image)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    PaintOn(image, chart);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     if (!image.save(&png, "PNG"))
         return std::nullopt;
     return Bytes(png.data());
+}
+
+// Compressing the image takes most of a PNG's time; it goes on while the caller draws the next chart.
+PendingBytes Png(CWykres& chart)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PaintOn(image, chart);
+    return std::async(std::launch::async, [image = std::move(image)] { return PngBytes(image); });
 }
 
 std::optional<std::string> Svg(CWykres& chart)
@@ -81,41 +86,19 @@ std::optional<std::string> Pdf(CWykres& chart)
     return Bytes(bytes);
 }
 
-// ASCII only: the extensions are.
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
-{
-    if (text.size() < suffix.size())
-        return false;
-    const std::string_view end = text.substr(text.size() - suffix.size());
-    return std::equal(end.begin(), end.end(), suffix.begin(), [](char c, char lower) {
-        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
-    });
-}
-
 }  // namespace
 
-std::optional<ChartFormat> ChartFormatOf(std::string_view path)
-{
-    if (EndsWithIgnoringCase(path, ".png"))
-        return ChartFormat::Png;
-    if (EndsWithIgnoringCase(path, ".svg"))
-        return ChartFormat::Svg;
-    if (EndsWithIgnoringCase(path, ".pdf"))
-        return ChartFormat::Pdf;
-    return std::nullopt;
-}
-
-std::optional<std::string> ChartFileBytes(CWykres& chart, ChartFormat format)
+PendingBytes ChartFileBytes(CWykres& chart, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Png:
         return Png(chart);
     case ChartFormat::Svg:
-        return Svg(chart);
+        return ReadyBytes(Svg(chart));
     case ChartFormat::Pdf:
-        return Pdf(chart);
+        return ReadyBytes(Pdf(chart));
     }
-    return std::nullopt;
+    return ReadyBytes(std::nullopt);
 }
 
 }  // namespace cli

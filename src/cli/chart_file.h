@@ -3,21 +3,16 @@
 // A chart as a file: PNG and SVG as its chart dialog shows it, PDF as "Drukuj" prints it on an A4 page.
 // Drawing needs a QGuiApplication (see OffscreenGui).
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "cli/chart_format.h"
+#include "cli/pending_bytes.h"
 
 class CWykres;
 
 namespace cli {
 
-enum class ChartFormat { Png, Svg, Pdf };
-
-// From the file name's extension (.png, .svg, .pdf in any case); nothing for any other.
-std::optional<ChartFormat> ChartFormatOf(std::string_view path);
-
 // The file's bytes: a PNG or SVG of the dialog's chart area, 490 × 350 pixels, or a one-page A4 PDF
-// scaled from that size. Nothing when Qt could not produce them.
-std::optional<std::string> ChartFileBytes(CWykres& chart, ChartFormat format);
+// scaled from that size; nothing when Qt could not produce them. The chart is drawn before this returns,
+// so it may change or go at once; a PNG is compressed on a thread of its own, while the caller goes on.
+PendingBytes ChartFileBytes(CWykres& chart, ChartFormat format);
 
 }  // namespace cli

@@ -157,16 +157,19 @@ const std::vector<Exercise>& Exercises()
 {
     static const std::vector<Exercise> exercises = {
         {1, "tower M52, double-circuit line; the right circuit entered, the left one mirrored", 2, false,
-         NamesOf(SingleLineFields), RunM52},
+         NamesOf(SingleLineFields), RunM52, {5, 20, 3, 14, 8, 14, 2, 26, 220, 0.01, 0.01, 0.5}},
         {2, "tower Y52, single circuit in bundles of two, earth wire mirrored to the left", 0, false,
-         NamesOf(BundledLineFields), RunY52},
+         NamesOf(BundledLineFields), RunY52, {-10, 20, 0, 20, 10, 20, 6, 27, 400, 0.01, 0.01, 1, 0.4}},
         {3, "tower U45P, single circuit in square bundles of four, earth wire mirrored to the left", 0, false,
-         NamesOf(BundledLineFields), RunU45P},
-        {4, "tower S24S, single circuit, one earth wire", 0, false, NamesOf(SingleLineFields), RunS24S},
+         NamesOf(BundledLineFields), RunU45P, {-10, 20, 0, 20, 10, 20, 6, 27, 400, 0.01, 0.01, 0.5, 0.4}},
+        {4, "tower S24S, single circuit, one earth wire", 0, false, NamesOf(SingleLineFields), RunS24S,
+         {3, 20, 4, 15, -4, 15, 0, 25, 220, 0.01, 0.01, 1}},
         {5, "tower D24S, double-circuit line, both circuits entered, one earth wire", 2, false,
-         NamesOf<Task5Input>(D24SFields), RunD24S},
+         NamesOf<Task5Input>(D24SFields), RunD24S,
+         {-5, 20, -7, 16, -5, 12, 5, 20, 7, 16, 5, 12, 0, 25, 220, 0.01, 0.005, 0.5}},
         {6, "tower M52, two double-circuit lines, line 1 above line 2; the right circuits entered", 4, true,
-         NamesOf<Task6Input>(TwoLineFields), RunTwoLines},
+         NamesOf<Task6Input>(TwoLineFields), RunTwoLines,
+         {6, 30, 8, 25, 6, 20, 7, 12, 5, 15, 3, 12, 4, 36, 400, 0.014, 110, 0.01, 0.008, 0.5, 0.4}},
     };
     return exercises;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The six exercises as the command line sees them: each input's name (the member of the exercise's input
-// and the NAME of NAME=VALUE), its unit and meaning, the variants on offer, and how to run the exercise
-// unit on the values. Argument parsing, the help text and the run all read this one table.
+// and the NAME of NAME=VALUE), its unit and meaning, the variants on offer, how to run the exercise unit on
+// the values, and a worked layout. Argument parsing, the help text, batches and the run all read this one
+// table.
 
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ struct Exercise {
     std::vector<InputName> inputs;
     // `values` holds one value per input, in the order of `inputs`.
     Computation (*run)(std::span<const double> values, int variant) = nullptr;
+    // A layout whose field figures are known, one value per input: the example row of a batch template.
+    std::vector<double> workedExample;
 };
 
 // Exercises 1 to 6, in that order.

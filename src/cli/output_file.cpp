@@ -12,15 +12,18 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
     errno = 0;
     const engine::SaveOutcome outcome = engine::SaveReportFile(path, bytes);
     const int error = errno;
+    const std::string reason = error != 0 ? std::string(": ") + std::strerror(error) : "";
     switch (outcome) {
     case engine::SaveOutcome::Saved:
         return std::nullopt;
     case engine::SaveOutcome::CannotOpen:
         return error != 0 ? std::strerror(error) : "cannot be opened for writing";
     case engine::SaveOutcome::WriteFailed:
+        return "not saved, an earlier file is left as it was" + reason;
+    case engine::SaveOutcome::WrittenInPart:
         break;
     }
-    return std::string("written only in part") + (error != 0 ? std::string(": ") + std::strerror(error) : "");
+    return "written only in part" + reason;
 }
 
 }  // namespace cli

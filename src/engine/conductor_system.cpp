@@ -12,6 +12,17 @@ bool ConductorSystem::Append(const Conductor& wire)
     return true;
 }
 
+std::array<Conductor, 3> TriangleBundle(double x, double y, double r, double d)
+{
+    if (d == 0.0)
+        return {Conductor{x, y, r}, Conductor{x, y, r}, Conductor{x, y, r}};
+    // Rc: circumradius (apex above the centre); Ri: inradius (base below it).
+    const double a = d / 2;
+    const double Rc = d * d / (2 * std::sqrt(d * d - d * d / 4));
+    const double Ri = std::sqrt(d * d - d * d / 4) - Rc;
+    return {Conductor{x, y + Rc, r}, Conductor{x + a, y - Ri, r}, Conductor{x - a, y - Ri, r}};
+}
+
 void AddBundle(ConductorSystem& system, double x, double y, double r, int bundleSize, double d)
 {
     if (bundleSize < 1 || bundleSize > 4 || !system.HasRoomFor(bundleSize))
@@ -26,17 +37,8 @@ void AddBundle(ConductorSystem& system, double x, double y, double r, int bundle
         system.Append({x + a, y, r});
         break;
     case 3:
-        if (d == 0.0) {
-            for (int s = 0; s < 3; ++s)
-                system.Append({x, y, r});
-        } else {
-            // Rc: circumradius (apex above the centre); Ri: inradius (base below it).
-            const double Rc = d * d / (2 * std::sqrt(d * d - d * d / 4));
-            const double Ri = std::sqrt(d * d - d * d / 4) - Rc;
-            system.Append({x, y + Rc, r});
-            system.Append({x + a, y - Ri, r});
-            system.Append({x - a, y - Ri, r});
-        }
+        for (const Conductor& wire : TriangleBundle(x, y, r, d))
+            system.Append(wire);
         break;
     case 4:
         system.Append({x - a, y - a, r});

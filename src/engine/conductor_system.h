@@ -42,12 +42,17 @@ private:
     int count_ = 0;
 };
 
+// The bundle of three sub-conductors of radius r centred on (x, y): an equilateral triangle of side d
+// standing on its base, with a = d / 2 its apex (x, y + Rc), then (x + a, y − Ri) and (x − a, y − Ri),
+// where Rc = d² / (2·√(d² − d²/4)) (the circumradius) and Ri = √(d² − d²/4) − Rc (the inradius); all
+// three at (x, y) when d is 0.
+std::array<Conductor, 3> TriangleBundle(double x, double y, double r, double d);
+
 // Appends the bundleSize sub-conductors of one phase position centred on (x, y), each of radius r,
 // with d between neighbours (a = d / 2):
 //   1: (x, y);
 //   2: (x − a, y), (x + a, y);
-//   3: (x, y + Rc), (x + a, y − Ri), (x − a, y − Ri), an equilateral triangle of side d standing on its
-//      base, all three at (x, y) when d is 0;
+//   3: the TriangleBundle;
 //   4: (x − a, y − a), (x + a, y − a), (x − a, y + a), (x + a, y + a).
 // Appends nothing when the bundle does not fit or bundleSize is not 1 … 4.
 void AddBundle(ConductorSystem& system, double x, double y, double r, int bundleSize, double d);

@@ -7,12 +7,17 @@ namespace engine {
 
 enum class SaveOutcome {
     Saved,
-    CannotOpen,   // the file could not be created or truncated: nothing was written
-    WriteFailed,  // opened, but writing or closing failed (a full disk, a device gone): the file is incomplete
+    CannotOpen,     // the file could not be created or put in place: nothing was written, a file is as it was
+    WriteFailed,    // writing failed (a full disk, a file too large, a device gone): a file is as it was
+    WrittenInPart,  // a device or pipe named as the target took only part of the bytes
 };
 
 // Writes `bytes` to `path` exactly as they are — no newline translation, no terminator, no byte-order
-// mark — creating the file or truncating it, and reports whether every byte reached the file.
+// mark — and reports whether every byte arrived. A file is never left half-written: the bytes go to a
+// new file in the same folder, which takes the place of the file at `path` (keeping its permissions)
+// only once it is complete and on the disk; on any failure the new file is removed and `path` is as it
+// was. A path naming a symbolic link replaces the file the link leads to. A device or pipe (/dev/null,
+// a FIFO) cannot be replaced and is written directly. errno tells why a save failed.
 SaveOutcome SaveReportFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

@@ -67,10 +67,12 @@ public:
     virtual Colour SetTextColour(Colour colour) = 0;
     virtual MappingMode SetMappingMode(MappingMode mode) = 0;
 
-    // Draws with the current pen; the end point itself is left out, as where two lines meet it belongs to
-    // the next one.
+    // Draws with the current pen from `from` towards `to`, in any direction: the start point is drawn and
+    // the end point itself is left out, as where two lines meet it belongs to the next one. A pen's
+    // pattern starts at the start point.
     virtual void Line(Point from, Point to) = 0;
-    // Straight lines through the points in order; fewer than two points draw nothing.
+    // Straight lines through the points in order, each as Line() draws it, the pen's pattern running on
+    // from one into the next; fewer than two points draw nothing.
     virtual void Polyline(std::span<const Point> points) = 0;
     // Fills the rectangle with the current brush and outlines its outermost pixels with the current pen.
     virtual void Rectangle(Rect rect) = 0;

@@ -8,8 +8,9 @@
 namespace platform {
 
 // Shows the full print dialog, modal over the active window, and returns the printer the user chose,
-// or nothing when the dialog was cancelled. The copy count and page range of the dialog are not used:
-// the job is one copy. Without a toolkit nobody can be asked, and nothing is returned.
+// or nothing when the dialog was cancelled. The copy count, page range and set of pages chosen in the
+// dialog are not used: the job is one copy of its page. Printing to a PDF file is offered as the
+// dialog offers it. Without a toolkit nobody can be asked, and nothing is returned.
 std::unique_ptr<Printer> ChoosePrinter();
 
 // Lets a test choose the printer itself while the script object lives: `answer` returns the printer

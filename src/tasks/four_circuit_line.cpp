@@ -1,47 +1,23 @@
 #include "tasks/four_circuit_line.h"
 
-#include <cmath>
+#include <array>
 
 namespace tasks {
 namespace {
 
-// Line 1's bundle on one phase position followed by its image. Rt and Rb, the distances of the apex
-// and of the base from the centre, depend on the side a only.
-class TriangleBundle {
-public:
-    explicit TriangleBundle(double a) : a_(a)
-    {
-        if (a != 0.0) {
-            Rt_ = a * a / (2 * std::sqrt(a * a - a * a / 4));
-            Rb_ = std::sqrt(a * a - a * a / 4) - Rt_;
-        }
-    }
+// Line 1's bundle of three on one phase position, then its image sub-conductor by sub-conductor: the
+// apex, then the image of the lower right, which is the lower left of the image. The image is laid out
+// around −x rather than made by negating the right-hand positions, so that a sub-conductor on the axis
+// comes out as +0 on both sides, never as −0.
+void AppendBundleWithImage(engine::ConductorSystem& system, double x, double y, double r, double a)
+{
+    const std::array<engine::Conductor, 3> right = engine::TriangleBundle(x, y, r, a);
+    const std::array<engine::Conductor, 3> left = engine::TriangleBundle(-x, y, r, a);
+    for (const engine::Conductor& wire : {right[0], right[1], right[2], left[0], left[2], left[1]})
+        system.Append(wire);
+}
 
-    void AppendWithImage(engine::ConductorSystem& system, double x, double y, double r) const
-    {
-        if (a_ == 0.0) {
-            for (int i = 0; i < 3; ++i)
-                system.Append({x, y, r});
-            for (int i = 0; i < 3; ++i)
-                system.Append({-x, y, r});
-            return;
-        }
-        system.Append({x, y + Rt_, r});
-        system.Append({x + a_ / 2, y - Rb_, r});
-        system.Append({x - a_ / 2, y - Rb_, r});
-        // Written as −x ∓ a/2 rather than as negated right-hand positions: a sub-conductor on the axis
-        // then comes out as +0 on both sides, never as −0.
-        system.Append({-x, y + Rt_, r});
-        system.Append({-x - a_ / 2, y - Rb_, r});
-        system.Append({-x + a_ / 2, y - Rb_, r});
-    }
-
-private:
-    double a_;
-    double Rt_ = 0.0;
-    double Rb_ = 0.0;
-};
-
+// A single wire followed by its image.
 void AppendWithImage(engine::ConductorSystem& system, double x, double y, double r)
 {
     system.Append({x, y, r});
@@ -66,10 +42,9 @@ engine::ConductorSystem FourCircuitSystem(const Task6Input& in)
     engine::ConductorSystem system;
     system.phaseConductorCount = 12;
     system.secondCircuitOffset = 12;
-    const TriangleBundle bundle(in.a);
-    bundle.AppendWithImage(system, in.x1A, in.y1A, in.r1);
-    bundle.AppendWithImage(system, in.x1B, in.y1B, in.r1);
-    bundle.AppendWithImage(system, in.x1C, in.y1C, in.r1);
+    AppendBundleWithImage(system, in.x1A, in.y1A, in.r1, in.a);
+    AppendBundleWithImage(system, in.x1B, in.y1B, in.r1, in.a);
+    AppendBundleWithImage(system, in.x1C, in.y1C, in.r1, in.a);
     AppendWithImage(system, in.x2A, in.y2A, in.r2);
     AppendWithImage(system, in.x2B, in.y2B, in.r2);
     AppendWithImage(system, in.x2C, in.y2C, in.r2);

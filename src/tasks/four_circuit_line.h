@@ -17,10 +17,10 @@ inline constexpr int Line1Count = 18;
 inline constexpr int Line2First = 19;
 inline constexpr int Line2Count = 6;
 
-// The 26 conductors. Line 1's bundle is a triangle of side a standing on its base, centred on the
-// entered point: apex (x, y + Rt), then (x + a/2, y − Rb), (x − a/2, y − Rb); its image is
-// (−x, y + Rt), (−x − a/2, y − Rb), (−x + a/2, y − Rb). When a is 0 the three lie at (x, y) and
-// their images at (−x, y).
+// The 26 conductors. Line 1's bundle is engine::TriangleBundle of side a centred on the entered point:
+// apex (x, y + Rt), then (x + a/2, y − Rb), (x − a/2, y − Rb); its image is (−x, y + Rt),
+// (−x − a/2, y − Rb), (−x + a/2, y − Rb). When a is 0 the three lie at (x, y) and their images at
+// (−x, y).
 engine::ConductorSystem FourCircuitSystem(const Task6Input& input);
 
 // The phases of a line's two circuits; a switched-off line leaves both at {}.

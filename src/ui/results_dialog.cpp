@@ -37,6 +37,7 @@ void ResultsDialog::Save()
         platform::MessageBox("Nie mozna otworzyc pliku");
         break;
     case engine::SaveOutcome::WriteFailed:
+    case engine::SaveOutcome::WrittenInPart:
         platform::MessageBox("Nie mozna zapisac pliku");
         break;
     }

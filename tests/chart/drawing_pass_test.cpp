@@ -1,6 +1,7 @@
 #include "chart/drawing_pass.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,29 @@ TEST_F(WorkedExample, HidingASeriesLeavesEverythingElseAsItWas)
     RecordingDevice shownAgain;
     chart.Paint(shownAgain, 490, 350);
     EXPECT_EQ(shownAgain.calls(), device.calls());
+}
+
+// Steps of 0.01 put two or three values on each of the rows from py(0.01) = 340 up to py(6.99) = 11: the
+// pass thins them to one grid line, one tick and one number per row, and leaves no row without.
+TEST_F(WorkedExample, StepsFinerThanAPixelLeaveNoRowWithoutItsLine)
+{
+    chart.SetSiatka(5.0, 0.01, platform::DotPen);
+    chart.SetOpisOsi('y', 1, 0.01, "%1.2f", -5, 1, 2, 0, 8, platform::Rgb(0, 0, 0), "Arial");
+    Paint();
+    std::set<int> rows;
+    for (int row = 11; row <= 340; ++row)
+        rows.insert(row);
+    std::multiset<int> gridRows;
+    for (const std::vector<Point>& line : LinesWithPen(device, chart.gridPen()))
+        if (line[0].y == line[1].y)
+            gridRows.insert(line[0].y);
+    EXPECT_EQ(gridRows, std::multiset<int>(rows.begin(), rows.end()));
+    std::multiset<int> tickRows;
+    for (const std::vector<Point>& tick : LinesWithPen(device, {platform::SolidPen, 1, chart.yAxisPen().colour}))
+        if (tick[0].y == tick[1].y && tick[0].x == 242)
+            tickRows.insert(tick[0].y);
+    EXPECT_EQ(tickRows, std::multiset<int>(rows.begin(), rows.end()));
+    EXPECT_EQ(device.Texts().size(), 330u + 20 + 2) << "a number per row, 20 along x, two labels";
 }
 
 TEST_F(WorkedExample, GridXStepZeroRemovesVerticalLinesAndTheNumbersOfBothAxes)

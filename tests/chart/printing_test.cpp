@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +236,32 @@ std::string InflatedStreams(const std::string& pdf)
     return content;
 }
 
+// The rectangles a PDF page fills ("x y w h re") in the fill colour "0 0 1 scn" (blue), in printer pixels.
+std::vector<platform::Rect> BlueRectangles(const std::string& content)
+{
+    std::vector<platform::Rect> rects;
+    std::istringstream lines(content);
+    std::string line;
+    bool blue = false;
+    while (std::getline(lines, line)) {
+        if (line.ends_with(" scn"))
+            blue = line.ends_with(" 0 0 1 scn");
+        std::istringstream words(line);
+        int x, y, width, height;
+        std::string operation;
+        if (blue && words >> x >> y >> width >> height >> operation && operation == "re")
+            rects.push_back({x, y, x + width, y + height});
+    }
+    return rects;
+}
+
+bool Filled(const std::vector<platform::Rect>& rects, Point pixel)
+{
+    return std::any_of(rects.begin(), rects.end(), [pixel](const platform::Rect& r) {
+        return pixel.x >= r.left && pixel.x < r.right && pixel.y >= r.top && pixel.y < r.bottom;
+    });
+}
+
 class PdfPrinting : public Printing {
 protected:
     // One file per test: ctest runs the tests of this fixture side by side.
@@ -258,17 +286,35 @@ TEST_F(PdfPrinting, PrintsOnePageWithTheChartAsTheDrawingPassPlacesIt)
     EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);  // A4
     EXPECT_NE(pdf.find(std::string("/Title (\xfe\xff\0W\0y\0k\0r\0e\0s)", 21)), std::string::npos);
 
-    // The same chart on a recording printer of that width gives the lines that the PDF page draws.
+    // The same chart on a recording printer of that width gives the lines whose pixels the PDF page fills:
+    // the x axis drawn rightwards, the y axis upwards (from its start pixel, its end pixel left out) and
+    // the last tick.
     RecordingPrinter recording(pageWidth, log);
     chart.Drukuj(recording, 490, 350);
     const std::string content = InflatedStreams(pdf);
     const std::vector<DrawCall> lines = recording.recording().Calls(DrawCall::Kind::Line);
     ASSERT_GE(lines.size(), 6u);
     for (const DrawCall& line : {lines[0], lines[3], lines.back()}) {
-        const std::string path = std::to_string(line.points[0].x) + " " + std::to_string(line.points[0].y) + " m\n" +
-                                 std::to_string(line.points[1].x) + " " + std::to_string(line.points[1].y) + " l\n";
-        EXPECT_NE(content.find(path), std::string::npos) << path;
+        const Point from = line.points[0];
+        const Point to = line.points[1];
+        ASSERT_TRUE(from.x == to.x || from.y == to.y);
+        const int left = std::min(from.x, to.x) + (to.x < from.x ? 1 : 0);
+        const int top = std::min(from.y, to.y) + (to.y < from.y ? 1 : 0);
+        const std::string pixels = std::to_string(left) + " " + std::to_string(top) + " " +
+                                   std::to_string(std::max(std::abs(to.x - from.x), 1)) + " " +
+                                   std::to_string(std::max(std::abs(to.y - from.y), 1)) + " re\n";
+        EXPECT_NE(content.find(pixels), std::string::npos) << pixels;
     }
+    // As on screen, the arrowheads' strokes draw the tips in the axes' blue and leave out their far ends;
+    // the y axis draws the pixel it starts from.
+    const std::vector<platform::Rect> rects = BlueRectangles(content);
+    EXPECT_TRUE(Filled(rects, lines[1].points[0]));
+    EXPECT_FALSE(Filled(rects, lines[1].points[1]));
+    EXPECT_FALSE(Filled(rects, lines[2].points[1]));
+    EXPECT_TRUE(Filled(rects, lines[3].points[0]));
+    EXPECT_TRUE(Filled(rects, lines[4].points[0]));
+    EXPECT_FALSE(Filled(rects, lines[4].points[1]));
+    EXPECT_FALSE(Filled(rects, lines[5].points[1]));
 }
 
 TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsADocumentThePrinterRefuses)

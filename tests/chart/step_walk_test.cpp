@@ -1,5 +1,6 @@
 #include "chart/step_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -57,6 +58,36 @@ TEST(StepWalk, StepsNarrowerThanAPixelGiveAtMostOneValuePerPixel)
     for (const double v : values)
         pixels.insert(std::trunc(v * scale));
     EXPECT_EQ(pixels.size(), values.size());
+}
+
+// The worked example's y direction with a grid every 0.01 over 0 … 7: the additions reach each of the 330
+// rows from py(0.01) = 340 up to py(6.99) = 11 two or three times; the walk gives each of them once.
+TEST(StepWalk, StepsNarrowerThanAPixelGiveEveryPixelTheAdditionsReachOnce)
+{
+    const double scale = -330.0 / 7;
+    const auto row = [scale](double v) { return 340 + std::trunc(v * scale); };
+    std::set<double> reached;
+    for (double v = 0.01; v < 7; v += 0.01)
+        reached.insert(row(v));
+    ASSERT_EQ(reached.size(), 330u);
+
+    const std::vector<double> values = StepWalk(340, scale, {{-350, 700}}).Values(0.01, 0, 7);
+    std::set<double> rows;
+    for (const double v : values)
+        rows.insert(row(v));
+    EXPECT_EQ(rows, reached);
+    EXPECT_EQ(values.size(), rows.size());
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+
+    // Both ways from 0 on the x axis: the column of 0 is reached from either side, and given once.
+    const std::vector<double> columns = StepWalk(244, ExampleScale, ExampleDevice).Values(0.1, -51, 51);
+    std::set<double> pixels;
+    for (const double v : columns)
+        pixels.insert(244 + std::trunc(v * ExampleScale));
+    EXPECT_EQ(pixels.size(), columns.size());
+    EXPECT_EQ(*pixels.begin(), 244 - 234);
+    EXPECT_EQ(*pixels.rbegin(), 244 + 234);
+    EXPECT_EQ(pixels.size(), 2u * 234 + 1);
 }
 
 TEST(StepWalk, SkipsAheadToTheVisiblePixels)

@@ -106,6 +106,22 @@ TEST(Arguments, HelpWinsOverEverythingElse)
 {
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"7", "xZ=1,5", "-h"}).help);
+    EXPECT_TRUE(Parsed({"--batch", "--help"}).help);
+}
+
+TEST(Arguments, ReadTheBatchFileOrTheTemplatesExerciseAlone)
+{
+    const Command batch = Parsed({"--batch", "class.csv"});
+    EXPECT_EQ(batch.batchFile, "class.csv");
+    EXPECT_EQ(batch.exercise, nullptr);
+    EXPECT_EQ(Parsed({"--batch", "-"}).batchFile, "-");
+    // A file may be called anything, an option's name too.
+    EXPECT_EQ(Parsed({"--batch", "--csv"}).batchFile, "--csv");
+
+    const Command template6 = Parsed({"--batch-template", "6"});
+    EXPECT_EQ(template6.batchTemplate, cli::FindExercise(6));
+    EXPECT_FALSE(template6.batchFile);
+    EXPECT_EQ(template6.exercise, nullptr);
 }
 
 struct RefusedCase {
@@ -161,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "chart.gif: unknown chart format (the file name must end in .png, .svg or .pdf)"},
         RefusedCase{Plus(One, {"--chart", "png"}),
                     "png: unknown chart format (the file name must end in .png, .svg or .pdf)"},
-        RefusedCase{Plus(One, {"--states-chart", "states.png"}), "--states-chart is for exercise 6 only"}));
+        RefusedCase{Plus(One, {"--states-chart", "states.png"}), "--states-chart is for exercise 6 only"},
+        RefusedCase{Plus(One, {"--save", "a.txt", "--save"}), "--save given twice"},
+        RefusedCase{{"--batch"}, "--batch needs a file name"},
+        RefusedCase{{"--batch", "a.csv", "b.csv"}, "--batch stands alone: trasol-cli --batch FILE"},
+        RefusedCase{Plus(One, {"--batch", "a.csv"}), "--batch stands alone: trasol-cli --batch FILE"},
+        RefusedCase{{"--batch-template"}, "--batch-template needs an exercise number"},
+        RefusedCase{{"--batch-template", "7"}, "unknown exercise \"7\": TASK is 1 to 6"},
+        RefusedCase{{"--batch-template", "1", "--csv"}, "--batch-template stands alone: trasol-cli --batch-template TASK"},
+        RefusedCase{{"1", "--batch-template", "1"}, "--batch-template stands alone: trasol-cli --batch-template TASK"}));
 
 }  // namespace

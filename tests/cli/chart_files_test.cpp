@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "chart/wykres.h"
+#include "cli/arguments.h"
 #include "cli_arguments.h"
 #include "cli_process.h"
+#include "drawn_chart.h"
 #include "platform/colour.h"
 #include "platform/qt/qt_device.h"
 
@@ -60,6 +65,15 @@ void PrintTo(const ChartCase& c, std::ostream* out)
     *out << c.what;
 }
 
+QImage RenderedSvg(const std::string& svg)
+{
+    QImage image(490, 350, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size()))).render(&painter);
+    return image;
+}
+
 class ChartFile : public testing::TestWithParam<ChartCase> {
 protected:
     std::string Drawn()
@@ -68,6 +82,16 @@ protected:
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         return cli_test::ReadFile(folder / GetParam().file);
+    }
+
+    // The chart the option asks for, from the exercise unit run here on the same arguments.
+    CWykres Expected() const
+    {
+        const std::vector<std::string_view> words(GetParam().arguments.begin(), GetParam().arguments.end());
+        const auto parsed = cli::ParseArguments(words);
+        const cli::Command& command = std::get<cli::Command>(parsed);
+        const cli::Computation run = command.exercise->run(command.values, command.variant);
+        return GetParam().option == "--states-chart" ? run.statesChart : run.chart;
     }
 
     ScratchFolder folder;
@@ -82,11 +106,13 @@ TEST_P(ChartFile, IsAValidFileOfItsFormat)
         const QImage image = DecodedPng(file);
         EXPECT_EQ(image.width(), 490);
         EXPECT_EQ(image.height(), 350);
+        testing_support::ExpectDrawnChart(image, Expected());
     } else if (extension == "svg") {
         const SvgRoot root = RootOf(file);
         EXPECT_EQ(root.name, "svg");
         EXPECT_EQ(root.viewBox, "0 0 490 350");
         EXPECT_NE(file.find("Ey(x) [kV/m]"), std::string::npos);
+        testing_support::ExpectDrawnChart(RenderedSvg(file), Expected());
     } else {
         EXPECT_THAT(file, StartsWith("%PDF-"));
         EXPECT_NE(file.find("%%EOF"), std::string::npos);
@@ -163,6 +189,18 @@ TEST(ChartPixels, PutTheAxesOfExercise1WhereTheWorkedExampleDoes)
     EXPECT_EQ(image.pixel(267, 338), axisBlue);
     EXPECT_NE(image.pixel(266, 338), axisBlue);
     EXPECT_NE(image.pixel(268, 338), axisBlue);
+    // The arrowhead's strokes start at the x axis's end, px(51) = 478, and draw its tip; they leave out
+    // their far ends, (473, 338) above the axis and (473, 342) under the number "50".
+    const QRgb background = qRgb(255, 255, 230);
+    EXPECT_EQ(image.pixel(478, 340), axisBlue);
+    EXPECT_EQ(image.pixel(474, 338), axisBlue);
+    EXPECT_EQ(image.pixel(473, 338), background);
+    EXPECT_EQ(image.pixel(479, 340), background);
+    // The y axis starts on py(0) = 340 and its arrowhead draws its tip on py(7) = 10.
+    EXPECT_EQ(image.pixel(244, 340), axisBlue);
+    EXPECT_EQ(image.pixel(244, 10), axisBlue);
+    EXPECT_EQ(image.pixel(242, 15), background);
+    EXPECT_EQ(image.pixel(246, 15), background);
 }
 
 // With a variant the exercise does not have, nothing sets the chart up: the file shows what a first,

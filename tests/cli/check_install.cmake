@@ -1,5 +1,6 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what a desktop needs there: the
-# programs, the menu entry (valid by desktop-file-validate) and the icon in the hicolor theme.
+# programs, trasol-cli's chart module (CHART_MODULE, relative to PREFIX) where trasol-cli finds it, the menu
+# entry (valid by desktop-file-validate) and the icon in the hicolor theme.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -9,6 +10,7 @@ endif()
 
 set(expected
   bin/trasol-cli
+  ${CHART_MODULE}
   share/applications/trasol.desktop
   share/icons/hicolor/scalable/apps/trasol.svg)
 if(WITH_GUI)
@@ -23,6 +25,12 @@ endforeach()
 execute_process(COMMAND "${PREFIX}/bin/trasol-cli" --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
 if(NOT result EQUAL 0 OR NOT help MATCHES "^Usage: trasol-cli")
   message(FATAL_ERROR "the installed trasol-cli does not run: ${result}")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/trasol-cli" 4 xA=3 yA=20 xB=4 yB=15 xC=-4 yC=15 xg=0 yg=25 U=220 r=0.01
+                        rg=0.01 s=1 --chart "${PREFIX}/chart.png"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/chart.png")
+  message(FATAL_ERROR "the installed trasol-cli draws no chart: ${result} ${errors}")
 endif()
 
 file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/trasol.svg" icon)

@@ -25,6 +25,33 @@ inline std::vector<std::string> Without(std::vector<std::string> words, const st
     return words;
 }
 
+// The NAMEs of NAME=VALUE words, in their order.
+inline std::vector<std::string> NamesOf(const std::vector<std::string>& assignments)
+{
+    std::vector<std::string> names;
+    for (const std::string& word : assignments)
+        names.push_back(word.substr(0, word.find('=')));
+    return names;
+}
+
+// The VALUEs of NAME=VALUE words, in their order.
+inline std::vector<std::string> ValuesOf(const std::vector<std::string>& assignments)
+{
+    std::vector<std::string> values;
+    for (const std::string& word : assignments)
+        values.push_back(word.substr(word.find('=') + 1));
+    return values;
+}
+
+// The fields as one line of CSV, without a line end; none of them may need quotes.
+inline std::string Joined(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i == 0 ? "" : ",") + fields[i];
+    return line;
+}
+
 // M52Example()
 inline std::vector<std::string> Exercise1Arguments()
 {

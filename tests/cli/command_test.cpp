@@ -1,6 +1,9 @@
 // trasol-cli run as a process: exit statuses, messages, the report on standard output, Qt start-up.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ using cli_test::RunCli;
 using cli_test::ScratchFolder;
 using cli_test::Without;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 std::vector<std::string> Exercise1(const std::vector<std::string>& more = {})
@@ -74,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"report into a missing folder", Exercise1({"--save", "/nonexistent/key.txt"}), 1,
                    "/nonexistent/key.txt: No such file or directory"},
         StatusCase{"report onto a folder", Exercise1({"--save", "/"}), 1, "/: Is a directory"},
+        StatusCase{"report onto a full device", Exercise1({"--save", "/dev/full"}), 1,
+                   "/dev/full: written only in part: No space left on device"},
         StatusCase{"chart into a missing folder", Exercise1({"--chart", "/nonexistent/chart.pdf"}), 1,
                    "/nonexistent/chart.pdf: No such file or directory"},
         StatusCase{"variant exercise 1 does not have", Exercise1({"variant=3"}), 0,
@@ -81,6 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"variant exercise 6 does not have",
                    Plus({"6", "variant=0", "--save", "/dev/null"}, cli_test::Exercise6Arguments()), 0,
                    "no report: exercise 6 has no variant 0 (only 1 to 4)"}));
+
+// A report that does not fit, under a limit on the size of files as a full disk would set one: the run
+// says so and fails, and the report saved earlier under that name is left as it was, alone in its folder.
+TEST(Command, AReportThatCannotBeWrittenLeavesTheEarlierOneAsItWas)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path key = folder / "key.txt";
+    const std::string earlier = "ZADANIE NR 1\r\nthe earlier report\r\n";
+    std::ofstream(key, std::ios::binary) << earlier;
+    // Files of 1 KiB at most; the signal the kernel sends at the limit is ignored, so the write fails
+    // instead. The report on standard output goes where no limit applies.
+    const CliRun run = cli_test::RunProgram(
+        Plus({"/bin/sh", "-c", "ulimit -f 2 && trap '' XFSZ && exec \"$@\" >/dev/null", "sh", TRASOL_CLI},
+             Exercise1({"--save", key.string()})));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "trasol-cli: " + key.string() + ": not saved, an earlier file is left as it was: File too large\n");
+    EXPECT_EQ(cli_test::ReadFile(key), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+}
 
 TEST(Command, PrintsTheReportAsUtf8WithLineFeeds)
 {
@@ -145,6 +170,23 @@ TEST(Command, UsesThePlatformTheCallerChose)
     EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
     const CliRun refused = RunCli(Exercise1({"--chart", (folder / "chart.png").string()}), {"QT_QPA_PLATFORM=none-such"});
     EXPECT_NE(refused.status, 0);
+}
+
+// A broken installation without the chart module still computes and saves, and says why it draws no chart.
+TEST(Command, SaysWhyItDrawsNoChartWithoutItsModule)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy_file(TRASOL_CLI, folder / "trasol-cli");
+    const CliRun run = cli_test::RunProgram(Plus({(folder / "trasol-cli").string()},
+                                                 Exercise1({"--save", (folder / "key.txt").string(), "--chart",
+                                                            (folder / "chart.png").string()})));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: no chart can be drawn: " + folder.path().parent_path().string() +
+                                      "/lib/.*/trasol-cli-charts.so: cannot open shared object file: No such file or "
+                                      "directory\ntrasol-cli: .*/chart.png: the chart could not be drawn\n"));
+    EXPECT_THAT(run.out, StartsWith("ZADANIE NR 1"));
+    EXPECT_THAT(cli_test::ReadFile(folder / "key.txt"), StartsWith("ZADANIE NR 1"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "chart.png"));
 }
 
 TEST(Command, FailsWhenStandardOutputCannotBeWritten)

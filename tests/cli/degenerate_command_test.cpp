@@ -142,11 +142,8 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
     if (exercise.hasStatesChart)
         command.insert(command.end(), {"--states-chart", (folder / "states.png").string()});
 
-    const auto start = std::chrono::steady_clock::now();
     const CliRun run = cli_test::RunProgram(command);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, Bound);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << " (timeout ends a run after " << Bound.count() << " s)";
 
     // What the exercise unit makes of the same values, through the table the command reads.
     const cli::Computation expected = exercise.run(ordered, variant);

@@ -1,10 +1,16 @@
 #include "engine/report_file.h"
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,17 +18,46 @@
 namespace engine {
 namespace {
 
-std::string Contents(const std::filesystem::path& path)
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void Write(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// In a child process: a limit on the size of any file it writes, as a disk with `bytes` left would set
+// one, then a save of `bytes` + 1 bytes; the child ends with the save's outcome. With `ignored` the
+// child ignores the signal the kernel sends at the limit, so the write fails; else the signal ends it
+// in the middle of the write, as a program killed while saving.
+[[noreturn]] void SaveBeyondALimit(const fs::path& path, std::size_t bytes, bool ignored)
+{
+    const rlimit limit{static_cast<rlim_t>(bytes), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        std::_Exit(100);
+    if (ignored)
+        std::signal(SIGXFSZ, SIG_IGN);
+    std::_Exit(static_cast<int>(SaveReportFile(path, std::string(bytes + 1, 'x'))));
+}
+
 struct ReportFile : testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("report_file_" + std::to_string(::getpid()));
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    fs::path folder = fs::temp_directory_path() / ("report_file_" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
 };
 
 TEST_F(ReportFile, WritesTheBytesExactlyAndReplacesAnEarlierFile)
@@ -33,21 +68,69 @@ TEST_F(ReportFile, WritesTheBytesExactlyAndReplacesAnEarlierFile)
     ASSERT_EQ(SaveReportFile(path, longer), SaveOutcome::Saved);
     ASSERT_EQ(SaveReportFile(path, report), SaveOutcome::Saved);
     EXPECT_EQ(Contents(path), report);
-    EXPECT_FALSE(std::filesystem::exists(folder / "raport.txt")) << "no extension is added";
+    EXPECT_FALSE(fs::exists(folder / "raport.txt")) << "no extension is added";
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"raport"}) << "nothing else is left in the folder";
 }
 
 TEST_F(ReportFile, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten)
 {
     EXPECT_EQ(SaveReportFile(folder / "missing" / "raport", "x"), SaveOutcome::CannotOpen);
     EXPECT_EQ(SaveReportFile(folder, "x"), SaveOutcome::CannotOpen) << "a folder";
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
-TEST_F(ReportFile, AFullDeviceIsReportedAsAFailedWrite)
+// A disk that fills while the report is written, and a program killed while writing: the earlier report
+// is left byte for byte.
+TEST_F(ReportFile, AWriteThatFailsHalfWayLeavesTheEarlierFileAsItWas)
 {
-    if (!std::filesystem::exists("/dev/full"))
+    const auto path = folder / "raport";
+    const std::string earlier = "ZADANIE NR 1\r\nthe earlier report\r\n";
+    Write(path, earlier);
+    EXPECT_EXIT(SaveBeyondALimit(path, 4096, true), testing::ExitedWithCode(static_cast<int>(SaveOutcome::WriteFailed)),
+                "");
+    EXPECT_EQ(Contents(path), earlier);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"raport"}) << "the new file is removed";
+
+    EXPECT_EXIT(SaveBeyondALimit(path, 4096, false), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Contents(path), earlier);
+}
+
+TEST_F(ReportFile, KeepsThePermissionsOfTheFileItReplacesAndGivesANewFileTheUsersDefault)
+{
+    const auto kept = folder / "private";
+    Write(kept, "earlier");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(SaveReportFile(kept, "report"), SaveOutcome::Saved);
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const mode_t mask = ::umask(027);
+    const SaveOutcome outcome = SaveReportFile(folder / "new", "report");
+    ::umask(mask);
+    ASSERT_EQ(outcome, SaveOutcome::Saved);
+    EXPECT_EQ(fs::status(folder / "new").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ReportFile, ThroughASymbolicLinkReplacesTheFileTheLinkLeadsTo)
+{
+    fs::create_directory(folder / "reports");
+    Write(folder / "reports" / "raport", "earlier");
+    fs::create_symlink(fs::path("reports") / "raport", folder / "latest");
+    ASSERT_EQ(SaveReportFile(folder / "latest", "report"), SaveOutcome::Saved);
+    EXPECT_TRUE(fs::is_symlink(folder / "latest"));
+    EXPECT_EQ(Contents(folder / "reports" / "raport"), "report");
+    EXPECT_EQ(Names(folder / "reports"), std::vector<std::string>{"raport"});
+}
+
+// A device is no file to replace: it takes the bytes directly, as much of them as it can.
+TEST_F(ReportFile, ADeviceIsWrittenDirectly)
+{
+    EXPECT_EQ(SaveReportFile("/dev/null", "report"), SaveOutcome::Saved);
+    if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full on this system";
-    EXPECT_EQ(SaveReportFile("/dev/full", std::string(100000, 'x')), SaveOutcome::WriteFailed);
-    EXPECT_EQ(SaveReportFile("/dev/full", "short"), SaveOutcome::WriteFailed) << "caught when flushing";
+    EXPECT_EQ(SaveReportFile("/dev/full", std::string(100000, 'x')), SaveOutcome::WrittenInPart);
+    EXPECT_EQ(SaveReportFile("/dev/full", "short"), SaveOutcome::WrittenInPart) << "caught when flushing";
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 }  // namespace

@@ -215,13 +215,10 @@ TEST_P(DegenerateForm, FinishesPromptlyWithAReportOrThePreviousOneAndAChartThatP
         }
     });
 
-    const auto start = std::chrono::steady_clock::now();
     {
         const Watchdog watchdog(Bound, std::string(form.name) + " with " + input.name);
         form.make()->DoModal();
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, Bound);
     EXPECT_EQ(resultsShown, 3);
     EXPECT_EQ(chartsShown, form.formId == 148 ? 6 : 3);
     EXPECT_EQ(messages, expectedMessages);

@@ -130,6 +130,43 @@ TEST(Dialog, APictureTakesItsOwnSizeAndAMissingOneDrawsNothing)
     });
 }
 
+// A window without a title bar draws the raised edge of a modal dialog frame, three pixels wide, around
+// the template's client area; the controls keep their places in the client area and end at its edge.
+TEST(Dialog, WithoutATitleBarItDrawsAModalFrameAroundItsClientArea)
+{
+    const DialogTemplate popupTemplate = {.id = 9303, .width = 100, .height = 40, .frame = DialogFrame::Popup,
+                                          .controls = {PushButton(1000, "OK", {0, 0, 40, 14}),
+                                                       Picture(9001, {90, 30, 0, 0})}};
+    Dialog dialog(popupTemplate);
+    Show(dialog, [](ModalRun& run) {
+        QDialog& window = *QtWindow(run.GetDialog());
+        const PixelRect client = DialogUnitsToPixels({.width = 100, .height = 40});
+        EXPECT_EQ(window.size(), QSize(client.width + 6, client.height + 6));
+        EXPECT_EQ(window.contentsRect(), QRect(3, 3, client.width, client.height));
+        EXPECT_EQ(QtControl(run.GetDialog(), 1000)->geometry(), Rect(DialogUnitsToPixels({0, 0, 40, 14})).translated(3, 3));
+        QRect picture;
+        for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != QtControl(run.GetDialog(), 1000))
+                picture = control->geometry();
+        EXPECT_EQ(picture.topLeft(), Rect(DialogUnitsToPixels({90, 30, 0, 0})).topLeft() + QPoint(3, 3));
+        EXPECT_EQ(picture.bottomRight(), window.contentsRect().bottomRight()) << "cut off at the client area's edge";
+
+        const QImage image = window.grab().toImage();
+        const QPalette& palette = window.palette();
+        const int right = window.width() - 1;
+        const int bottom = window.height() - 1;
+        const auto colour = [&palette](QPalette::ColorRole role) { return palette.color(role).rgb(); };
+        EXPECT_EQ(image.pixel(0, 0), colour(QPalette::Midlight));
+        EXPECT_EQ(image.pixel(right - 1, 0), colour(QPalette::Midlight));
+        EXPECT_EQ(image.pixel(right, 0), colour(QPalette::Shadow));
+        EXPECT_EQ(image.pixel(right, bottom), colour(QPalette::Shadow));
+        EXPECT_EQ(image.pixel(0, bottom), colour(QPalette::Shadow));
+        EXPECT_EQ(image.pixel(1, 1), colour(QPalette::Light));
+        EXPECT_EQ(image.pixel(right - 1, bottom - 1), colour(QPalette::Dark));
+        EXPECT_EQ(image.pixel(2, 20), colour(QPalette::Window));
+    });
+}
+
 TEST(Dialog, AnIconIsItsPictureScaledToTheSystemIconSize)
 {
     const DialogTemplate iconTemplate = {

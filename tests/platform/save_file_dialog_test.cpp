@@ -1,8 +1,16 @@
 #include "platform/save_file_dialog.h"
 
+#include <functional>
+#include <string>
+
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +37,51 @@ TEST(SaveFileDialog, AsksBeforeReplacingAFileAndAddsNoExtension)
     static_cast<QDialog&>(dialog).accept();  // a name of a file that is not there yet: no question asked
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.selectedFiles(), QStringList{QDir(folder.path()).filePath(QStringLiteral("raport"))});
+}
+
+// Acts on the modal window on top as soon as the event loop of the window being opened runs.
+void WhenShown(std::function<void(QWidget* window)> act)
+{
+    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+// The system's own dialog, given the name of a file that is there: it asks before replacing it, and
+// gives the name only when the answer is yes.
+TEST(SaveFileDialog, AsksBeforeReplacingAnExistingFile)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("raport"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
+        QString question;
+        WhenShown([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(existing);
+            WhenShown([&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                ASSERT_NE(message, nullptr);
+                question = message->text();
+                message->button(answer)->click();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+            if (answer == QMessageBox::No) {
+                EXPECT_TRUE(dialog->isVisible()) << "the dialog waits for another name";
+                dialog->reject();
+            }
+        });
+        const std::optional<std::filesystem::path> chosen = AskSaveFileName();
+        EXPECT_EQ(question, QStringLiteral("raport already exists.\nDo you want to replace it?"));
+        if (answer == QMessageBox::Yes)
+            EXPECT_EQ(chosen, std::filesystem::path(existing.toStdString()));
+        else
+            EXPECT_EQ(chosen, std::nullopt);
+    }
 }
 
 TEST(SaveFileDialog, ATestAnswersInsteadOfTheUser)

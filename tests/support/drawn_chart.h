@@ -7,8 +7,9 @@
 
 namespace testing_support {
 
-// Whether an image shows a chart as its drawing pass makes it: mostly the chart's background, and
-// something drawn over it. Fails the current test where not.
+// Whether an image shows `chart` as its drawing pass makes it at the image's size: mostly the chart's
+// background, and every visible curve in its colour where the chart's points put it, so that a picture
+// of another chart, or of axes without curves, fails. Fails the current test where not.
 void ExpectDrawnChart(const QImage& image, const CWykres& chart);
 
 // Counts the paint events of the widgets it is installed on.

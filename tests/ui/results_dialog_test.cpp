@@ -1,5 +1,6 @@
 // The results dialogs: the report in its field, saving it, and coming back from the chart.
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -158,6 +161,52 @@ TEST_F(ResultsDialogTest, AFileThatCannotBeWrittenIsReported)
         EXPECT_EQ(messages, std::vector<std::string>{message});
     }
     EXPECT_FALSE(std::filesystem::exists(missingFolder));
+}
+
+// While it lives, files this process writes may grow to `bytes` and no further, as on a disk with that
+// much room left; the signal the kernel sends at the limit is ignored, so a write beyond it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &earlier_);
+        const rlimit limit{bytes, earlier_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        earlierSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &earlier_);
+        std::signal(SIGXFSZ, earlierSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit earlier_{};
+    void (*earlierSignal_)(int) = SIG_DFL;
+};
+
+// The disk fills while the report is written over an earlier one: the message, and the earlier report is
+// there byte for byte, alone in its folder.
+TEST_F(ResultsDialogTest, ASaveThatFailsLeavesTheEarlierReportAsItWas)
+{
+    saveAs = Path("raport");
+    const std::string earlier = Cp1250("Wcześniejszy raport\r\n");
+    std::ofstream(*saveAs, std::ios::binary) << earlier;
+    ASSERT_GT(report.size(), 2048u);
+    {
+        const FileSizeLimit limit(2048);
+        Show([](ModalRun& run) {
+            run.Click(1000);
+            EXPECT_FALSE(run.Ended());
+        });
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"Nie mozna zapisac pliku"});
+    EXPECT_EQ(FileBytes(*saveAs), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // Each results dialog, the chart dialog its "Wykres" shows, and whether coming back keeps the edits.

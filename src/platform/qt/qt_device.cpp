@@ -5,8 +5,11 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include "platform/thin_line.h"
 
 namespace platform {
 namespace {
@@ -34,8 +37,14 @@ Qt::PenStyle ToQtPenStyle(int style)
     }
 }
 
-// One pixel wide lines leave out their end point and have square ends; wider ones are round at their
-// ends and joins, as a thick pen stroke on paper.
+bool IsThin(const Pen& pen)
+{
+    return pen.width <= 1;
+}
+
+// Lines wider than a pixel are round at their ends and joins, as a thick pen stroke on paper. (One
+// pixel wide lines are laid out pixel by pixel, see ThinLine; the painter's pen then only outlines
+// rectangles.)
 QPen ToQPen(const Pen& pen)
 {
     const int width = std::clamp(pen.width, 1, MaxPenWidth);
@@ -127,6 +136,11 @@ MappingMode QtDevice::SetMappingMode(MappingMode mode)
 
 void QtDevice::Line(Point from, Point to)
 {
+    if (IsThin(pen_)) {
+        const Point points[] = {from, to};
+        DrawThin(points);
+        return;
+    }
     painter_.drawLine(ToQPoint(from), ToQPoint(to));
 }
 
@@ -134,10 +148,49 @@ void QtDevice::Polyline(std::span<const Point> points)
 {
     if (points.size() < 2)
         return;
+    if (IsThin(pen_)) {
+        DrawThin(points);
+        return;
+    }
     std::vector<QPoint> qtPoints;
     qtPoints.reserve(points.size());
     std::transform(points.begin(), points.end(), std::back_inserter(qtPoints), ToQPoint);
     painter_.drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
+}
+
+// The pixels of each segment filled in the pen's colour: every device, a printer's and a PDF's too, gets
+// exactly the pixels the line takes.
+void QtDevice::DrawThin(std::span<const Point> points)
+{
+    ThinLine line(pen_.style, VisibleArea());
+    std::vector<Rect> runs;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        line.AddSegment(points[i - 1], points[i], runs);
+    if (runs.empty())
+        return;
+    std::vector<QRect> rects;
+    rects.reserve(runs.size());
+    for (const Rect& run : runs)
+        rects.emplace_back(run.left, run.top, run.right - run.left, run.bottom - run.top);
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ToQColor(pen_.colour));
+    painter_.drawRects(rects.data(), static_cast<int>(rects.size()));
+    painter_.setBrush(brush);
+    painter_.setPen(pen);
+}
+
+// The device's pixels in the current mapping, and one more on every side.
+Rect QtDevice::VisibleArea() const
+{
+    const QPaintDevice& target = *painter_.device();
+    bool invertible = false;
+    const QTransform toLogical = painter_.worldTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    const QRect area = toLogical.mapRect(QRectF(0, 0, target.width(), target.height())).toAlignedRect();
+    return {area.left() - 1, area.top() - 1, area.right() + 2, area.bottom() + 2};
 }
 
 void QtDevice::Rectangle(Rect rect)

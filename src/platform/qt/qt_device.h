@@ -11,7 +11,9 @@ namespace platform {
 
 // The drawing device on a QPainter, so the chart paints a widget, a QImage, an SVG (QSvgGenerator) or a
 // PDF or printer page alike. Lines and rectangles are drawn without antialiasing, so every pixel
-// coordinate lands on exactly one pixel row or column; text keeps its antialiasing.
+// coordinate lands on exactly one pixel row or column; text keeps its antialiasing. Lines one pixel wide
+// are filled in pixel by pixel as ThinLine lays them out, the same on every device; wider lines are
+// strokes with round ends.
 //
 // Fonts: the height asked for is the font's cell height, ascent plus descent, as the chart's layout
 // counts it. Qt's pixel size is the em height, smaller than the cell (for Arial and Liberation Sans
@@ -39,6 +41,9 @@ public:
     void Text(Point topLeft, std::string_view text) override;
 
 private:
+    void DrawThin(std::span<const Point> points);
+    Rect VisibleArea() const;
+
     QPainter& painter_;
     QTransform presetTransform_;
     MappingMode mode_ = MappingMode::Preset;

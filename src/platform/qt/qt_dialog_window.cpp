@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,10 @@
 namespace platform {
 namespace {
 
+// The width of the raised edge of a modal dialog frame: two pixels of raised panel and one of the
+// window's face colour.
+constexpr int ModalFrameWidth = 3;
+
 Qt::WindowFlags WindowFlags(DialogFrame frame)
 {
     switch (frame) {
@@ -29,6 +34,23 @@ Qt::WindowFlags WindowFlags(DialogFrame frame)
         return Qt::Dialog | Qt::FramelessWindowHint;
     }
     return Qt::Dialog;
+}
+
+// A window with a title bar gets its frame from the window manager; one without draws its own.
+int OwnFrameWidth(DialogFrame frame)
+{
+    return frame == DialogFrame::Popup ? ModalFrameWidth : 0;
+}
+
+// One ring of pixels `inset` pixels inside `area`: its top and left edge in one colour, its bottom and
+// right edge in the other.
+void DrawRing(QPainter& painter, const QRect& area, int inset, const QColor& topLeft, const QColor& bottomRight)
+{
+    const QRect ring = area.adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height() - 1), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
 }
 
 bool IsEnter(const QKeyEvent& event)
@@ -71,8 +93,10 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::
     setModal(true);
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(TemplateFont(dialogTemplate));
+    const int frame = OwnFrameWidth(dialogTemplate.frame);
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
-    setFixedSize(client.width, client.height);
+    setFixedSize(client.width + 2 * frame, client.height + 2 * frame);
+    setContentsMargins(frame, frame, frame, frame);
     CreateControls(dialogTemplate, painters);
     GroupRadioButtons(dialogTemplate);
 }
@@ -83,6 +107,9 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
         const Control& control = dialogTemplate.controls[i];
         QWidget* widget = CreateStandardControl(control, this);
+        // Controls are placed in the client area's coordinates; with a frame of its own the client area
+        // starts inside it, and what lies beyond the client area is cut off, as the frame covers it.
+        widget->setGeometry(widget->geometry().translated(contentsRect().topLeft()) & contentsRect());
         DrawingSurface* surface = nullptr;
         if (i < painters.size() && painters[i]) {
             surface = new DrawingSurface(painters[i], widget);
@@ -274,6 +301,18 @@ void QtDialogWindow::AddToMenu(QAction* action)
 void QtDialogWindow::reject()
 {
     command_(IdCancel);
+}
+
+void QtDialogWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (contentsMargins().isNull())
+        return;
+    // Lit from the top left: an outer ring of midlight over shadow, an inner one of light over dark, then
+    // the window's own face colour.
+    QPainter painter(this);
+    DrawRing(painter, rect(), 0, palette().color(QPalette::Midlight), palette().color(QPalette::Shadow));
+    DrawRing(painter, rect(), 1, palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event)

@@ -12,7 +12,8 @@ struct DialogTemplate;
 
 // The window of a dialog on the desktop: a modal QDialog with the template's caption, frame, font and
 // client size, and one widget per template control, in tab order, where controls overlapping keep the
-// earlier one on top. Esc and the close box raise Cancel; Enter presses the push button that has the
+// earlier one on top. A window without a title bar draws the raised edge of a modal dialog frame around
+// its client area itself, so that its edge shows on any desktop. Esc and the close box raise Cancel; Enter presses the push button that has the
 // focus, else the default button, else raises OK.
 class QtDialogWindow final : public QDialog, public DialogWindow {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     void reject() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

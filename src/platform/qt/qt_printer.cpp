@@ -1,11 +1,43 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 
 namespace platform {
+namespace {
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+// Where Qt's CUPS print engine keeps the job options the print dialog chose: name, value, name, value …
+// (QCUPSSupport's key).
+constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The chart is one page: whatever the print dialog chose, the job is one copy of all pages. The page
+// range is put back to all pages, and the options that have the print server leave pages out — only
+// odd or only even pages, a range of pages — are dropped, so no choice can keep the chart's page from
+// the printer.
+void PrintOneCopyOfEveryPage(QPrinter& printer)
+{
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+    QPrintEngine& engine = *printer.printEngine();
+    const QStringList options = engine.property(CupsOptions).toStringList();
+    if (options.isEmpty())
+        return;
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] != QLatin1String("page-set") && options[i] != QLatin1String("page-ranges"))
+            kept << options[i] << options[i + 1];
+    }
+    engine.setProperty(CupsOptions, kept);
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+{
+    PrintOneCopyOfEveryPage(*printer_);
+}
 
 QtPrinter::~QtPrinter()
 {

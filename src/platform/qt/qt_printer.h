@@ -13,7 +13,8 @@ class QPrinter;
 
 namespace platform {
 
-// A print job on a QPrinter: a printer the user chose in the print dialog, or a PDF file.
+// A print job on a QPrinter: a printer the user chose in the print dialog, or a PDF file. The job is
+// one copy of its one page, whatever copy count, page range or set of pages the printer was given.
 class QtPrinter final : public Printer {
 public:
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);

@@ -5,11 +5,24 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_printer.h"
 
 namespace platform {
+namespace {
+
+// Qt's file dialog keeps its history and view among the settings of every Qt program of the user
+// (QtProject.conf), read when it opens and written when it goes. The program keeps no settings and
+// writes nothing but the reports it is asked to save, so Qt's settings of the user are looked for where
+// no file can be: under /dev/null, which is no folder. The dialog starts from its defaults each time.
+void KeepNoDialogSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+}  // namespace
 
 std::unique_ptr<DialogWindow> QtToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                             const std::vector<DialogWindow::PaintHandler>& painters,
@@ -37,6 +50,7 @@ void PrepareSaveFileDialog(QFileDialog& dialog)
 
 std::optional<std::filesystem::path> QtToolkit::AskSaveFileName()
 {
+    KeepNoDialogSettings();
     QFileDialog dialog(QApplication::activeModalWidget());
     PrepareSaveFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -50,7 +64,6 @@ std::unique_ptr<Printer> QtToolkit::ChoosePrinter()
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    printer->setCopyCount(1);
     return std::make_unique<QtPrinter>(std::move(printer));
 }
 

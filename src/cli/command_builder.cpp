@@ -1,0 +1,181 @@
+#include "cli/command_builder.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/number_text.h"
+
+namespace cli {
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
+{
+    const std::optional<int> number = platform::ParseInt(word);
+    const Exercise* exercise = number ? FindExercise(*number) : nullptr;
+    if (!exercise)
+        return ArgumentError{"unknown exercise " + Quoted(word) + ": TASK is 1 to 6"};
+    return exercise;
+}
+
+void CommandBuilder::Task(std::string_view word)
+{
+    if (Failed())
+        return;
+    auto exercise = ReadTask(word);
+    if (auto* error = std::get_if<ArgumentError>(&exercise)) {
+        error_ = std::move(error->message);
+        return;
+    }
+    command_.exercise = std::get<const Exercise*>(exercise);
+    command_.values.assign(command_.exercise->inputs.size(), 0.0);
+    given_.assign(command_.exercise->inputs.size(), false);
+}
+
+void CommandBuilder::Assign(std::string_view name, std::string_view value)
+{
+    if (Failed())
+        return;
+    if (name == "variant")
+        Variant(value);
+    else
+        Input(name, value);
+}
+
+void CommandBuilder::Variant(std::string_view value)
+{
+    const Exercise& exercise = *command_.exercise;
+    if (exercise.variantCount == 0) {
+        error_ = "exercise " + std::to_string(exercise.number) + " has no variant";
+        return;
+    }
+    if (variantGiven_) {
+        error_ = "variant given twice";
+        return;
+    }
+    variantGiven_ = true;
+    const std::optional<int> variant = platform::ParseInt(value);
+    if (!variant) {
+        error_ = "variant: " + Quoted(value) + " is not an integer";
+        return;
+    }
+    command_.variant = *variant;
+}
+
+void CommandBuilder::Input(std::string_view name, std::string_view value)
+{
+    const Exercise& exercise = *command_.exercise;
+    const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
+                                    [name](const InputName& input) { return input.name == name; });
+    if (found == exercise.inputs.end()) {
+        error_ = "exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(found - exercise.inputs.begin());
+    if (given_[index]) {
+        error_ = std::string(name) + " given twice";
+        return;
+    }
+    given_[index] = true;
+    const std::optional<double> number = platform::ParseDouble(value);
+    if (!number) {
+        error_ = std::string(name) + ": " + Quoted(value) + " is not a number";
+        return;
+    }
+    command_.values[index] = *number;
+}
+
+void CommandBuilder::Csv()
+{
+    if (Failed())
+        return;
+    if (command_.csv)
+        error_ = "--csv given twice";
+    command_.csv = true;
+}
+
+std::optional<std::string> CommandBuilder::FileName(std::string_view option, bool alreadyGiven,
+                                                    std::optional<std::string_view> path)
+{
+    if (Failed())
+        return std::nullopt;
+    if (alreadyGiven) {
+        error_ = std::string(option) + " given twice";
+        return std::nullopt;
+    }
+    if (!path) {
+        error_ = std::string(option) + " needs a file name";
+        return std::nullopt;
+    }
+    return std::string(*path);
+}
+
+void CommandBuilder::SaveFile(std::string_view option, std::optional<std::string_view> path)
+{
+    if (auto name = FileName(option, command_.saveFile.has_value(), path))
+        command_.saveFile = std::move(*name);
+}
+
+void CommandBuilder::ProfilesFile(std::string_view option, std::optional<std::string_view> path)
+{
+    if (auto name = FileName(option, command_.profilesFile.has_value(), path))
+        command_.profilesFile = std::move(*name);
+}
+
+void CommandBuilder::ChartFile(std::string_view option, std::optional<std::string_view> path)
+{
+    Chart(option, path, command_.chart);
+}
+
+void CommandBuilder::StatesChartFile(std::string_view option, std::optional<std::string_view> path)
+{
+    Chart(option, path, command_.statesChart);
+}
+
+void CommandBuilder::Chart(std::string_view option, std::optional<std::string_view> path,
+                           std::optional<ChartRequest>& request)
+{
+    const std::optional<std::string> name = FileName(option, request.has_value(), path);
+    if (!name)
+        return;
+    const auto format = ChartFormatOf(*name);
+    if (!format) {
+        error_ = *name + ": unknown chart format (the file name must end in .png, .svg or .pdf)";
+        return;
+    }
+    request = ChartRequest{*name, *format};
+}
+
+void CommandBuilder::Fail(std::string message)
+{
+    if (!Failed())
+        error_ = std::move(message);
+}
+
+std::variant<Command, ArgumentError> CommandBuilder::Finish()
+{
+    if (!Failed() && !command_.exercise)
+        error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
+    if (!Failed()) {
+        std::string missing;
+        for (std::size_t i = 0; i < given_.size(); ++i) {
+            if (!given_[i])
+                missing += " " + std::string(command_.exercise->inputs[i].name);
+        }
+        if (!missing.empty())
+            error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
+        else if (command_.statesChart && !command_.exercise->hasStatesChart)
+            error_ = "--states-chart is for exercise 6 only";
+    }
+    if (Failed())
+        return ArgumentError{error_};
+    return command_;
+}
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+#pragma once
+
+// A Command filled piece by piece, with the checks and the messages of trasol-cli's command line: the words
+// of the command line and the cells of a batch row go through the same steps. The first problem found is
+// kept and every later step is ignored.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/arguments.h"
+
+namespace cli {
+
+// The exercise the word TASK names, or why it names none.
+std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word);
+
+class CommandBuilder {
+public:
+    // The exercise's number; it comes before any input or the variant.
+    void Task(std::string_view word);
+    // NAME=VALUE: an input of the exercise, or the variant.
+    void Assign(std::string_view name, std::string_view value);
+    void Csv();
+    // A file named after `option`; `path` is nothing when the option ended the command line.
+    void SaveFile(std::string_view option, std::optional<std::string_view> path);
+    void ProfilesFile(std::string_view option, std::optional<std::string_view> path);
+    void ChartFile(std::string_view option, std::optional<std::string_view> path);
+    void StatesChartFile(std::string_view option, std::optional<std::string_view> path);
+    // A problem the caller found itself, such as an option nobody knows.
+    void Fail(std::string message);
+
+    bool HasTask() const { return command_.exercise != nullptr; }
+    bool Failed() const { return !error_.empty(); }
+
+    // The command, or the first problem; checks that every input is given.
+    std::variant<Command, ArgumentError> Finish();
+
+private:
+    void Variant(std::string_view value);
+    void Input(std::string_view name, std::string_view value);
+    // The path, or nothing after a failure: named twice, or not named at all.
+    std::optional<std::string> FileName(std::string_view option, bool alreadyGiven,
+                                        std::optional<std::string_view> path);
+    void Chart(std::string_view option, std::optional<std::string_view> path, std::optional<ChartRequest>& request);
+
+    Command command_;
+    std::vector<bool> given_;
+    bool variantGiven_ = false;
+    std::string error_;
+};
+
+}  // namespace cli

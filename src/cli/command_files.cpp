@@ -1,0 +1,58 @@
+#include "cli/command_files.h"
+
+#include "cli/output_file.h"
+#include "cli/profiles_csv.h"
+#include "engine/format.h"
+
+namespace cli {
+namespace {
+
+FileWrite Write(const std::string& path, PendingBytes bytes, std::launch policy)
+{
+    return {path, std::async(policy, [path, bytes = std::move(bytes)]() mutable -> std::optional<std::string> {
+                const std::optional<std::string> made = bytes.get();
+                if (!made)
+                    return "the chart could not be drawn";
+                return WriteOutputFile(path, *made);
+            })};
+}
+
+}  // namespace
+
+std::string NoReportNote(const Command& command)
+{
+    const Exercise& exercise = *command.exercise;
+    return engine::Format("no report: exercise %d has no variant %d (only %s)", exercise.number, command.variant,
+                          VariantChoice(exercise).c_str());
+}
+
+std::vector<FileWrite> WriteCommandFiles(const Command& command, Computation& run, ChartExport& charts,
+                                         std::launch policy)
+{
+    std::vector<FileWrite> writes;
+    if (command.saveFile)
+        writes.push_back(Write(*command.saveFile, ReadyBytes(run.result.report.value_or("")), policy));
+    if (command.profilesFile)
+        writes.push_back(Write(*command.profilesFile, ReadyBytes(ProfilesCsv(run.result.cases)), policy));
+    if (command.chart)
+        writes.push_back(Write(command.chart->path, charts.FileBytes(run.chart, command.chart->format), policy));
+    if (command.statesChart) {
+        writes.push_back(
+            Write(command.statesChart->path, charts.FileBytes(run.statesChart, command.statesChart->format), policy));
+    }
+    return writes;
+}
+
+bool ReportWrites(std::vector<FileWrite>& writes, const Complaint& complain)
+{
+    bool written = true;
+    for (FileWrite& write : writes) {
+        if (const std::optional<std::string> failure = write.failure.get()) {
+            complain(write.path + ": " + *failure);
+            written = false;
+        }
+    }
+    return written;
+}
+
+}  // namespace cli

@@ -1,0 +1,129 @@
+#include "cli/csv_records.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads one record at a time from where the last one ended.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view text) : text_(text)
+    {
+        if (text_.starts_with(ByteOrderMark))
+            at_ = ByteOrderMark.size();
+    }
+
+    bool AtEnd() const { return at_ == text_.size(); }
+
+    CsvRecord Next()
+    {
+        CsvRecord record;
+        record.line = line_;
+        do {
+            std::string field;
+            if (Peek() != '"')
+                Unquoted(field);
+            else if (!Quoted(field))
+                record.error = "a quoted field is not closed";
+            if (record.error.empty() && field.find('\0') != std::string::npos)
+                record.error = "a field holds a NUL character";
+            record.fields.push_back(std::move(field));
+        } while (record.error.empty() && Take(','));
+        if (record.error.empty() && !EndOfLine())
+            record.error = "text after the closing quote of field " + std::to_string(record.fields.size());
+        if (!record.error.empty())
+            SkipLine();
+        return record;
+    }
+
+private:
+    char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    bool Take(char c)
+    {
+        if (at_ == text_.size() || text_[at_] != c)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    // Takes the line end (or the end of the text) that ends a record.
+    bool EndOfLine()
+    {
+        if (AtEnd())
+            return true;
+        if (!text_.substr(at_).starts_with("\r\n") && Peek() != '\n')
+            return false;
+        at_ += Peek() == '\r' ? 2 : 1;
+        ++line_;
+        return true;
+    }
+
+    void SkipLine()
+    {
+        while (!AtEnd() && !EndOfLine())
+            ++at_;
+    }
+
+    // Up to the next comma or line end.
+    void Unquoted(std::string& field)
+    {
+        const std::size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
+        std::size_t fieldEnd = end;
+        if (end < text_.size() && text_[end] == '\n' && end > at_ && text_[end - 1] == '\r')
+            --fieldEnd;
+        field.assign(text_.substr(at_, fieldEnd - at_));
+        at_ = fieldEnd;
+    }
+
+    // From the opening quote to the closing one; a pair of quotes inside stands for one. False when the
+    // text ends first.
+    bool Quoted(std::string& field)
+    {
+        ++at_;
+        for (;;) {
+            const std::size_t quote = text_.find('"', at_);
+            if (quote == std::string_view::npos) {
+                at_ = text_.size();
+                return false;
+            }
+            const std::string_view part = text_.substr(at_, quote - at_);
+            line_ += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+            field += part;
+            at_ = quote + 1;
+            if (!Take('"'))
+                return true;
+            field += '"';
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+};
+
+bool AllEmpty(const CsvRecord& record)
+{
+    return record.error.empty() && std::all_of(record.fields.begin(), record.fields.end(),
+                                               [](const std::string& field) { return field.empty(); });
+}
+
+}  // namespace
+
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text)
+{
+    std::vector<CsvRecord> records;
+    RecordReader reader(text);
+    while (!reader.AtEnd()) {
+        CsvRecord record = reader.Next();
+        if (!AllEmpty(record))
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace cli

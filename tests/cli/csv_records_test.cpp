@@ -1,0 +1,122 @@
+// The batch file's CSV: fields, quotes, line ends, and the line each record starts on.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/csv_records.h"
+
+namespace {
+
+using namespace std::string_literals;
+using cli::CsvRecord;
+using cli::ReadCsvRecords;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ReadRecord {
+    int line;
+    std::vector<std::string> fields;
+};
+
+void PrintTo(const ReadRecord& r, std::ostream* out)
+{
+    *out << "line " << r.line << ": " << testing::PrintToString(r.fields);
+}
+
+std::vector<ReadRecord> Read(const std::string& text)
+{
+    std::vector<ReadRecord> records;
+    for (const CsvRecord& record : ReadCsvRecords(text)) {
+        EXPECT_EQ(record.error, "") << "line " << record.line;
+        records.push_back({record.line, record.fields});
+    }
+    return records;
+}
+
+MATCHER_P2(Record, line, fields, "")
+{
+    return arg.line == line && arg.fields == std::vector<std::string>(fields);
+}
+
+using Fields = std::vector<std::string>;
+
+TEST(CsvRecords, SplitsFieldsAtCommasAndRecordsAtLineEnds)
+{
+    EXPECT_THAT(Read("task,xA\n1,5\n"), ElementsAre(Record(1, Fields{"task", "xA"}), Record(2, Fields{"1", "5"})));
+    // CR LF as a spreadsheet writes it, and no line end after the last record.
+    EXPECT_THAT(Read("task,xA\r\n1,5\r\n2,6"),
+                ElementsAre(Record(1, Fields{"task", "xA"}), Record(2, Fields{"1", "5"}), Record(3, Fields{"2", "6"})));
+    // Empty fields at either end and between.
+    EXPECT_THAT(Read(",a,,\n"), ElementsAre(Record(1, Fields{"", "a", "", ""})));
+}
+
+TEST(CsvRecords, KeepsBlanksAndLoneCarriageReturnsAsTheFieldsText)
+{
+    EXPECT_THAT(Read(" 1 ,\t5\r,x\r\n"), ElementsAre(Record(1, Fields{" 1 ", "\t5\r", "x"})));
+}
+
+TEST(CsvRecords, ReadsQuotedFieldsWithCommasQuotesAndLineEnds)
+{
+    EXPECT_THAT(Read("\"1,5\",\"say \"\"x\"\"\",\"\"\n"), ElementsAre(Record(1, Fields{"1,5", "say \"x\"", ""})));
+    // A quoted line end belongs to the field, and the lines it spans are counted.
+    EXPECT_THAT(Read("\"a\nb\r\nc\",d\r\ne\n"),
+                ElementsAre(Record(1, Fields{"a\nb\r\nc", "d"}), Record(4, Fields{"e"})));
+    // A quote inside an unquoted field is only a character.
+    EXPECT_THAT(Read("a\"b,c\"\n"), ElementsAre(Record(1, Fields{"a\"b", "c\""})));
+}
+
+TEST(CsvRecords, SkipsAByteOrderMarkAndRecordsWithNothingInThem)
+{
+    EXPECT_THAT(Read("\xEF\xBB\xBFtask\n\n1\n,,\r\n\r\n2\n"),
+                ElementsAre(Record(1, Fields{"task"}), Record(3, Fields{"1"}), Record(6, Fields{"2"})));
+    EXPECT_THAT(Read(""), IsEmpty());
+    EXPECT_THAT(Read("\n,\n"), IsEmpty());
+    // A byte-order mark anywhere else is text.
+    EXPECT_THAT(Read("a\n\xEF\xBB\xBF" "b\n"), ElementsAre(Record(1, Fields{"a"}), Record(2, Fields{"\xEF\xBB\xBF" "b"})));
+}
+
+struct BrokenCase {
+    std::string what;
+    std::string text;
+    int line;  // of the broken record
+    std::string error;
+    std::vector<std::string> after;  // the first field of each record read after it
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class BrokenRecord : public testing::TestWithParam<BrokenCase> {};
+
+// A broken record is reported on its own line; reading goes on with the next line.
+TEST_P(BrokenRecord, IsReportedAndTheNextLineReadOn)
+{
+    const std::vector<CsvRecord> records = ReadCsvRecords(GetParam().text);
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[0].error, "");
+    EXPECT_EQ(records[1].line, GetParam().line);
+    EXPECT_EQ(records[1].error, GetParam().error);
+    std::vector<std::string> after;
+    for (std::size_t i = 2; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].error, "");
+        after.push_back(records[i].fields.front());
+    }
+    EXPECT_EQ(after, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenRecord,
+    testing::Values(
+        BrokenCase{"text after a closing quote", "h\n\"1\"5,x,y\nnext\n", 2, "text after the closing quote of field 1",
+                   {"next"}},
+        BrokenCase{"text after a later field's closing quote", "h\r\n1,\"2\" ,3\r\nnext\r\n", 2,
+                   "text after the closing quote of field 2", {"next"}},
+        BrokenCase{"a NUL character", "h\n1,a\0b,3\nnext\n"s, 2, "a field holds a NUL character", {"next"}},
+        BrokenCase{"a quote never closed", "h\n2,\"3\n4\n", 2, "a quoted field is not closed", {}}));
+
+}  // namespace
