@@ -216,12 +216,20 @@ def text_mask(rgb, background):
     return touched
 
 
+def chart_background(rgb):
+    """The chart's background: the colour most pixels have, the white of a printed page's paper aside."""
+    colours, counts = numpy.unique(rgb.reshape(-1, 3), axis=0, return_counts=True)
+    for index in counts.argsort()[::-1]:
+        if tuple(colours[index]) != (255, 255, 255):
+            return tuple(colours[index])
+    return (255, 255, 255)
+
+
 def line_pixel_differences(expected, actual):
     """The pixels (x, y) where two pictures of one chart differ, text and what lies next to it left aside."""
     a, b = pixels(expected), pixels(actual)
     if a.shape != b.shape:
         return [("size", expected.size, actual.size)]
-    background = tuple(a[2, 2])
-    ignored = text_mask(a, background) | text_mask(b, background)
+    ignored = text_mask(a, chart_background(a)) | text_mask(b, chart_background(a))
     differing = numpy.any(a != b, axis=2) & ~ignored
     return [(int(x), int(y)) for y, x in zip(*numpy.nonzero(differing))]

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/line_pixels.h"
+#include "platform/pen_pixels.h"
 #include "platform/web/page_functions.h"
 
 namespace platform {
@@ -77,16 +77,18 @@ MappingMode CanvasDevice::SetMappingMode(MappingMode mode)
 
 void CanvasDevice::Line(Point from, Point to)
 {
-    const Point ends[] = {from, to};
-    Polyline(ends);
+    const Point points[] = {from, to};
+    Polyline(points);
 }
 
 void CanvasDevice::Polyline(std::span<const Point> points)
 {
-    LinePixels pixels(pen_, {0, 0, width_, height_},
-                      [this](int x, int y, int width) { Fill(pen_.colour, x, y, width, 1); });
+    PenPixels line(pen_, {0, 0, width_, height_});
+    std::vector<Rect> runs;
     for (std::size_t i = 1; i < points.size(); ++i)
-        pixels.Line(points[i - 1], points[i]);
+        line.AddSegment(points[i - 1], points[i], runs);
+    for (const Rect& run : runs)
+        Fill(pen_.colour, run.left, run.top, run.right - run.left, run.bottom - run.top);
 }
 
 void CanvasDevice::Rectangle(Rect rect)
@@ -94,12 +96,7 @@ void CanvasDevice::Rectangle(Rect rect)
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     Fill(brush_.colour, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    const Point outline[] = {{rect.left, rect.top},
-                             {rect.right - 1, rect.top},
-                             {rect.right - 1, rect.bottom - 1},
-                             {rect.left, rect.bottom - 1},
-                             {rect.left, rect.top}};
-    Polyline(outline);
+    Polyline(OutlineCorners(rect));
 }
 
 void CanvasDevice::Text(Point topLeft, std::string_view text)

@@ -8,8 +8,8 @@
 namespace platform {
 
 // The drawing device on a canvas of the page: a chart in a dialog, or a page being printed. Lines and the
-// outlines of rectangles are set pixel by pixel by the rule of platform/line_pixels.h, as on the desktop's
-// images and windows; text is the canvas's own, in the page's sans (Liberation Sans), antialiased.
+// outlines of rectangles are filled in pixel by pixel as PenPixels lays them out, the same pixels as on the
+// desktop's devices; text is the canvas's own, in the page's sans (Liberation Sans), antialiased.
 //
 // Pixels are gathered into runs of one colour and handed to the canvas together, before any text and
 // when the device goes, so that what is drawn later lies over what was drawn before.
