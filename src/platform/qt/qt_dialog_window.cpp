@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/accessible_text.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/control_text.h"
 #include "platform/qt/drawing_surface.h"
@@ -53,6 +54,13 @@ void GiveFocus(QWidget& control, Qt::FocusReason reason, bool selectAll)
         edit->selectAll();
 }
 
+// Qt tells a screen reader that listens when either text changes.
+void SetAccessible(QWidget& widget, const AccessibleText& text)
+{
+    widget.setAccessibleName(QString::fromStdString(text.name));
+    widget.setAccessibleDescription(QString::fromStdString(text.description));
+}
+
 }  // namespace
 
 QFont TemplateFont(const DialogTemplate& dialogTemplate)
@@ -64,8 +72,8 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate)
     return font;
 }
 
-QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters,
-                               CommandHandler command, QWidget* owner)
+QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                               const std::vector<PaintHandler>& painters, CommandHandler command, QWidget* owner)
     : QDialog(owner, WindowFlags(dialogTemplate.frame)), command_(std::move(command))
 {
     setModal(true);
@@ -73,11 +81,13 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::
     setFont(TemplateFont(dialogTemplate));
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
     setFixedSize(client.width, client.height);
-    CreateControls(dialogTemplate, painters);
+    SetAccessible(*this, texts.window);
+    CreateControls(dialogTemplate, texts, painters);
     GroupRadioButtons(dialogTemplate);
 }
 
-void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters)
+void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                                    const std::vector<PaintHandler>& painters)
 {
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
@@ -91,6 +101,8 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         if (HasStyle(control.style, ControlStyle::Hidden))
             widget->hide();
         widget->setEnabled(!HasStyle(control.style, ControlStyle::Disabled));
+        if (i < texts.controls.size())
+            SetAccessible(*widget, texts.controls[i]);
         widget->lower();  // so that, where controls overlap, the earlier one stays on top
         if (TakesTab(*widget)) {
             if (previousTabStop)
@@ -243,6 +255,12 @@ void QtDialogWindow::Invalidate(std::size_t control)
 Window* QtDialogWindow::DrawingArea(std::size_t control)
 {
     return control < drawingAreas_.size() ? drawingAreas_[control] : nullptr;
+}
+
+void QtDialogWindow::SetAccessibleText(std::size_t control, const AccessibleText& text)
+{
+    if (QWidget* widget = Widget(control))
+        SetAccessible(*widget, text);
 }
 
 void QtDialogWindow::SetIcon(int picture)
