@@ -9,7 +9,8 @@
 // (platform/accessible_text.h) and hands it to the toolkit, which shows it to the system's accessibility
 // interface: on the desktop Qt's accessible names and descriptions, which reach AT-SPI; in a browser
 // `aria-label` and `aria-describedby`. Empty texts give nothing of their own. The window is a dialog to a
-// reader, and a message box an alert.
+// reader, a message box an alert, and a frame (where a dialog draws) a picture. A screen reader's own
+// action on a control (pressing a button, toggling a check box) raises the same command a click does.
 
 #include <cstddef>
 #include <filesystem>

@@ -139,11 +139,27 @@ TEST_F(Wykres1Test, TheFramesDescriptionSaysTheMaximumOfEachVisibleCurve)
     });
 }
 
+// A screen reader toggles a check box with an action of its own, not a click.
+TEST_F(Wykres1Test, AScreenReaderTogglingABoxHidesItsCurve)
+{
+    Show([&](ModalRun& run) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), 1008));
+        ASSERT_TRUE(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(Ticked(run, 1008));
+        EXPECT_FALSE(SeriesVisible(1));
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), Reading("Wariant 1: maksimum", result.cases.at(0)));
+    });
+}
+
 TEST(ChartDialogs, AChartOfOneCurveIsDescribedByItsMaximum)
 {
     CWykres4Dlg dialog;
     const tasks::ExerciseResult result = tasks::RunTask4(tasks::test::S24SExample(), dialog.Chart());
     platform::ModalScript script([&](ModalRun& run) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), 1011))->role(),
+                  QAccessible::Graphic)
+            << "a picture, not a window's frame";
         EXPECT_EQ(Accessible(run, 1011, QAccessible::Name), "Wykres Ey(x)");
         EXPECT_EQ(Accessible(run, 1011, QAccessible::Description), Reading("Maksimum", result.cases.at(0)));
     });

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "platform/accessible_text.h"
 #include "platform/dialog_template.h"
@@ -109,8 +110,13 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId)
-            connect(button, &QAbstractButton::clicked, this, [this, id = control.id] { command_(id); });
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId) {
+            // A check box commands whenever it toggles itself: when clicked, and when a screen reader's
+            // action toggles it without a click. SetChecked() keeps it quiet.
+            const auto commands = control.kind == ControlKind::CheckBox ? &QAbstractButton::toggled
+                                                                        : &QAbstractButton::clicked;
+            connect(button, commands, this, [this, id = control.id] { command_(id); });
+        }
         controls_.push_back(widget);
         drawingAreas_.push_back(surface);
     }
@@ -187,6 +193,7 @@ void QtDialogWindow::SetChecked(std::size_t control, bool checked)
     QButtonGroup* group = button->group();
     if (group)
         group->setExclusive(false);  // an exclusive group cannot uncheck its checked button
+    const QSignalBlocker quiet(button);
     button->setChecked(checked);
     if (group)
         group->setExclusive(true);
