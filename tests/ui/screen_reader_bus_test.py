@@ -2,10 +2,11 @@
 # Debian's own python3, for which python3-pyatspi is packaged.
 """What a screen reader hears of trasol, read from the accessibility bus (AT-SPI) as Orca reads it.
 
-Run inside an X server and a session bus of its own (ctest runs it under xvfb-run and dbus-run-session):
+Run inside a session bus of its own (ctest runs it under dbus-run-session):
     screen_reader_bus_test.py path/to/trasol
 
-It starts the accessibility bus and the program, then acts as a screen-reader user: the intro, the task
+It starts an X server (Xvfb, on a display number it picks itself, so that tests running side by side never
+meet), the accessibility bus and the program, then acts as a screen-reader user: the intro, the task
 selection, exercise 4's form (every field's name and description), a number written with a comma (the
 message box an alert that reads its text), the results, and the chart; then exercise 1's chart, whose
 description must follow a curve being hidden. Every wait has a deadline, and the program and the bus are
@@ -14,6 +15,7 @@ ended whatever happens. Exits 0 when everything was heard as expected, 1 with th
 
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
@@ -61,6 +63,27 @@ def wait_for_name_on_session_bus(name):
         return reply.unpack()[0]
 
     wait_for(name, owned)
+
+
+def start_x_server():
+    """Xvfb on a free display, once it takes connections, and the display's name."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=[write])
+    os.close(write)
+    number = b""
+    end = time.monotonic() + DEADLINE
+    while not number.endswith(b"\n") and select.select([read], [], [], max(0.0, end - time.monotonic()))[0]:
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    if not number.endswith(b"\n"):
+        server.kill()
+        server.wait()
+        raise TimeoutError("the X server did not start")
+    return server, ":" + number.decode().strip()
 
 
 def descendants(node):
@@ -211,6 +234,8 @@ def listen(process):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    x_server, display = start_x_server()
+    os.environ["DISPLAY"] = display
     # In a process group of its own, with the accessibility bus it starts and the registry that bus starts.
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True)
     trasol = None
@@ -227,6 +252,8 @@ def main():
             trasol.wait()
         os.killpg(bus.pid, signal.SIGTERM)
         bus.wait()
+        x_server.terminate()
+        x_server.wait()
     for failure in failures:
         print(failure, file=sys.stderr)
     sys.exit(1 if failures else 0)
