@@ -36,7 +36,7 @@ Example (the answer key of exercise 1, variant 2, and its chart):
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)
 {
-    const std::string bracketed = unit.empty() ? "" : "[" + std::string(unit) + "]";
+    const std::string bracketed = unit.empty() ? "" : std::string("[").append(unit).append("]");
     return engine::Format("  %-7.*s %-5s %.*s\n", static_cast<int>(name.size()), name.data(), bracketed.c_str(),
                           static_cast<int>(meaning.size()), meaning.data());
 }
