@@ -22,6 +22,7 @@ const DialogTemplate Intro = {
     .id = 102,
     .width = 389,
     .height = 279,
+    .caption = "Trasol",  // not shown: no title bar
     .frame = DialogFrame::Popup,
     .controls = {
         PushButton(1000, "WEJŚCIE", {170, 245, 50, 14}),

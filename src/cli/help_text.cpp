@@ -50,7 +50,7 @@ The answer keys of a class, one row per student:
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)
 {
-    const std::string bracketed = unit.empty() ? "" : "[" + std::string(unit) + "]";
+    const std::string bracketed = unit.empty() ? "" : std::string("[").append(unit).append("]");
     return engine::Format("  %-7.*s %-5s %.*s\n", static_cast<int>(name.size()), name.data(), bracketed.c_str(),
                           static_cast<int>(meaning.size()), meaning.data());
 }

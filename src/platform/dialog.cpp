@@ -53,7 +53,8 @@ int Dialog::DoModal()
         if (drawn->Index())
             painters[*drawn->Index()] = drawn->Painter();
     }
-    window_ = toolkit->CreateDialogWindow(*template_, painters, [this](int id) { Command(id); });
+    window_ = toolkit->CreateDialogWindow(*template_, DescribeDialog(*template_), painters,
+                                          [this](int id) { Command(id); });
     if (OnInitDialog())
         window_->FocusFirstTabStop();
     if (!ended_)
@@ -106,6 +107,12 @@ void Dialog::InvalidateDlgItem(int id)
 {
     if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
         window_->Invalidate(*index);
+}
+
+void Dialog::SetDlgItemAccessibleText(int id, const AccessibleText& text)
+{
+    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+        window_->SetAccessibleText(*index, text);
 }
 
 void Dialog::SetIcon(int picture)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/accessible_text.h"
 #include "platform/dialog_template.h"
 #include "platform/dialog_window.h"
 
@@ -61,6 +62,11 @@ public:
 
     // Repaints control `id`, a control drawn by an OnPaint() handler included.
     void InvalidateDlgItem(int id);
+
+    // Replaces what a screen reader says of control `id` while the dialog is on screen: the texts the
+    // template gives it (platform/accessible_text.h) are back at the next opening. A control the dialog
+    // draws itself is named and described this way, from OnInitDialog() on.
+    void SetDlgItemAccessibleText(int id, const AccessibleText& text);
 
     // Shows the picture `picture` as the window's icon while the dialog is on screen.
     void SetIcon(int picture);

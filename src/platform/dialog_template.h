@@ -72,7 +72,8 @@ struct Control {
 
 enum class DialogFrame {
     Caption,  // modal frame with a title bar: caption, system menu and close box
-    Popup,    // modal frame without title bar
+    Popup,    // modal frame without title bar: the caption is not drawn, but names the window to the task bar
+              // and to screen readers
 };
 
 // The template's font. Every dialog is set in the program's dialog sans at this size: the face is

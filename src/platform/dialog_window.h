@@ -4,6 +4,13 @@
 // the window of a dialog from its template and reports what the user does; everything else a dialog does
 // (its handlers, data exchange, the number rules, ending a modal run) is the toolkit-neutral code of
 // platform::Dialog. Controls are addressed by their position in the template, as ids may repeat.
+//
+// Screen readers: the dialog layer works out what a reader says of the window and of every control
+// (platform/accessible_text.h) and hands it to the toolkit, which shows it to the system's accessibility
+// interface: on the desktop Qt's accessible names and descriptions, which reach AT-SPI; in a browser
+// `aria-label` and `aria-describedby`. Empty texts give nothing of their own. The window is a dialog to a
+// reader, a message box an alert, and a frame (where a dialog draws) a picture. A screen reader's own
+// action on a control (pressing a button, toggling a check box) raises the same command a click does.
 
 #include <cstddef>
 #include <filesystem>
@@ -19,6 +26,8 @@ namespace platform {
 class Device;
 class Printer;
 class Window;
+struct AccessibleText;
+struct DialogAccessibleTexts;
 struct DialogTemplate;
 
 // The window of one dialog while it is on screen, built with all of its template's controls.
@@ -70,6 +79,10 @@ public:
     // The area a control drawn by a PaintHandler paints into; null for any other control.
     virtual Window* DrawingArea(std::size_t control) = 0;
 
+    // Replaces what a screen reader says of a control, and lets a reader that is listening know at once:
+    // a chart's description changes as its curves are shown and hidden.
+    virtual void SetAccessibleText(std::size_t control, const AccessibleText& text) = 0;
+
     // The picture shown as the window's icon.
     virtual void SetIcon(int picture) = 0;
     // The window's system menu, for a window with a title bar: a separator, or an entry with `text`
@@ -84,13 +97,16 @@ class Toolkit {
 public:
     virtual ~Toolkit() = default;
 
-    // The window of a dialog built from `dialogTemplate`, owned by the dialog on screen, if any;
-    // `painters` holds, per template position, the handler of a control the dialog draws itself (or an
-    // empty handler).
+    // The window of a dialog built from `dialogTemplate`, owned by the dialog on screen, if any. The
+    // window is a dialog to a screen reader, named and described by `texts.window`, and each control by
+    // `texts.controls` at its template position. `painters` holds, per template position, the handler of
+    // a control the dialog draws itself (or an empty handler).
     virtual std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                             const DialogAccessibleTexts& texts,
                                                              const std::vector<DialogWindow::PaintHandler>& painters,
                                                              DialogWindow::CommandHandler command) = 0;
-    // A message box with an OK button; returns when the user has closed it.
+    // A message box with an OK button; returns when the user has closed it. A screen reader is told it is
+    // an alert named by `caption` and described by `text`, so that it reads the text at once.
     virtual void ShowMessageBox(std::string_view caption, std::string_view text) = 0;
     // The toolkit's file-save dialog; nothing when the user cancels.
     virtual std::optional<std::filesystem::path> AskSaveFileName() = 0;

@@ -1,6 +1,33 @@
 #include "ui/chart_dialog.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/format.h"
 #include "platform/data_exchange.h"
+
+namespace {
+
+// A point of a curve where it is drawn.
+struct Peak {
+    double x;
+    double y;
+};
+
+// The highest point of a curve, if it has points; a later point counts only when strictly higher.
+std::optional<Peak> HighestPoint(const CSeria& curve)
+{
+    const std::size_t count = std::min(curve.x.size(), curve.y.size());
+    std::optional<Peak> peak;
+    for (std::size_t point = 0; point < count; ++point) {
+        const Peak drawn = {curve.x[point] + curve.xOffset, (curve.y[point] + curve.yOffset) * curve.yScale};
+        if (!peak || drawn.y > peak->y)
+            peak = drawn;
+    }
+    return peak;
+}
+
+}  // namespace
 
 ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes)
     : Dialog(dialogTemplate), checked_(boxes.size(), 0), frameId_(frameId), boxes_(std::move(boxes))
@@ -18,7 +45,9 @@ bool ChartDialog::OnInitDialog()
 {
     for (std::size_t box = 0; box < boxes_.size(); ++box)
         checked_[box] = SeriesVisible(boxes_[box].series) ? 1 : 0;
-    return Dialog::OnInitDialog();
+    const bool focusFirst = Dialog::OnInitDialog();
+    DescribeChart();
+    return focusFirst;
 }
 
 void ChartDialog::DoDataExchange(platform::DataExchange& exchange)
@@ -40,4 +69,38 @@ void ChartDialog::BoxClicked(std::size_t box)
     UpdateData(true);
     chart_.SetWidocznosc(boxes_[box].series, checked_[box]);
     chart_.Invalidate();
+    DescribeChart();
+}
+
+void ChartDialog::DescribeChart()
+{
+    SetDlgItemAccessibleText(frameId_, {.name = "Wykres Ey(x)", .description = CurvesDescription()});
+}
+
+// One sentence per visible curve: "Wariant 1: maksimum 5.67 kV/m przy x = -3.5 m."
+std::string ChartDialog::CurvesDescription() const
+{
+    std::string description;
+    const std::vector<CSeria>& all = chart_.series();
+    for (std::size_t series = 0; series < all.size(); ++series) {
+        const std::optional<Peak> peak = HighestPoint(all[series]);
+        if (!all[series].visible || !peak)
+            continue;
+        const std::string label = SeriesLabel(series);
+        if (!description.empty())
+            description += ' ';
+        description += label.empty() ? "Maksimum" : label + ": maksimum";
+        description += engine::Format(" %.2f kV/m przy x = %.1f m.", peak->y, peak->x);
+    }
+    return description.empty() ? "Żadna krzywa nie jest widoczna." : description;
+}
+
+// The text of the box that shows and hides the series; empty when none does.
+std::string ChartDialog::SeriesLabel(std::size_t series) const
+{
+    for (const SeriesBox& box : boxes_) {
+        if (static_cast<std::size_t>(box.series) == series)
+            return GetDlgItemText(box.id);
+    }
+    return {};
 }

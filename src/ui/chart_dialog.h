@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "chart/wykres.h"
@@ -16,6 +17,8 @@ struct SeriesBox {
 // check box shows or hides one series. The dialog computes nothing: the exercise fills the chart while
 // the dialog is closed, and the chart keeps its data, and each series its visibility, between openings.
 // Every opening ticks a box exactly when its series is visible, so box and curve always agree.
+// To a screen reader the frame is the chart of Ey(x), described by what a sighted user reads off it: the
+// maximum of each visible curve and where it lies, said again whenever a box shows or hides a curve.
 class ChartDialog : public platform::Dialog {
 public:
     CWykres& Chart() { return chart_; }
@@ -30,6 +33,9 @@ private:
 
     bool SeriesVisible(int series) const;
     void BoxClicked(std::size_t box);
+    void DescribeChart();
+    std::string CurvesDescription() const;
+    std::string SeriesLabel(std::size_t series) const;
 
     CWykres chart_;
     std::vector<int> checked_;  // per box: 1 ticked, 0 not

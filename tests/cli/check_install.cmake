@@ -1,6 +1,7 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what a desktop needs there: the
 # programs, trasol-cli's chart module (CHART_MODULE, relative to PREFIX) where trasol-cli finds it, the menu
-# entry (valid by desktop-file-validate) and the icon in the hicolor theme.
+# entry (valid by desktop-file-validate), the icon in the hicolor theme, the AppStream description, the man
+# pages and the package's documents.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,7 +13,15 @@ set(expected
   bin/trasol-cli
   ${CHART_MODULE}
   share/applications/trasol.desktop
-  share/icons/hicolor/scalable/apps/trasol.svg)
+  share/icons/hicolor/scalable/apps/trasol.svg
+  share/metainfo/example.c_seed_99ec32a2.trasol.metainfo.xml
+  share/man/man1/trasol.1.gz
+  share/man/man1/trasol-cli.1.gz
+  share/doc/trasol/copyright
+  share/doc/trasol/changelog.gz)
+foreach(side IN ITEMS 16 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${side}x${side}/apps/trasol.png)
+endforeach()
 if(WITH_GUI)
   list(APPEND expected bin/trasol)
 endif()
@@ -42,7 +51,7 @@ set(entry "${PREFIX}/share/applications/trasol.desktop")
 file(READ "${entry}" content)
 set(content "\n${content}")
 foreach(line IN ITEMS "Name=Trasol" "Exec=trasol" "Icon=trasol" "Type=Application"
-                      "Categories=Education;Science;Engineering;" "Comment=" "Comment[pl]=")
+                      "Categories=Education;Physics;Engineering;" "Comment=" "Comment[pl]=")
   string(FIND "${content}" "\n${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the menu entry lacks ${line}")
@@ -51,6 +60,7 @@ endforeach()
 
 execute_process(COMMAND desktop-file-validate "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE report
                 ERROR_VARIABLE report)
-if(NOT result EQUAL 0 OR report MATCHES "error:|warning:")
+# A hint counts too: two main categories, for one, would put the program twice in the menu.
+if(NOT result EQUAL 0 OR NOT report STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate refuses the menu entry:\n${report}")
 endif()

@@ -177,8 +177,9 @@ TEST_P(FormTest, TypedValuesOutliveTheWindowWhenReadAndOnlyThen)
         run.PressEnter();
     });
     EXPECT_EQ(dialog->DoModal(), IdOk);
-    for (const auto& [name, cancel] : cancellings) {
-        SCOPED_TRACE(name);
+    for (const auto& way : cancellings) {
+        SCOPED_TRACE(way.first);
+        const std::function<void(ModalRun&)>& cancel = way.second;  // clang 14 cannot capture a binding
         platform::ModalScript cancelling([&](ModalRun& run) {
             TypeValues(run, form, other);
             cancel(run);

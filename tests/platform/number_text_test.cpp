@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IntField,
                                          IntCase{"99999999999999999999", {}}, IntCase{"1.0", {}},
                                          IntCase{"1e2", {}}, IntCase{"-0", {}}, IntCase{"+0", {}}, IntCase{"", {}},
                                          IntCase{"0x1", {}}, IntCase{"3.", {}}, IntCase{"1,", {}},
-                                         IntCase{"3" + std::string(30, ' ') + "x", 3}));
+                                         IntCase{std::string("3").append(30, ' ').append("x"), 3}));
 
 // The C library's "%.15g" in the C locale, whatever the process's locale is.
 std::string PrintfG15(double value)

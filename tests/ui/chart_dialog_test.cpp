@@ -1,16 +1,22 @@
-// The chart dialogs: the chart in its frame, the check boxes that show and hide its curves, printing.
+// The chart dialogs: the chart in its frame, what a screen reader is told of it, the check boxes that show
+// and hide its curves, printing.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include "engine/format.h"
 #include "platform/modal_run.h"
 #include "platform/print_dialog.h"
 #include "platform/qt/dialog_widgets.h"
@@ -44,10 +50,27 @@ bool Ticked(const ModalRun& run, int box)
     return button && button->isChecked();
 }
 
+std::string Accessible(const ModalRun& run, int id, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), id));
+    return accessible ? accessible->text(text).toStdString() : std::string();
+}
+
+// What a sighted user reads off a curve the exercise computed: its largest |Ey| and the x where it lies,
+// the first point if it lies at several.
+std::string Reading(const std::string& says, const tasks::CaseProfile& curve)
+{
+    const auto& Ey = curve.profile.Ey;
+    const auto at = static_cast<std::size_t>(std::find(Ey.begin(), Ey.end(), curve.maximum) - Ey.begin());
+    if (at == Ey.size())
+        return "no point at the maximum";
+    return engine::Format("%s %.2f kV/m przy x = %.1f m.", says.c_str(), curve.maximum, curve.profile.x[at]);
+}
+
 // Exercise 1's chart dialog with the worked example's two curves.
 class Wykres1Test : public testing::Test {
 protected:
-    Wykres1Test() { tasks::RunTask1(tasks::test::M52Example(), 1, dialog.Chart()); }
+    Wykres1Test() : result(tasks::RunTask1(tasks::test::M52Example(), 1, dialog.Chart())) {}
 
     void Show(std::function<void(ModalRun&)> script)
     {
@@ -58,6 +81,7 @@ protected:
     bool SeriesVisible(int series) const { return dialog.Chart().series().at(series).visible != 0; }
 
     CWykres1Dlg dialog;
+    const tasks::ExerciseResult result;
 };
 
 TEST_F(Wykres1Test, UntickingVariant2HidesItsCurveAndRepaintsAtOnce)
@@ -92,6 +116,54 @@ TEST_F(Wykres1Test, UntickingVariant2HidesItsCurveAndRepaintsAtOnce)
         EXPECT_FALSE(Ticked(run, 1008)) << "box and curve agree on opening";
     });
     EXPECT_FALSE(SeriesVisible(1));
+}
+
+// To a screen reader the frame is the chart, described by the maximum of each curve on show.
+TEST_F(Wykres1Test, TheFramesDescriptionSaysTheMaximumOfEachVisibleCurve)
+{
+    const std::string variant1 = Reading("Wariant 1: maksimum", result.cases.at(0));
+    const std::string variant2 = Reading("Wariant 2: maksimum", result.cases.at(1));
+    ASSERT_NE(result.cases[0].maximum, result.cases[1].maximum);
+    Show([&](ModalRun& run) {
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Name), "Wykres Ey(x)");
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), variant1 + " " + variant2);
+        run.Click(1008);
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), variant1);
+        run.Click(1007);
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), "Żadna krzywa nie jest widoczna.");
+        run.Click(1008);
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), variant2);
+    });
+    Show([&](ModalRun& run) {
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), variant2) << "as the chart stands on opening";
+    });
+}
+
+// A screen reader toggles a check box with an action of its own, not a click.
+TEST_F(Wykres1Test, AScreenReaderTogglingABoxHidesItsCurve)
+{
+    Show([&](ModalRun& run) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), 1008));
+        ASSERT_TRUE(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(Ticked(run, 1008));
+        EXPECT_FALSE(SeriesVisible(1));
+        EXPECT_EQ(Accessible(run, 1004, QAccessible::Description), Reading("Wariant 1: maksimum", result.cases.at(0)));
+    });
+}
+
+TEST(ChartDialogs, AChartOfOneCurveIsDescribedByItsMaximum)
+{
+    CWykres4Dlg dialog;
+    const tasks::ExerciseResult result = tasks::RunTask4(tasks::test::S24SExample(), dialog.Chart());
+    platform::ModalScript script([&](ModalRun& run) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), 1011))->role(),
+                  QAccessible::Graphic)
+            << "a picture, not a window's frame";
+        EXPECT_EQ(Accessible(run, 1011, QAccessible::Name), "Wykres Ey(x)");
+        EXPECT_EQ(Accessible(run, 1011, QAccessible::Description), Reading("Maksimum", result.cases.at(0)));
+    });
+    dialog.DoModal();
 }
 
 TEST_F(Wykres1Test, TheChartDrawsInTheFramesClientAreaWhileTheDialogIsOnScreen)

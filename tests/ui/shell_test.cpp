@@ -61,8 +61,9 @@ const std::vector<std::pair<const char*, std::function<void(ModalRun&)>>> Select
 
 TEST(Program, EnteringHidesTheIntroForGoodAndClosingTheSelectionEndsTheProgram)
 {
-    for (const auto& [closing, close] : SelectionClosings) {
-        SCOPED_TRACE(closing);
+    for (const auto& closing : SelectionClosings) {
+        SCOPED_TRACE(closing.first);
+        const std::function<void(ModalRun&)>& close = closing.second;  // clang 14 cannot capture a binding
         const QDialog* introWindow = nullptr;
         bool introHiddenUnderSelection = false;
         const std::vector<int> shown = RunProgram([&](ModalRun& run) {

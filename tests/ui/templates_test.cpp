@@ -12,23 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "all_templates.h"
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/picture_control.h"
-#include "templates/dialog_templates.h"
 
 namespace {
-
-const platform::DialogTemplate* const AllTemplates[] = {
-    &templates::About,    &templates::Intro,    &templates::WyborZadania, &templates::Zadanie1,
-    &templates::Zadanie2, &templates::Zadanie3, &templates::Zadanie4,     &templates::Zadanie5,
-    &templates::Zadanie6, &templates::Wariant1, &templates::Wariant5,     &templates::Wariant6,
-    &templates::Wyniki1,  &templates::Wyniki2,  &templates::Wyniki3,      &templates::Wyniki4,
-    &templates::Wyniki5,  &templates::Wyniki6,  &templates::Wykres1,      &templates::Wykres2,
-    &templates::Wykres3,  &templates::Wykres4,  &templates::Wykres5,      &templates::Wykres6,
-    &templates::Wykres7,
-};
 
 // Where a button's style draws its text.
 QRect TextArea(const QAbstractButton& button)

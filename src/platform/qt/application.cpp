@@ -2,10 +2,12 @@
 
 #include <clocale>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
 #include "platform/message_box.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/qt_toolkit.h"
 
 namespace platform {
@@ -24,6 +26,7 @@ Application::Application(int& argc, char** argv, int icon) : session_(std::make_
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(icon)));
+    QAccessible::installFactory(AccessibleFrame);
 }
 
 Application::~Application() = default;

@@ -1,5 +1,6 @@
 #include "platform/qt/frame_control.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -19,6 +20,13 @@ void FrameControl::paintEvent(QPaintEvent*)
     qDrawShadePanel(&painter, rect().adjusted(2, 2, -2, -2), palette(), true, 1);
     painter.setPen(Qt::black);
     painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+}
+
+QAccessibleInterface* AccessibleFrame(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(FrameControl::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
 }
 
 }  // namespace platform

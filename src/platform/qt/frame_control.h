@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QAccessibleInterface;
+
 namespace platform {
 
 // A static black frame inside a sunken edge. Its contentsRect() is the client area, where a dialog may
@@ -15,5 +17,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The accessible factory (QAccessible::installFactory) that makes a frame a picture to a screen reader,
+// named and described by its dialog as what is drawn in it, rather than a window's frame, as Qt has a
+// QFrame.
+QAccessibleInterface* AccessibleFrame(const QString& className, QObject* object);
 
 }  // namespace platform

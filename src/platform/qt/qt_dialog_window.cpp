@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
+#include "platform/accessible_text.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/control_text.h"
 #include "platform/qt/drawing_surface.h"
@@ -75,6 +77,13 @@ void GiveFocus(QWidget& control, Qt::FocusReason reason, bool selectAll)
         edit->selectAll();
 }
 
+// Qt tells a screen reader that listens when either text changes.
+void SetAccessible(QWidget& widget, const AccessibleText& text)
+{
+    widget.setAccessibleName(QString::fromStdString(text.name));
+    widget.setAccessibleDescription(QString::fromStdString(text.description));
+}
+
 }  // namespace
 
 QFont TemplateFont(const DialogTemplate& dialogTemplate)
@@ -86,8 +95,8 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate)
     return font;
 }
 
-QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters,
-                               CommandHandler command, QWidget* owner)
+QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                               const std::vector<PaintHandler>& painters, CommandHandler command, QWidget* owner)
     : QDialog(owner, WindowFlags(dialogTemplate.frame)), command_(std::move(command))
 {
     setModal(true);
@@ -97,11 +106,13 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const std::
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
     setFixedSize(client.width + 2 * frame, client.height + 2 * frame);
     setContentsMargins(frame, frame, frame, frame);
-    CreateControls(dialogTemplate, painters);
+    SetAccessible(*this, texts.window);
+    CreateControls(dialogTemplate, texts, painters);
     GroupRadioButtons(dialogTemplate);
 }
 
-void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters)
+void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                                    const std::vector<PaintHandler>& painters)
 {
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
@@ -118,14 +129,21 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         if (HasStyle(control.style, ControlStyle::Hidden))
             widget->hide();
         widget->setEnabled(!HasStyle(control.style, ControlStyle::Disabled));
+        if (i < texts.controls.size())
+            SetAccessible(*widget, texts.controls[i]);
         widget->lower();  // so that, where controls overlap, the earlier one stays on top
         if (TakesTab(*widget)) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId)
-            connect(button, &QAbstractButton::clicked, this, [this, id = control.id] { command_(id); });
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId) {
+            // A check box commands whenever it toggles itself: when clicked, and when a screen reader's
+            // action toggles it without a click. SetChecked() keeps it quiet.
+            const auto commands = control.kind == ControlKind::CheckBox ? &QAbstractButton::toggled
+                                                                        : &QAbstractButton::clicked;
+            connect(button, commands, this, [this, id = control.id] { command_(id); });
+        }
         controls_.push_back(widget);
         drawingAreas_.push_back(surface);
     }
@@ -202,6 +220,7 @@ void QtDialogWindow::SetChecked(std::size_t control, bool checked)
     QButtonGroup* group = button->group();
     if (group)
         group->setExclusive(false);  // an exclusive group cannot uncheck its checked button
+    const QSignalBlocker quiet(button);
     button->setChecked(checked);
     if (group)
         group->setExclusive(true);
@@ -270,6 +289,12 @@ void QtDialogWindow::Invalidate(std::size_t control)
 Window* QtDialogWindow::DrawingArea(std::size_t control)
 {
     return control < drawingAreas_.size() ? drawingAreas_[control] : nullptr;
+}
+
+void QtDialogWindow::SetAccessibleText(std::size_t control, const AccessibleText& text)
+{
+    if (QWidget* widget = Widget(control))
+        SetAccessible(*widget, text);
 }
 
 void QtDialogWindow::SetIcon(int picture)

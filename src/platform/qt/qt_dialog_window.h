@@ -12,15 +12,16 @@ struct DialogTemplate;
 
 // The window of a dialog on the desktop: a modal QDialog with the template's caption, frame, font and
 // client size, and one widget per template control, in tab order, where controls overlapping keep the
-// earlier one on top. A window without a title bar draws the raised edge of a modal dialog frame around
-// its client area itself, so that its edge shows on any desktop. Esc and the close box raise Cancel; Enter presses the push button that has the
-// focus, else the default button, else raises OK.
+// earlier one on top, each named and described to screen readers by the texts it is given. A window
+// without a title bar draws the raised edge of a modal dialog frame around its client area itself, so
+// that its edge shows on any desktop. Esc and the close box raise Cancel; Enter presses the push button
+// that has the focus, else the default button, else raises OK.
 class QtDialogWindow final : public QDialog, public DialogWindow {
     Q_OBJECT
 
 public:
-    QtDialogWindow(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters,
-                   CommandHandler command, QWidget* owner);
+    QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                   const std::vector<PaintHandler>& painters, CommandHandler command, QWidget* owner);
 
     // The widget of the control at `index` of the template, and the position of the control that is or
     // holds `widget` (nothing if none).
@@ -44,6 +45,7 @@ public:
     void Close() override;
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
+    void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
     void SetIcon(int picture) override;
     void AppendMenuSeparator() override;
     void AppendMenuEntry(std::string_view text, std::function<void()> command) override;
@@ -55,7 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls(const DialogTemplate& dialogTemplate, const std::vector<PaintHandler>& painters);
+    void CreateControls(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
+                        const std::vector<PaintHandler>& painters);
     void GroupRadioButtons(const DialogTemplate& dialogTemplate);
     void PressKey(int key);
     void AddToMenu(QAction* action);

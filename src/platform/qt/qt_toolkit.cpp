@@ -25,10 +25,11 @@ void KeepNoDialogSettings()
 }  // namespace
 
 std::unique_ptr<DialogWindow> QtToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                            const DialogAccessibleTexts& texts,
                                                             const std::vector<DialogWindow::PaintHandler>& painters,
                                                             DialogWindow::CommandHandler command)
 {
-    return std::make_unique<QtDialogWindow>(dialogTemplate, painters, std::move(command),
+    return std::make_unique<QtDialogWindow>(dialogTemplate, texts, painters, std::move(command),
                                             QApplication::activeModalWidget());
 }
 
@@ -37,6 +38,8 @@ void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                       : QApplication::activeWindow());
+    // Qt makes the box an alert named by its caption; the description has its reader say the text.
+    box.setAccessibleDescription(QString::fromUtf8(text));
     box.exec();
 }
 

@@ -38,6 +38,7 @@ ControlElements GroupBox(const Control& control)
 {
     ControlElements elements{Element("div"), Element(), Element("span")};
     elements.box.SetAttribute("class", "group-box");
+    elements.box.SetAttribute("role", "group");
     Element edge("div");
     edge.SetAttribute("class", "group-edge");
     elements.box.Append(edge);
@@ -77,15 +78,18 @@ Element Picture(const Control& control)
 {
     Element picture("div");
     picture.SetAttribute("class", "picture");
+    picture.SetAttribute("aria-hidden", "true");  // no name: nothing for a screen reader
     const int size = control.kind == ControlKind::Icon ? IconSize : 0;
     trasol_page_show_picture(picture.Number(), control.picture, size, size);
     return picture;
 }
 
+// To a screen reader a picture, named and described by the dialog that draws in it.
 Element Frame()
 {
     Element frame("div");
     frame.SetAttribute("class", "frame");
+    frame.SetAttribute("role", "img");
     return frame;
 }
 

@@ -29,6 +29,8 @@ void RunMessageBox(EventLoop& loop, std::string_view caption, std::string_view t
     bool closed = false;
     const auto close = [&closed] { closed = true; };
     WindowFrame frame(loop, {.name = "message", .role = "alertdialog", .caption = caption}, close);
+    // An alert named by its caption, whose description has a screen reader read the text at once.
+    frame.DescribeWindow({std::string(caption), std::string(text)});
     Element message = Block("message-text");
     message.SetText(text);
     Element buttons = Block("own-buttons");
@@ -49,7 +51,9 @@ std::optional<std::string> RunSaveNameBox(EventLoop& loop)
     bool closed = false;
     std::optional<std::string> name;
     const auto cancel = [&closed] { closed = true; };
-    WindowFrame frame(loop, {.name = "save", .role = "dialog", .caption = "Zapisz jako"}, cancel);
+    constexpr std::string_view caption = "Zapisz jako";
+    WindowFrame frame(loop, {.name = "save", .role = "dialog", .caption = caption}, cancel);
+    frame.DescribeWindow({std::string(caption), {}});
     Element label("label");
     label.SetAttribute("class", "save-label");
     label.SetText("Nazwa pliku:");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/accessible_text.h"
 #include "platform/dialog_template.h"
 #include "platform/web/canvas_area.h"
 #include "platform/web/mnemonics.h"
@@ -62,20 +63,22 @@ web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std
 }  // namespace
 
 WebDialogWindow::WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dialogTemplate,
-                                 const std::vector<PaintHandler>& painters, CommandHandler command)
+                                 const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters,
+                                 CommandHandler command)
     : loop_(loop),
       template_(dialogTemplate),
       command_(std::move(command)),
       frame_(loop, FrameLook(dialogTemplate, std::to_string(dialogTemplate.id)), [this] { Close(); })
 {
-    CreateControls(painters);
+    frame_.DescribeWindow(texts.window);
+    CreateControls(texts, painters);
     ListenToKeys();
     frame_.Open();
 }
 
 WebDialogWindow::~WebDialogWindow() = default;
 
-void WebDialogWindow::CreateControls(const std::vector<PaintHandler>& painters)
+void WebDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters)
 {
     // Radio buttons of one name exclude each other in the whole page; a dialog is on screen once at most.
     const std::string radioPrefix = "radio-" + std::to_string(template_.id) + "-";
@@ -97,6 +100,8 @@ void WebDialogWindow::CreateControls(const std::vector<PaintHandler>& painters)
         frame_.Client().Append(elements.box);
         controls_.push_back(std::move(elements));
         captions_.emplace_back(control.text);
+        if (i < texts.controls.size())
+            SetAccessibleText(i, texts.controls[i]);
         drawingAreas_.push_back(std::move(area));
     }
 }
@@ -266,6 +271,17 @@ void WebDialogWindow::Invalidate(std::size_t control)
 Window* WebDialogWindow::DrawingArea(std::size_t control)
 {
     return control < drawingAreas_.size() ? drawingAreas_[control].get() : nullptr;
+}
+
+// A screen reader finds its name on the element it reaches: the interactive one, and the box of a group
+// or frame, whose role says what it is; static texts and pictures it reads as they are.
+void WebDialogWindow::SetAccessibleText(std::size_t control, const AccessibleText& text)
+{
+    if (control >= controls_.size())
+        return;
+    const ControlKind kind = template_.controls[control].kind;
+    if (kind != ControlKind::Text && kind != ControlKind::Picture && kind != ControlKind::Icon)
+        frame_.Describe(controls_[control].Interactive(), text);
 }
 
 void WebDialogWindow::SetIcon(int picture)

@@ -18,7 +18,7 @@ class CanvasArea;
 // OK.
 class WebDialogWindow final : public DialogWindow {
 public:
-    WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dialogTemplate,
+    WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
                     const std::vector<PaintHandler>& painters, CommandHandler command);
     ~WebDialogWindow() override;
 
@@ -39,12 +39,13 @@ public:
     void Close() override;
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
+    void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
     void SetIcon(int picture) override;
     void AppendMenuSeparator() override;
     void AppendMenuEntry(std::string_view text, std::function<void()> command) override;
 
 private:
-    void CreateControls(const std::vector<PaintHandler>& painters);
+    void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
     void ListenToKeys();
     bool IsUsable(std::size_t control) const;
     bool TakesFocus(std::size_t control) const;

@@ -7,10 +7,11 @@
 namespace platform {
 
 std::unique_ptr<DialogWindow> WebToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                             const DialogAccessibleTexts& texts,
                                                              const std::vector<DialogWindow::PaintHandler>& painters,
                                                              DialogWindow::CommandHandler command)
 {
-    return std::make_unique<WebDialogWindow>(loop_, dialogTemplate, painters, std::move(command));
+    return std::make_unique<WebDialogWindow>(loop_, dialogTemplate, texts, painters, std::move(command));
 }
 
 void WebToolkit::ShowMessageBox(std::string_view caption, std::string_view text)

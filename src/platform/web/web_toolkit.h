@@ -12,6 +12,7 @@ namespace platform {
 class WebToolkit final : public Toolkit {
 public:
     std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                     const DialogAccessibleTexts& texts,
                                                      const std::vector<DialogWindow::PaintHandler>& painters,
                                                      DialogWindow::CommandHandler command) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;

@@ -86,6 +86,34 @@ void WindowFrame::BuildCaptionBar(EventLoop::Action close)
     frame_.Append(menu_);
 }
 
+void WindowFrame::DescribeWindow(const AccessibleText& text)
+{
+    Describe(frame_, text);
+}
+
+void WindowFrame::Describe(const Element& element, const AccessibleText& text)
+{
+    if (text.name.empty())
+        element.RemoveAttribute("aria-label");
+    else
+        element.SetAttribute("aria-label", text.name);
+    // Named after the element described, whose number no other element has while this window is open.
+    const std::string id = "trasol-description-" + std::to_string(element.Number());
+    Element& description = descriptions_[element.Number()];
+    if (!description) {
+        description = Element("span");
+        description.SetAttribute("class", "reader-only");
+        description.SetAttribute("aria-live", "polite");
+        description.SetAttribute("id", id);
+        frame_.Append(description);
+    }
+    description.SetText(text.description);
+    if (text.description.empty())
+        element.RemoveAttribute("aria-describedby");
+    else
+        element.SetAttribute("aria-describedby", id);
+}
+
 void WindowFrame::Open()
 {
     if (!IsOpen() || onPage_)

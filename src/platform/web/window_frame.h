@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/accessible_text.h"
 #include "platform/web/event_loop.h"
 #include "platform/web/page.h"
 
@@ -49,6 +51,12 @@ public:
     // Closes the window menu if it is open; false if it was not.
     bool CloseMenu();
 
+    // What a screen reader says of the window, or of an element in it: the name as its aria-label, the
+    // description through aria-describedby, in an element of the window only a reader sees, whose changes
+    // a reader that listens is told of at once. Empty texts give nothing of their own.
+    void DescribeWindow(const AccessibleText& text);
+    void Describe(const Element& element, const AccessibleText& text);
+
     // Puts the window on the page, over the others, centred with its contents.
     void Open();
     // Takes the window off the page at once.
@@ -69,6 +77,7 @@ private:
     bool menuOpen_ = false;
     bool onPage_ = false;
     Element client_;
+    std::map<int, Element> descriptions_;  // per element described: the element its description is in
 };
 
 }  // namespace platform::web
