@@ -55,7 +55,7 @@ private:
         else if (IsBatchOption(option))
             builder_.Fail(StandsAlone(option));
         else
-            builder_.Fail("unknown option " + std::string(option));
+            builder_.Fail(std::string("unknown option ").append(option));
     }
 
     // The word after an option, taken as its argument; nothing at the end of the command line.
@@ -70,7 +70,7 @@ private:
     {
         const std::size_t equals = word.find('=');
         if (equals == std::string_view::npos)
-            builder_.Fail("\"" + std::string(word) + "\" is not NAME=VALUE");
+            builder_.Fail(std::string("\"").append(word).append("\" is not NAME=VALUE"));
         else
             builder_.Assign(word.substr(0, equals), word.substr(equals + 1));
     }

@@ -10,7 +10,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text).append("\"");
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
         std::string missing;
         for (std::size_t i = 0; i < given_.size(); ++i) {
             if (!given_[i])
-                missing += " " + std::string(command_.exercise->inputs[i].name);
+                missing.append(" ").append(command_.exercise->inputs[i].name);
         }
         if (!missing.empty())
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;

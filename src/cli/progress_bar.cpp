@@ -17,8 +17,14 @@ void ProgressBar::Show(std::size_t done)
     if (!shown_)
         return;
     const std::size_t filled = total_ == 0 ? BarWidth : done * BarWidth / total_;
-    const std::string bar = "[" + std::string(filled, '#') + std::string(BarWidth - filled, ' ') + "] " +
-                            std::to_string(done) + "/" + std::to_string(total_) + " rows";
+    const std::string bar = std::string("[")
+                                .append(filled, '#')
+                                .append(BarWidth - filled, ' ')
+                                .append("] ")
+                                .append(std::to_string(done))
+                                .append("/")
+                                .append(std::to_string(total_))
+                                .append(" rows");
     std::fprintf(stderr, "\r%s", bar.c_str());
     drawnLength_ = bar.size();
 }
