@@ -218,11 +218,12 @@ def text_mask(rgb, background):
 
 def chart_background(rgb):
     """The chart's background: the colour most pixels have, the white of a printed page's paper aside."""
-    colours, counts = numpy.unique(rgb.reshape(-1, 3), axis=0, return_counts=True)
-    for index in counts.argsort()[::-1]:
-        if tuple(colours[index]) != (255, 255, 255):
-            return tuple(colours[index])
-    return (255, 255, 255)
+    packed = (rgb[..., 0] << 16 | rgb[..., 1] << 8 | rgb[..., 2]).ravel()
+    colours, counts = numpy.unique(packed[packed != 0xFFFFFF], return_counts=True)
+    if colours.size == 0:
+        return (255, 255, 255)
+    colour = int(colours[counts.argmax()])
+    return (colour >> 16, colour >> 8 & 0xFF, colour & 0xFF)
 
 
 def line_pixel_differences(expected, actual):
@@ -230,6 +231,7 @@ def line_pixel_differences(expected, actual):
     a, b = pixels(expected), pixels(actual)
     if a.shape != b.shape:
         return [("size", expected.size, actual.size)]
-    ignored = text_mask(a, chart_background(a)) | text_mask(b, chart_background(a))
+    background = chart_background(a)
+    ignored = text_mask(a, background) | text_mask(b, background)
     differing = numpy.any(a != b, axis=2) & ~ignored
     return [(int(x), int(y)) for y, x in zip(*numpy.nonzero(differing))]
