@@ -166,6 +166,43 @@ class ChartBoxes(PageTest):
         self.assertTrue((again == both).all(), "the same curve back")
 
 
+class ScreenReader(PageTest):
+    """What a screen reader hears of an element: its role, name and description."""
+
+    def heard(self, element):
+        return self.page.driver.execute_script(
+            "const e = arguments[0];"
+            "const described = document.getElementById(e.getAttribute('aria-describedby'));"
+            "return [e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label'),"
+            "        described ? described.textContent : ''];", element)
+
+    def test_fields_the_chart_and_a_message_are_named_as_on_the_desktop(self):
+        case = CASES[131]
+        self.page.open_form(131)
+        self.assertEqual(self.heard(self.page.control(131, 1001)),
+                         ["input", "Współrzędna x przewodu fazowego [m]", "Faza A, Dane dla prawego toru"])
+        self.assertEqual(self.heard(self.page.control(131, 1012)),
+                         ["input", "Odległość między punktami obliczeniowymi [m]", ""])
+        self.assertEqual(self.heard(self.page.dialog(131))[1], self.page.dialog(131).find_element(
+            By.CLASS_NAME, "caption").text)
+
+        self.page.fill_form(case)
+        self.page.click(131, 1000)
+        self.page.click(132, 1002)
+        role, name, both = self.heard(self.page.control(147, case["frame"]))
+        self.assertEqual([role, name], ["img", "Wykres Ey(x)"])
+        self.assertRegex(both, r"^Wariant 1: maksimum [0-9.]+ kV/m przy x = -?[0-9.]+ m\. Wariant 2: maksimum ")
+        self.page.click(147, 1007)
+        one = self.heard(self.page.control(147, case["frame"]))[2]
+        self.assertEqual(one, both[both.index("Wariant 2"):], "a hidden curve's maximum is not read")
+        self.page.click(147, 1)
+        self.page.click(132, 1)
+
+        self.page.type(131, 1001, "1,5")
+        self.page.click(131, 1)
+        self.assertEqual(self.heard(self.page.dialog("message")), ["alertdialog", "trasol", "Please enter a number."])
+
+
 class WindowMenu(unittest.TestCase):
     def test_the_intro_without_a_title_bar_has_no_window_menu(self):
         page = Page()
