@@ -39,6 +39,10 @@ enum class ControlKind {
     Frame,              // static black frame with a sunken edge, inside which a dialog may draw
 };
 
+// A frame's client area, where a dialog draws, lies inside an edge this many pixels wide on every side:
+// a two-pixel sunken client edge and a one-pixel static edge.
+inline constexpr int FrameEdgeWidth = 3;
+
 enum class ControlStyle : unsigned {
     None = 0,
     GroupStart = 1u << 0,  // a radio group runs from a group start to the next one

@@ -37,6 +37,12 @@ constexpr int MulDiv(int number, int numerator, int denominator)
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
+// The pixel size of a font of `points` points on a 96-dpi screen: 8 points are 8 × 96 / 72 = 10.67, 11 px.
+constexpr int FontPixels(int points)
+{
+    return MulDiv(points, 96, 72);
+}
+
 // Each of the four numbers is converted on its own: x and width × 6 / 4, y and height × 13 / 8.
 constexpr PixelRect DialogUnitsToPixels(DialogRect units)
 {

@@ -1,8 +1,13 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 #include <system_error>
-#include <type_traits>
 
 namespace platform {
 namespace {
@@ -73,13 +78,50 @@ bool HasNumberForm(std::string_view text, bool decimal)
     return at == text.size();
 }
 
-// Whether a decimal number that a double cannot hold is too small rather than too large. The digits before
-// the exponent, 31 characters at most, stay within 1e±31, so only an exponent far below zero makes the
-// number smaller than the least double: it then reads as zero, as the C library reads it.
-bool TooSmallForADouble(std::string_view number)
+// The C locale in force for this thread while the object lives, so that the C library reads and writes
+// numbers with a full stop whatever the program's locale is.
+class CLocaleScope {
+public:
+    CLocaleScope() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))), previous_(uselocale(c_)) {}
+    ~CLocaleScope()
+    {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_;
+};
+
+// An int of the accepted form; nothing beyond the range of int.
+std::optional<int> Converted(std::string_view number, int)
 {
-    const std::size_t exponent = number.find_first_of("eE");
-    return exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
+    if (number.front() == '+')
+        number.remove_prefix(1);  // from_chars takes no plus sign
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
+// The double nearest to a decimal of the accepted form; nothing beyond the largest double. A number below
+// the least double reads as zero, as the C library reads it.
+std::optional<double> Converted(std::string_view number, double)
+{
+    const std::string text(number);
+    char* end = nullptr;
+    double value = 0;
+    {
+        const CLocaleScope c;
+        value = std::strtod(text.c_str(), &end);
+    }
+    if (end != text.c_str() + text.size() || std::isinf(value))
+        return std::nullopt;
+    return value;
 }
 
 template <typename Number>
@@ -88,21 +130,8 @@ std::optional<Number> Parse(std::string_view text, bool decimal)
     const std::string_view number = WithoutBlanks(FirstCharacters(text));
     if (!HasNumberForm(number, decimal))
         return std::nullopt;
-    std::string_view digits = number;
-    if (digits.front() == '+')
-        digits.remove_prefix(1);  // from_chars takes no plus sign
-    Number value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (end != digits.data() + digits.size())
-        return std::nullopt;
-    bool belowTheLeastDouble = false;
-    if constexpr (std::is_floating_point_v<Number>)
-        belowTheLeastDouble = error == std::errc::result_out_of_range && TooSmallForADouble(digits);
-    if (belowTheLeastDouble)
-        value = digits.front() == '-' ? -Number{} : Number{};
-    else if (error != std::errc())
-        return std::nullopt;
-    if (value == 0 && number.front() != '0')
+    const std::optional<Number> value = Converted(number, Number{});
+    if (value && *value == 0 && number.front() != '0')
         return std::nullopt;
     return value;
 }
@@ -126,9 +155,10 @@ std::optional<int> ParseInt(std::string_view text)
 
 std::string DoubleText(double value)
 {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
-    return std::string(text, end);
+    char text[32];  // "%.15g" writes 22 characters at the most: "-1.23456789012345e-308"
+    const CLocaleScope c;
+    const int length = std::snprintf(text, sizeof text, "%.15g", value);
+    return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 std::string IntText(int value)

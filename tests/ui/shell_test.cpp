@@ -13,6 +13,7 @@
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/TrasolDlg.h"
+#include "ui/titled_intro.h"
 
 namespace {
 
@@ -165,24 +166,6 @@ TEST(Intro, HasTheTitlePictureAndTheIconButNoSystemMenu)
         run.PressEscape();
     });
 }
-
-// The intro given a title bar, and with it a system menu. Built on first use: the intro's own template is
-// a global of another file, not yet there while this file's globals are made.
-const platform::DialogTemplate& IntroWithTitleBar()
-{
-    static const platform::DialogTemplate intro = [] {
-        platform::DialogTemplate titled = templates::Intro;
-        titled.frame = platform::DialogFrame::Caption;
-        titled.caption = "Trasol";
-        return titled;
-    }();
-    return intro;
-}
-
-class TitledIntro : public CTrasolDlg {
-public:
-    TitledIntro() : CTrasolDlg(IntroWithTitleBar()) {}
-};
 
 TEST(Intro, WithATitleBarItsSystemMenuEndsInTheAboutEntry)
 {

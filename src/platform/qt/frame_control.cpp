@@ -4,17 +4,13 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "platform/dialog_template.h"
+
 namespace platform {
-
-namespace {
-
-constexpr int EdgeWidth = 3;  // a two-pixel sunken client edge and a one-pixel static edge
-
-}  // namespace
 
 FrameControl::FrameControl(QWidget* parent) : QFrame(parent)
 {
-    setContentsMargins(EdgeWidth, EdgeWidth, EdgeWidth, EdgeWidth);
+    setContentsMargins(FrameEdgeWidth, FrameEdgeWidth, FrameEdgeWidth, FrameEdgeWidth);
 }
 
 void FrameControl::paintEvent(QPaintEvent*)

@@ -6,17 +6,17 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
-#include "platform/thin_line.h"
+#include "platform/pen_pixels.h"
 
 namespace platform {
 namespace {
 
-// Widths and font sizes beyond these are drawn at these: a pen or a glyph wider than a printed page shows
-// nothing more, and outlines of that size would take the painter a long time to flatten.
-constexpr int MaxPenWidth = 8192;
+// Font sizes beyond this are drawn at this: a glyph larger than a printed page shows nothing more, and
+// outlines of that size would take the painter a long time to flatten.
 constexpr int MaxFontPixels = 8192;
 
 QColor ToQColor(Colour colour)
@@ -37,25 +37,11 @@ Qt::PenStyle ToQtPenStyle(int style)
     }
 }
 
-bool IsThin(const Pen& pen)
-{
-    return pen.width <= 1;
-}
-
-// Lines wider than a pixel are round at their ends and joins, as a thick pen stroke on paper. (One
-// pixel wide lines are laid out pixel by pixel, see ThinLine; the painter's pen then only outlines
-// rectangles.)
+// A wide line on a vector device is a stroke, round at its ends and joins as the pixels' brush is.
 QPen ToQPen(const Pen& pen)
 {
-    const int width = std::clamp(pen.width, 1, MaxPenWidth);
-    const bool thin = width == 1;
-    return QPen(ToQColor(pen.colour), width, ToQtPenStyle(pen.style), thin ? Qt::FlatCap : Qt::RoundCap,
-                thin ? Qt::MiterJoin : Qt::RoundJoin);
-}
-
-QPoint ToQPoint(Point point)
-{
-    return QPoint(point.x, point.y);
+    return QPen(ToQColor(pen.colour), std::clamp(pen.width, 1, MaxPenWidth), ToQtPenStyle(pen.style), Qt::RoundCap,
+                Qt::RoundJoin);
 }
 
 void ServeArialByLiberationSans()
@@ -81,7 +67,10 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
 
 }  // namespace
 
-QtDevice::QtDevice(QPainter& painter) : painter_(painter), presetTransform_(painter.worldTransform())
+QtDevice::QtDevice(QPainter& painter)
+    : painter_(painter),
+      presetTransform_(painter.worldTransform()),
+      paintsPixels_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster)
 {
     ServeArialByLiberationSans();
     painter_.save();
@@ -89,7 +78,6 @@ QtDevice::QtDevice(QPainter& painter) : painter_(painter), presetTransform_(pain
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(ToQPen(pen_));
     defaultFont_ = painter_.font();
     ascent_ = QFontMetricsF(defaultFont_, painter_.device()).ascent();
 }
@@ -101,7 +89,6 @@ QtDevice::~QtDevice()
 
 Pen QtDevice::SelectPen(Pen pen)
 {
-    painter_.setPen(ToQPen(pen));
     return std::exchange(pen_, pen);
 }
 
@@ -136,33 +123,28 @@ MappingMode QtDevice::SetMappingMode(MappingMode mode)
 
 void QtDevice::Line(Point from, Point to)
 {
-    if (IsThin(pen_)) {
-        const Point points[] = {from, to};
-        DrawThin(points);
-        return;
-    }
-    painter_.drawLine(ToQPoint(from), ToQPoint(to));
+    const Point points[] = {from, to};
+    Polyline(points);
 }
 
+// A line one pixel wide is its pixels on every device, a printer's and a PDF's too; a wider one is its
+// pixels on an image or a window, and a stroke an SVG, PDF or printer can scale.
 void QtDevice::Polyline(std::span<const Point> points)
 {
     if (points.size() < 2)
         return;
-    if (IsThin(pen_)) {
-        DrawThin(points);
+    if (pen_.width > 1 && !paintsPixels_) {
+        std::vector<QPoint> corners;
+        corners.reserve(points.size());
+        for (const Point& point : points)
+            corners.emplace_back(point.x, point.y);
+        const QPen pen = painter_.pen();
+        painter_.setPen(ToQPen(pen_));
+        painter_.drawPolyline(corners.data(), static_cast<int>(corners.size()));
+        painter_.setPen(pen);
         return;
     }
-    std::vector<QPoint> qtPoints;
-    qtPoints.reserve(points.size());
-    std::transform(points.begin(), points.end(), std::back_inserter(qtPoints), ToQPoint);
-    painter_.drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
-}
-
-// The pixels of each segment filled in the pen's colour: every device, a printer's and a PDF's too, gets
-// exactly the pixels the line takes.
-void QtDevice::DrawThin(std::span<const Point> points)
-{
-    ThinLine line(pen_.style, VisibleArea());
+    PenPixels line(pen_, VisibleArea());
     std::vector<Rect> runs;
     for (std::size_t i = 1; i < points.size(); ++i)
         line.AddSegment(points[i - 1], points[i], runs);
@@ -200,9 +182,7 @@ void QtDevice::Rectangle(Rect rect)
     if (width <= 0 || height <= 0)
         return;
     painter_.fillRect(QRect(rect.left, rect.top, width, height), ToQColor(brush_.colour));
-    // A one pixel pen outlines a QRect one pixel beyond its width and height.
-    if (pen_.style != NoPen)
-        painter_.drawRect(QRect(rect.left, rect.top, width - 1, height - 1));
+    Polyline(OutlineCorners(rect));
 }
 
 void QtDevice::Text(Point topLeft, std::string_view text)

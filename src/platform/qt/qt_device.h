@@ -10,10 +10,10 @@ class QPainter;
 namespace platform {
 
 // The drawing device on a QPainter, so the chart paints a widget, a QImage, an SVG (QSvgGenerator) or a
-// PDF or printer page alike. Lines and rectangles are drawn without antialiasing, so every pixel
-// coordinate lands on exactly one pixel row or column; text keeps its antialiasing. Lines one pixel wide
-// are filled in pixel by pixel as ThinLine lays them out, the same on every device; wider lines are
-// strokes with round ends.
+// PDF or printer page alike. Lines and the outlines of rectangles are filled in pixel by pixel as
+// PenPixels lays them out, as the browser's canvas is, so that a chart's lines are the same pixels on both:
+// on every device for lines one pixel wide, on images and windows for wider ones, which are round-ended
+// strokes on an SVG, PDF or printer, scaled as those are. Text keeps its antialiasing.
 //
 // Fonts: the height asked for is the font's cell height, ascent plus descent, as the chart's layout
 // counts it. Qt's pixel size is the em height, smaller than the cell (for Arial and Liberation Sans
@@ -41,11 +41,11 @@ public:
     void Text(Point topLeft, std::string_view text) override;
 
 private:
-    void DrawThin(std::span<const Point> points);
     Rect VisibleArea() const;
 
     QPainter& painter_;
     QTransform presetTransform_;
+    bool paintsPixels_;  // an image or a window, not an SVG, PDF or printer
     MappingMode mode_ = MappingMode::Preset;
     Pen pen_;
     Brush brush_;

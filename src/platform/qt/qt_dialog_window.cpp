@@ -91,7 +91,7 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate)
     QFont font;
     font.setFamilies({QString::fromUtf8(dialogTemplate.font.face), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(MulDiv(dialogTemplate.font.points, 96, 72));
+    font.setPixelSize(FontPixels(dialogTemplate.font.points));
     return font;
 }
 

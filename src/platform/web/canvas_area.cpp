@@ -1,0 +1,37 @@
+#include "platform/web/canvas_area.h"
+
+#include <string>
+
+#include "platform/web/canvas_device.h"
+
+namespace platform {
+
+CanvasArea::CanvasArea(web::EventLoop& loop, DialogWindow::PaintHandler paint, int width, int height)
+    : loop_(loop), paint_(std::move(paint)), width_(width), height_(height), canvas_("canvas")
+{
+    canvas_.SetAttribute("class", "drawing-area");
+    canvas_.SetAttribute("width", std::to_string(width));
+    canvas_.SetAttribute("height", std::to_string(height));
+    canvas_.SetStyle("width", std::to_string(width) + "px");
+    canvas_.SetStyle("height", std::to_string(height) + "px");
+    Invalidate();
+}
+
+CanvasArea::~CanvasArea()
+{
+    loop_.CancelPaint(this);
+}
+
+void CanvasArea::Invalidate()
+{
+    loop_.SchedulePaint(this, [this] { Paint(); });
+}
+
+void CanvasArea::Paint()
+{
+    CanvasDevice device(canvas_, width_, height_);
+    device.Erase();
+    paint_(device, width_, height_);
+}
+
+}  // namespace platform

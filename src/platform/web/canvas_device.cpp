@@ -1,0 +1,133 @@
+#include "platform/web/canvas_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/pen_pixels.h"
+#include "platform/web/page_functions.h"
+
+namespace platform {
+namespace {
+
+// The page's sans, Liberation Sans, in font units: its em, and the ascent and descent that make its cell.
+constexpr double EmUnits = 2048;
+constexpr double AscentUnits = 1854;
+constexpr double DescentUnits = 434;
+constexpr double DefaultCellHeight = 13;  // the dialog font's
+constexpr int MaxFontPixels = 8192;       // as on the desktop: a glyph larger than a page shows nothing more
+
+// The em size whose cell, ascent plus descent, comes nearest to `cellHeight`.
+int EmPixels(int cellHeight)
+{
+    const double cell = cellHeight > 0 ? cellHeight : DefaultCellHeight;
+    return std::clamp(static_cast<int>(std::lround(cell * EmUnits / (AscentUnits + DescentUnits))), 1, MaxFontPixels);
+}
+
+// The ascent a font of `emPixels` is drawn with, whole pixels as a hinted font has them.
+double AscentPixels(int emPixels)
+{
+    return std::ceil(emPixels * AscentUnits / EmUnits);
+}
+
+}  // namespace
+
+CanvasDevice::CanvasDevice(const web::Element& canvas, int width, int height)
+    : canvas_(canvas), width_(width), height_(height)
+{
+}
+
+CanvasDevice::~CanvasDevice()
+{
+    Flush();
+}
+
+void CanvasDevice::Erase()
+{
+    runs_.clear();
+    trasol_canvas_clear(canvas_.Number());
+}
+
+Pen CanvasDevice::SelectPen(Pen pen)
+{
+    return std::exchange(pen_, pen);
+}
+
+Brush CanvasDevice::SelectBrush(Brush brush)
+{
+    return std::exchange(brush_, brush);
+}
+
+Font CanvasDevice::SelectFont(Font font)
+{
+    return std::exchange(font_, std::move(font));
+}
+
+Colour CanvasDevice::SetTextColour(Colour colour)
+{
+    return std::exchange(textColour_, colour);
+}
+
+// The canvas is set up one unit per pixel from its top-left corner, as the text mapping mode asks.
+MappingMode CanvasDevice::SetMappingMode(MappingMode mode)
+{
+    return std::exchange(mode_, mode);
+}
+
+void CanvasDevice::Line(Point from, Point to)
+{
+    const Point points[] = {from, to};
+    Polyline(points);
+}
+
+void CanvasDevice::Polyline(std::span<const Point> points)
+{
+    PenPixels line(pen_, {0, 0, width_, height_});
+    std::vector<Rect> runs;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        line.AddSegment(points[i - 1], points[i], runs);
+    for (const Rect& run : runs)
+        Fill(pen_.colour, run.left, run.top, run.right - run.left, run.bottom - run.top);
+}
+
+void CanvasDevice::Rectangle(Rect rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    Fill(brush_.colour, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    Polyline(OutlineCorners(rect));
+}
+
+void CanvasDevice::Text(Point topLeft, std::string_view text)
+{
+    Flush();
+    const int em = EmPixels(font_.height);
+    const int weight = font_.weight > 0 ? std::min(font_.weight, 1000) : 400;
+    trasol_canvas_text(canvas_.Number(), topLeft.x, topLeft.y, font_.escapement, em, weight, AscentPixels(em),
+                       textColour_, std::string(text).c_str());
+}
+
+void CanvasDevice::Fill(Colour colour, int x, int y, int width, int height)
+{
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, width_));
+    const int bottom = static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, height_));
+    if (right <= left || bottom <= top)
+        return;
+    if (colour != runColour_)
+        Flush();
+    runColour_ = colour;
+    runs_.insert(runs_.end(), {left, top, right - left, bottom - top});
+}
+
+void CanvasDevice::Flush()
+{
+    if (runs_.empty())
+        return;
+    trasol_canvas_fill(canvas_.Number(), runColour_, runs_.data(), static_cast<int>(runs_.size() / 4));
+    runs_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/web/control_elements.h"
+
+#include "platform/dialog_template.h"
+#include "platform/web/mnemonics.h"
+#include "platform/web/page_functions.h"
+
+namespace platform::web {
+namespace {
+
+constexpr int IconSize = 32;  // the system's large icon, as dialogs show it
+
+Element Button(const Control& control)
+{
+    Element button("button");
+    button.SetAttribute("type", "button");
+    button.SetAttribute("class", control.kind == ControlKind::DefaultPushButton ? "push-button default" : "push-button");
+    button.SetText(WithoutMnemonics(control.text));
+    return button;
+}
+
+// A check box or radio button: the box, then its text, in a label that takes the click on its whole rectangle.
+ControlElements Choice(const Control& control, std::string_view type, std::string_view className,
+                       const std::string& radioGroup)
+{
+    ControlElements elements{Element("label"), Element("input"), Element("span")};
+    const bool centred = HasStyle(control.style, ControlStyle::Centred);
+    elements.box.SetAttribute("class", std::string(className) + (centred ? " centred" : ""));
+    elements.input.SetAttribute("type", type);
+    if (!radioGroup.empty())
+        elements.input.SetAttribute("name", radioGroup);
+    elements.label.SetText(WithoutMnemonics(control.text));
+    elements.box.Append(elements.input);
+    elements.box.Append(elements.label);
+    return elements;
+}
+
+ControlElements GroupBox(const Control& control)
+{
+    ControlElements elements{Element("div"), Element(), Element("span")};
+    elements.box.SetAttribute("class", "group-box");
+    elements.box.SetAttribute("role", "group");
+    Element edge("div");
+    edge.SetAttribute("class", "group-edge");
+    elements.box.Append(edge);
+    elements.label.SetAttribute("class", "group-title");
+    elements.label.SetText(WithoutMnemonics(control.text));
+    elements.label.SetFlag("hidden", control.text.empty());
+    elements.box.Append(elements.label);
+    return elements;
+}
+
+Element Text(const Control& control)
+{
+    Element text("div");
+    text.SetAttribute("class", HasStyle(control.style, ControlStyle::Centred) ? "text centred" : "text");
+    text.SetText(control.text);
+    return text;
+}
+
+Element Edit(const Control& control)
+{
+    const bool multiLine = control.kind == ControlKind::MultiLineEdit;
+    Element edit(multiLine ? "textarea" : "input");
+    edit.SetAttribute("class", multiLine ? "multi-line-edit" : "edit");
+    edit.SetAttribute("spellcheck", "false");
+    edit.SetAttribute("autocomplete", "off");
+    if (multiLine) {
+        edit.SetAttribute("wrap", "off");
+        trasol_page_break_lines_on_ctrl_enter(edit.Number());
+    } else {
+        edit.SetAttribute("type", "text");
+    }
+    return edit;
+}
+
+// A picture at its own size, or at the icon size; an empty box when the picture is missing.
+Element Picture(const Control& control)
+{
+    Element picture("div");
+    picture.SetAttribute("class", "picture");
+    picture.SetAttribute("aria-hidden", "true");  // no name: nothing for a screen reader
+    const int size = control.kind == ControlKind::Icon ? IconSize : 0;
+    trasol_page_show_picture(picture.Number(), control.picture, size, size);
+    return picture;
+}
+
+// To a screen reader a picture, named and described by the dialog that draws in it.
+Element Frame()
+{
+    Element frame("div");
+    frame.SetAttribute("class", "frame");
+    frame.SetAttribute("role", "img");
+    return frame;
+}
+
+// A control that is one element.
+ControlElements Single(Element box)
+{
+    return {std::move(box), Element(), Element()};
+}
+
+ControlElements CreateElements(const Control& control, const std::string& radioGroup)
+{
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+        return Single(Button(control));
+    case ControlKind::RadioButton:
+        return Choice(control, "radio", "radio-button", radioGroup);
+    case ControlKind::CheckBox:
+        return Choice(control, "checkbox", "check-box", {});
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+        return Single(Edit(control));
+    case ControlKind::GroupBox:
+        return GroupBox(control);
+    case ControlKind::Text:
+        return Single(Text(control));
+    case ControlKind::Picture:
+    case ControlKind::Icon:
+        return Single(Picture(control));
+    case ControlKind::Frame:
+        return Single(Frame());
+    }
+    return Single(Element("div"));
+}
+
+bool IsStatic(ControlKind kind)
+{
+    return kind == ControlKind::GroupBox || kind == ControlKind::Text || kind == ControlKind::Picture ||
+           kind == ControlKind::Icon || kind == ControlKind::Frame;
+}
+
+}  // namespace
+
+ControlElements CreateControlElements(const Control& control, std::size_t position, const std::string& radioGroup)
+{
+    ControlElements elements = CreateElements(control, radioGroup);
+    const Element& box = elements.box;
+    const PixelRect rect = DialogUnitsToPixels(control.rect);
+    const bool picture = control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
+    if (picture) {
+        box.SetStyle("left", std::to_string(rect.x) + "px");
+        box.SetStyle("top", std::to_string(rect.y) + "px");
+    } else {
+        box.Place(rect.x, rect.y, rect.width, rect.height);
+    }
+    // Where controls overlap, the earlier one stays on top; static controls are only drawn, and clicks go
+    // through them to whatever lies below.
+    box.SetStyle("z-index", std::to_string(-static_cast<int>(position)));
+    if (IsStatic(control.kind))
+        box.SetStyle("pointer-events", "none");
+    if (control.id != StaticId)
+        elements.Interactive().SetAttribute("data-control", std::to_string(control.id));
+    box.SetFlag("hidden", HasStyle(control.style, ControlStyle::Hidden));
+    if (HasStyle(control.style, ControlStyle::Disabled))
+        elements.Interactive().SetFlag("disabled", true);
+    return elements;
+}
+
+}  // namespace platform::web

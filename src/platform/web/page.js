@@ -1,0 +1,360 @@
+// The page side of the browser's toolkit: what the C++ code of src/platform/web cannot do without the
+// browser. The C++ code builds and reads the page through these functions, naming elements by the
+// numbers they hand out, and hears the user through the listeners it registers: a listener's number is
+// queued when its event happens, and the program, waiting in a modal run, takes it from the queue.
+// Nothing here decides what a dialog does.
+
+mergeInto(LibraryManager.library, {
+  $TrasolPage: {
+    elements: [null],  // by number; 0 names no element
+    unused: [],        // numbers free to be handed out again
+    queue: [],         // listener numbers, oldest first
+    wake: null,        // resumes the program while it waits for the queue
+
+    add: function(element) {
+      var number = TrasolPage.unused.length ? TrasolPage.unused.pop() : TrasolPage.elements.length;
+      TrasolPage.elements[number] = element;
+      element.trasolNumber = number;
+      return number;
+    },
+    element: function(number) {
+      return TrasolPage.elements[number];
+    },
+    hear: function(listener) {
+      TrasolPage.queue.push(listener);
+      if (TrasolPage.wake) {
+        var wake = TrasolPage.wake;
+        TrasolPage.wake = null;
+        wake(TrasolPage.queue.shift());
+      }
+    },
+    // A string handed to the program; it frees it.
+    toProgram: function(text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var copy = _malloc(size);
+      stringToUTF8(text, copy, size);
+      return copy;
+    },
+    colour: function(bgr) {
+      return 'rgb(' + (bgr & 0xFF) + ',' + ((bgr >> 8) & 0xFF) + ',' + ((bgr >> 16) & 0xFF) + ')';
+    },
+  },
+
+  trasol_page_root__deps: ['$TrasolPage'],
+  trasol_page_root: function() {
+    return TrasolPage.add(document.getElementById('trasol'));
+  },
+
+  trasol_page_create__deps: ['$TrasolPage'],
+  trasol_page_create: function(tag) {
+    return TrasolPage.add(document.createElement(UTF8ToString(tag)));
+  },
+
+  // The number is handed out again; the element stays where it is in the page.
+  trasol_page_release__deps: ['$TrasolPage'],
+  trasol_page_release: function(number) {
+    if (number === 0 || !TrasolPage.elements[number])
+      return;
+    TrasolPage.elements[number] = null;
+    TrasolPage.unused.push(number);
+  },
+
+  trasol_page_append__deps: ['$TrasolPage'],
+  trasol_page_append: function(parent, child) {
+    TrasolPage.element(parent).appendChild(TrasolPage.element(child));
+  },
+
+  trasol_page_remove__deps: ['$TrasolPage'],
+  trasol_page_remove: function(number) {
+    TrasolPage.element(number).remove();
+  },
+
+  trasol_page_set_attribute__deps: ['$TrasolPage'],
+  trasol_page_set_attribute: function(number, name, value) {
+    TrasolPage.element(number).setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  trasol_page_remove_attribute__deps: ['$TrasolPage'],
+  trasol_page_remove_attribute: function(number, name) {
+    TrasolPage.element(number).removeAttribute(UTF8ToString(name));
+  },
+
+  // Through the style object, which a Content-Security-Policy without inline styles allows.
+  trasol_page_set_style__deps: ['$TrasolPage'],
+  trasol_page_set_style: function(number, property, value) {
+    TrasolPage.element(number).style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  trasol_page_set_text__deps: ['$TrasolPage'],
+  trasol_page_set_text: function(number, text) {
+    TrasolPage.element(number).textContent = UTF8ToString(text);
+  },
+
+  trasol_page_text__deps: ['$TrasolPage', 'malloc'],
+  trasol_page_text: function(number) {
+    return TrasolPage.toProgram(TrasolPage.element(number).textContent);
+  },
+
+  // The contents of an edit field.
+  trasol_page_value__deps: ['$TrasolPage', 'malloc'],
+  trasol_page_value: function(number) {
+    return TrasolPage.toProgram(TrasolPage.element(number).value);
+  },
+
+  trasol_page_set_value__deps: ['$TrasolPage'],
+  trasol_page_set_value: function(number, text) {
+    var field = TrasolPage.element(number);
+    field.value = UTF8ToString(text);
+    field.scrollTop = 0;
+    field.scrollLeft = 0;
+  },
+
+  trasol_page_selected_text__deps: ['$TrasolPage', 'malloc'],
+  trasol_page_selected_text: function(number) {
+    var field = TrasolPage.element(number);
+    var text = field.value === undefined ? '' : field.value.substring(field.selectionStart, field.selectionEnd);
+    return TrasolPage.toProgram(text);
+  },
+
+  trasol_page_checked__deps: ['$TrasolPage'],
+  trasol_page_checked: function(number) {
+    return TrasolPage.element(number).checked ? 1 : 0;
+  },
+
+  trasol_page_set_checked__deps: ['$TrasolPage'],
+  trasol_page_set_checked: function(number, checked) {
+    TrasolPage.element(number).checked = checked !== 0;
+  },
+
+  // With `selectAll` an edit field's whole text is selected.
+  trasol_page_focus__deps: ['$TrasolPage'],
+  trasol_page_focus: function(number, selectAll) {
+    var element = TrasolPage.element(number);
+    element.focus();
+    if (selectAll && element.select)
+      element.select();
+  },
+
+  // The element with the focus, if it has a number: 0 otherwise.
+  trasol_page_focused__deps: ['$TrasolPage'],
+  trasol_page_focused: function() {
+    var element = document.activeElement;
+    return element && element.trasolNumber && TrasolPage.elements[element.trasolNumber] === element ?
+        element.trasolNumber : 0;
+  },
+
+  trasol_page_contains__deps: ['$TrasolPage'],
+  trasol_page_contains: function(outer, inner) {
+    return TrasolPage.element(outer).contains(TrasolPage.element(inner)) ? 1 : 0;
+  },
+
+  // Queues `listener` whenever `type` happens on the element. With `key` only a keydown of that key
+  // without modifier keys counts, and the browser's own action for it is prevented.
+  trasol_page_listen__deps: ['$TrasolPage'],
+  trasol_page_listen: function(number, type, key, listener) {
+    var wanted = UTF8ToString(key);
+    TrasolPage.element(number).addEventListener(UTF8ToString(type), function(event) {
+      if (wanted) {
+        if (event.key !== wanted || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)
+          return;
+        event.preventDefault();
+        event.stopPropagation();
+      }
+      TrasolPage.hear(listener);
+    });
+  },
+
+  // Ctrl+Enter breaks the line in a multi-line field, where Enter alone belongs to the dialog.
+  trasol_page_break_lines_on_ctrl_enter__deps: ['$TrasolPage'],
+  trasol_page_break_lines_on_ctrl_enter: function(number) {
+    var field = TrasolPage.element(number);
+    field.addEventListener('keydown', function(event) {
+      if (event.key === 'Enter' && event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        field.setRangeText('\n', field.selectionStart, field.selectionEnd, 'end');
+      }
+    });
+  },
+
+  // Tab and Shift+Tab go round the focusable elements inside the element instead of leaving it.
+  trasol_page_keep_tab_inside__deps: ['$TrasolPage'],
+  trasol_page_keep_tab_inside: function(number) {
+    var root = TrasolPage.element(number);
+    root.addEventListener('keydown', function(event) {
+      if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
+        return;
+      var stops = Array.prototype.filter.call(
+          root.querySelectorAll('button, input, textarea'),
+          function(element) {
+            return element.tabIndex >= 0 && !element.disabled && element.getClientRects().length > 0 &&
+                (element.type !== 'radio' || element.checked || !root.querySelector(
+                    'input[type=radio][name="' + element.name + '"]:checked'));
+          });
+      if (!stops.length)
+        return;
+      var first = stops[0];
+      var last = stops[stops.length - 1];
+      var at = document.activeElement;
+      if (event.shiftKey && (at === first || !root.contains(at))) {
+        event.preventDefault();
+        last.focus();
+      } else if (!event.shiftKey && (at === last || !root.contains(at))) {
+        event.preventDefault();
+        first.focus();
+      }
+    });
+  },
+
+  // Puts the frame and its backdrop on top of the page's windows, centred over the window it covers (over
+  // the visible part of the page when it covers none), and makes the windows below inert. The focus and
+  // the page's title are kept, to be given back when the window closes; the title shows the caption.
+  trasol_page_open_window__deps: ['$TrasolPage'],
+  trasol_page_open_window: function(backdrop, frame, caption) {
+    var page = document.getElementById('trasol');
+    var windows = page.querySelectorAll(':scope > .window');
+    var below = windows.length ? windows[windows.length - 1] : null;
+    windows.forEach(function(window) { window.inert = true; });
+    var element = TrasolPage.element(frame);
+    element.trasolReturnFocus = document.activeElement;
+    element.trasolReturnTitle = document.title;
+    // A press of the mouse button on the backdrop or on the window's bare surface leaves the focus
+    // where it is, as a dialog's keyboard focus stays with its control.
+    var keepFocus = function(event) {
+      if (!event.target.closest('button, input, textarea, label'))
+        event.preventDefault();
+    };
+    var cover = TrasolPage.element(backdrop);
+    cover.addEventListener('mousedown', keepFocus);
+    element.addEventListener('mousedown', keepFocus);
+    page.appendChild(cover);
+    page.appendChild(element);
+    var title = UTF8ToString(caption);
+    if (title)
+      document.title = title;
+    var left, top;
+    if (below) {
+      left = below.offsetLeft + (below.offsetWidth - element.offsetWidth) / 2;
+      top = below.offsetTop + (below.offsetHeight - element.offsetHeight) / 2;
+    } else {
+      var view = document.documentElement;
+      left = window.scrollX + (view.clientWidth - element.offsetWidth) / 2;
+      top = window.scrollY + (view.clientHeight - element.offsetHeight) / 2;
+    }
+    element.style.left = Math.max(0, Math.round(left)) + 'px';
+    element.style.top = Math.max(0, Math.round(top)) + 'px';
+  },
+
+  trasol_page_close_window__deps: ['$TrasolPage'],
+  trasol_page_close_window: function(backdrop, frame) {
+    var element = TrasolPage.element(frame);
+    TrasolPage.element(backdrop).remove();
+    element.remove();
+    var windows = document.querySelectorAll('#trasol > .window');
+    if (windows.length)
+      windows[windows.length - 1].inert = false;
+    document.title = element.trasolReturnTitle;
+    var focus = element.trasolReturnFocus;
+    if (focus && focus.isConnected && !focus.closest('[inert]'))
+      focus.focus();
+  },
+
+  // Picture `picture` (SVG) drawn inside the element, in a shadow tree of its own so that the names inside
+  // one picture cannot meet those of another. The element takes the picture's size, or `width` × `height`
+  // pixels when they are positive. Returns 0 when there is no such picture.
+  trasol_page_show_picture__deps: ['$TrasolPage'],
+  trasol_page_show_picture: function(number, picture, width, height) {
+    var markup = trasolPictures[picture];
+    if (!markup)
+      return 0;
+    var host = TrasolPage.element(number);
+    var tree = host.attachShadow({mode: 'open'});
+    tree.innerHTML = markup;
+    var svg = tree.querySelector('svg');
+    if (width > 0 && height > 0) {
+      svg.setAttribute('width', width);
+      svg.setAttribute('height', height);
+    }
+    svg.style.display = 'block';
+    host.style.width = svg.getAttribute('width') + 'px';
+    host.style.height = svg.getAttribute('height') + 'px';
+    return 1;
+  },
+
+  trasol_page_set_icon: function(picture) {
+    var markup = trasolPictures[picture];
+    var link = document.querySelector('link[rel=icon]');
+    if (markup && link)
+      link.href = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(markup);
+  },
+
+  trasol_canvas_clear__deps: ['$TrasolPage'],
+  trasol_canvas_clear: function(number) {
+    var canvas = TrasolPage.element(number);
+    canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+  },
+
+  // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text.
+  trasol_canvas_fill__deps: ['$TrasolPage'],
+  trasol_canvas_fill: function(number, bgr, runs, count) {
+    var context = TrasolPage.element(number).getContext('2d');
+    context.fillStyle = TrasolPage.colour(bgr);
+    for (var i = 0; i < count; ++i) {
+      var at = (runs >> 2) + 4 * i;
+      context.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+    }
+  },
+
+  // Text in the page's sans at `pixels` em size, the baseline `ascent` pixels below the top-left corner
+  // (x, y), turned counter-clockwise by `tenths` of a degree about that corner.
+  trasol_canvas_text__deps: ['$TrasolPage'],
+  trasol_canvas_text: function(number, x, y, tenths, pixels, weight, ascent, bgr, text) {
+    var context = TrasolPage.element(number).getContext('2d');
+    context.save();
+    context.translate(x, y);
+    if (tenths % 3600 !== 0)
+      context.rotate(-tenths * Math.PI / 1800);
+    context.font = weight + ' ' + pixels + 'px "Liberation Sans"';
+    context.textBaseline = 'alphabetic';
+    context.fillStyle = TrasolPage.colour(bgr);
+    context.fillText(UTF8ToString(text), 0, ascent);
+    context.restore();
+  },
+
+  // Hands `size` bytes at `bytes` to the browser as a download named `name`.
+  trasol_page_download__deps: ['$TrasolPage'],
+  trasol_page_download: function(name, bytes, size) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'application/octet-stream'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    link.click();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+  },
+
+  // Puts the canvas alone on the printed page, in place of the last one, and opens the browser's print
+  // dialog with the document's name as the page's title (which a PDF printer offers as the file name).
+  trasol_page_print__deps: ['$TrasolPage'],
+  trasol_page_print: function(canvas, name) {
+    var page = document.getElementById('print');
+    page.replaceChildren(TrasolPage.element(canvas));
+    var title = document.title;
+    document.title = UTF8ToString(name);
+    window.print();
+    document.title = title;
+  },
+
+  trasol_page_end: function() {
+    document.getElementById('ended').hidden = false;
+  },
+
+  // Waits for the next event a listener hears and returns the listener's number.
+  trasol_page_wait__deps: ['$TrasolPage'],
+  trasol_page_wait: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (TrasolPage.queue.length)
+        wakeUp(TrasolPage.queue.shift());
+      else
+        TrasolPage.wake = wakeUp;
+    });
+  },
+});

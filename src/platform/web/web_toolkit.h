@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/dialog_window.h"
+#include "platform/web/downloads.h"
+#include "platform/web/event_loop.h"
+
+namespace platform {
+
+// The browser's toolkit: dialog windows are windows of the page, modal over the window they cover; the
+// message box and the file-name box are windows of the page too; a saved file becomes a download, and
+// printing goes through the browser's print dialog.
+class WebToolkit final : public Toolkit {
+public:
+    std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                                     const DialogAccessibleTexts& texts,
+                                                     const std::vector<DialogWindow::PaintHandler>& painters,
+                                                     DialogWindow::CommandHandler command) override;
+    void ShowMessageBox(std::string_view caption, std::string_view text) override;
+    // A path in the page's memory: what is written there is downloaded under the name the user typed.
+    std::optional<std::filesystem::path> AskSaveFileName() override;
+    // Printing needs no choice before drawing: the browser's print dialog comes with the drawn page.
+    std::unique_ptr<Printer> ChoosePrinter() override;
+
+private:
+    web::EventLoop loop_;
+    web::Downloads downloads_{loop_};
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/accessible_text.h"
+#include "platform/web/event_loop.h"
+#include "platform/web/page.h"
+
+namespace platform::web {
+
+// A window of the page, modal over everything under it: a frame above a backdrop that keeps the pointer
+// from the windows below, centred over the window it covers (the page, for the first), with a caption bar
+// of our own (the caption, the window menu once it has entries, the close box) where the frame has one,
+// and a client area where the window's controls go. It lies on a layer of its own of the event loop from
+// its construction; its listeners hear the user only while it is on top. Open() puts it on the page
+// once its controls are in it; it closes when Close() is called or it goes, and the focus returns to
+// where it was when the window opened.
+class WindowFrame {
+public:
+    struct Look {
+        std::string_view name;     // data-dialog: a template's id, "message", "save"
+        std::string_view role;     // "dialog" or "alertdialog"
+        std::string_view caption;  // UTF-8
+        bool captionBar = true;
+        int width = 0;  // the client area in pixels; 0 × 0: as large as its contents
+        int height = 0;
+        int fontPixels = 0;  // the client area's font size; 0: the page's
+    };
+
+    // `close` runs when the close box is clicked.
+    WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action close);
+    ~WindowFrame();
+    WindowFrame(const WindowFrame&) = delete;
+    WindowFrame& operator=(const WindowFrame&) = delete;
+
+    // Where the controls go: positioned from its top-left corner.
+    const Element& Client() const { return client_; }
+
+    // Runs `action` when `type` happens on `element` (with `key`, a keydown of that key) while this window
+    // is on top.
+    void Listen(const Element& element, std::string_view type, std::string_view key, EventLoop::Action action);
+    // Runs `action` when `key` is pressed anywhere in the window, unless an element inside took it.
+    void OnKey(std::string_view key, EventLoop::Action action);
+
+    // The window menu on the caption bar, opened with the mouse: entries run their command when chosen,
+    // and Esc (see CloseMenu) closes it.
+    void AddMenuSeparator();
+    void AddMenuEntry(std::string_view text, EventLoop::Action command);
+    // Closes the window menu if it is open; false if it was not.
+    bool CloseMenu();
+
+    // What a screen reader says of the window, or of an element in it: the name as its aria-label, the
+    // description through aria-describedby, in an element of the window only a reader sees, whose changes
+    // a reader that listens is told of at once. Empty texts give nothing of their own.
+    void DescribeWindow(const AccessibleText& text);
+    void Describe(const Element& element, const AccessibleText& text);
+
+    // Puts the window on the page, over the others, centred with its contents.
+    void Open();
+    // Takes the window off the page at once.
+    void Close();
+    bool IsOpen() const { return layer_ != 0; }
+
+private:
+    void BuildCaptionBar(EventLoop::Action close);
+    void ToggleMenu();
+
+    EventLoop& loop_;
+    int layer_;
+    std::string caption_;
+    Element backdrop_;
+    Element frame_;
+    Element menuButton_;
+    Element menu_;
+    bool menuOpen_ = false;
+    bool onPage_ = false;
+    Element client_;
+    std::map<int, Element> descriptions_;  // per element described: the element its description is in
+};
+
+}  // namespace platform::web

@@ -1,0 +1,153 @@
+// Not a test: what the browser tests compare the page with. Runs each exercise's worked example through
+// the desktop's own dialogs (the real start-up, on Qt's offscreen platform) and writes into <folder>:
+//
+//   cases.json              per exercise: its form, results and chart dialogs, the chart's frame, what is
+//                           typed into which field (the variant into 1016), and the order Tab visits
+//                           the form's controls in;
+//   <form id>.txt           the report as "Zapisz" saves it;
+//   <chart id>.png          the chart as its dialog paints it, the frame's client area;
+//   <chart id>-printed.png  the page "Drukuj" prints on a raster printer as wide as the browser's page.
+//
+//   desktop_reference <folder>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "forms/form_cases.h"
+#include "platform/application.h"
+#include "platform/dialog_template.h"
+#include "platform/number_text.h"
+#include "platform/print_dialog.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_device.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
+#include "platform/save_file_dialog.h"
+
+namespace {
+
+using platform::ModalRun;
+
+// A printer whose page is an image of the browser edition's printed page: the printable area of an A4
+// sheet at 300 dots per inch.
+class ImagePrinter final : public platform::Printer {
+public:
+    explicit ImagePrinter(QString path) : path_(std::move(path)) {}
+
+    int PageWidth() const override { return image_.width(); }
+    int StartDoc(const std::string&) override
+    {
+        image_.fill(Qt::white);
+        painter_.begin(&image_);
+        device_.emplace(painter_);
+        return 1;
+    }
+    int StartPage() override { return 1; }
+    int EndPage() override { return 1; }
+    int EndDoc() override
+    {
+        device_.reset();
+        painter_.end();
+        return image_.save(path_) ? 1 : -1;
+    }
+    platform::Device& device() override { return *device_; }
+
+private:
+    QString path_;
+    QImage image_{2244, 3272, QImage::Format_RGB32};
+    QPainter painter_;
+    std::optional<platform::QtDevice> device_;
+};
+
+int FrameId(const platform::Dialog& dialog)
+{
+    for (const platform::Control& control : dialog.Template().controls) {
+        if (control.kind == platform::ControlKind::Frame)
+            return control.id;
+    }
+    return platform::StaticId;
+}
+
+// A number or a text that JSON writes as it is: the field texts are digits, signs, points and exponents.
+std::string Quoted(const std::string& text)
+{
+    return '"' + text + '"';
+}
+
+std::string CaseJson(const forms_test::FormCase& form, int frameId)
+{
+    std::string fields;
+    for (const auto& [id, value] : form.example.fields)
+        fields += (fields.empty() ? "" : ", ") + ("[" + std::to_string(id) + ", " + Quoted(forms_test::Text(value)) + "]");
+    if (form.hasVariant)
+        fields += ", [1016, " + Quoted(platform::IntText(form.example.variant)) + "]";
+    std::string tabOrder;
+    for (int id : form.tabOrder)
+        tabOrder += (tabOrder.empty() ? "" : ", ") + std::to_string(id);
+    return "{\"name\": " + Quoted(form.name) + ", \"form\": " + std::to_string(form.formId) +
+           ", \"results\": " + std::to_string(form.resultsId) + ", \"chart\": " + std::to_string(form.chartId) +
+           ", \"frame\": " + std::to_string(frameId) + ", \"fields\": [" + fields + "], \"tabOrder\": [" +
+           tabOrder + "]}";
+}
+
+// Runs the exercise of `form` as a student does and leaves its report and chart in `folder`; returns the
+// case's JSON, or nothing when a dialog did not come up.
+std::string RunExample(const forms_test::FormCase& form, const std::filesystem::path& folder)
+{
+    const auto file = [&](const std::string& name) { return folder / name; };
+    platform::SaveFileScript save([&] { return file(std::to_string(form.formId) + ".txt"); });
+    platform::PrintDialogScript print([&] {
+        return std::make_unique<ImagePrinter>(QString::fromStdString(file(std::to_string(form.chartId) + "-printed.png")));
+    });
+    int frameId = platform::StaticId;
+    bool charted = false;
+    platform::ModalScript script([&](ModalRun& run) {
+        if (run.TemplateId() == form.formId) {
+            forms_test::TypeValues(run, form, form.example);
+            run.Click(1000);  // "Wyniki"
+        } else if (run.TemplateId() == form.resultsId) {
+            run.Click(1000);  // "Zapisz"
+            run.Click(1002);  // "Wykres"
+        } else if (run.TemplateId() == form.chartId) {
+            frameId = FrameId(run.GetDialog());
+            QWidget* frame = platform::QtControl(run.GetDialog(), frameId);
+            auto* surface = frame ? frame->findChild<platform::DrawingSurface*>() : nullptr;
+            charted = surface && surface->grab().toImage().save(
+                                     QString::fromStdString(file(std::to_string(form.chartId) + ".png")));
+            run.Click(1000);  // "Drukuj"
+        }
+        run.PressEscape();
+    });
+    form.make()->DoModal();
+    return charted ? CaseJson(form, frameId) : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: desktop_reference <folder>\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const platform::Application application(argc, argv, 128);
+    std::string cases;
+    for (const forms_test::FormCase& form : forms_test::FormCases()) {
+        const std::string json = RunExample(form, folder);
+        if (json.empty()) {
+            std::fprintf(stderr, "desktop_reference: %s did not reach its chart\n", form.name);
+            return 1;
+        }
+        cases += (cases.empty() ? "[\n  " : ",\n  ") + json;
+    }
+    std::ofstream(folder / "cases.json") << cases << "\n]\n";
+    return 0;
+}

@@ -1,0 +1,82 @@
+"""The page as a whole: it asks the network for nothing and keeps nothing in the browser, its
+Content-Security-Policy says so, printing puts the chart alone on one page, and the program ends and starts
+again as a page can."""
+
+import base64
+import re
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from trasol_page import PAGE, PageTest, reference_cases
+
+CASE = reference_cases()[5]  # exercise 6: the most curves
+
+# Has window.print() counted instead of opening the print preview, which a headless browser keeps open.
+COUNT_PRINTS = "window.trasolPrints = 0; window.print = () => { window.trasolPrints += 1; };"
+
+
+class Page(PageTest):
+    def run_a_whole_exercise(self):
+        page = self.page
+        page.open_form(CASE["form"])
+        page.fill_form(CASE)
+        page.click(CASE["form"], 1000)
+        page.click(CASE["results"], 1000)
+        page.type("save", "name", "raport.txt")
+        page.click("save", 1)
+        page.downloaded("raport.txt")
+        page.click(CASE["results"], 1002)
+        page.driver.execute_script(COUNT_PRINTS)
+        page.click(CASE["chart"], 1000)
+        page.until(page.printed_page, "the printed page")
+
+    def test_a_whole_exercise_asks_the_network_for_nothing_and_stores_nothing(self):
+        self.page.driver.get_log("performance")  # what the page's opening asked for counts too
+        self.page.reload()
+        self.run_a_whole_exercise()
+        requested = [entry["message"] for entry in self.page.driver.get_log("performance")
+                     if '"Network.requestWillBeSent"' in entry["message"]]
+        urls = [re.search(r'"url":"([^"]*)"', message).group(1) for message in requested]
+        self.assertTrue(urls, "the log holds the page's own request")
+        self.assertEqual([url for url in urls if not url.startswith(("file:", "data:", "blob:"))], [])
+        stored = self.page.driver.execute_async_script(
+            "const done = arguments[0];"
+            "indexedDB.databases().then(databases => done([document.cookie, localStorage.length,"
+            "  sessionStorage.length, databases.length]));")
+        self.assertEqual(stored, ["", 0, 0, 0])
+        self.assertEqual(self.page.driver.get_cookies(), [])
+
+    def test_the_content_security_policy_allows_only_the_pages_own_script_and_style(self):
+        policy = self.page.driver.find_element(
+            By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]').get_attribute("content")
+        directives = dict(part.strip().split(" ", 1) for part in policy.split(";"))
+        self.assertEqual(directives["default-src"], "'none'")
+        self.assertEqual(directives["connect-src"], "data:")
+        self.assertRegex(directives["script-src"], r"^'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'$")
+        self.assertRegex(directives["style-src"], r"^'sha256-[A-Za-z0-9+/=]+'$")
+
+    def test_drukuj_prints_the_chart_alone_on_one_page(self):
+        self.run_a_whole_exercise()
+        self.assertEqual(self.page.driver.execute_script("return window.trasolPrints;"), 1)
+        pdf = base64.b64decode(self.page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1)
+        self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        self.addCleanup(self.page.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"media": ""})
+        shown = [element.get_attribute("id") for element in
+                 self.page.driver.find_elements(By.CSS_SELECTOR, "body > *") if element.is_displayed()]
+        self.assertEqual(shown, ["print"])
+
+    def test_the_program_ends_with_the_task_selection_and_starts_again(self):
+        self.page.click(102, 1000)
+        self.page.click(130, 1)  # "WYJŚCIE"
+        self.page.gone(130)
+        self.assertEqual(self.page.shown_dialogs(), [])
+        self.page.driver.find_element(By.ID, "restart").click()
+        self.page.dialog(102)
+        self.assertEqual(self.page.driver.current_url, PAGE.as_uri())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,237 @@
+"""The browser edition as its tests see it: the page opened from disk in headless Chromium, driven through
+the contract the page keeps for scripts (a shown dialog's root has data-dialog="<template id>", each
+control's interactive element data-control="<control id>"), and what the desktop's dialogs made of the same
+input (desktop_reference, in TRASOL_REFERENCE).
+"""
+
+import base64
+import io
+import json
+import os
+import pathlib
+import shutil
+import tempfile
+import time
+import unittest
+
+import numpy
+from PIL import Image
+from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+PAGE = pathlib.Path(os.environ["TRASOL_PAGE"])
+# A page the browser edition's build makes for the tests: the intro with a title bar and its window menu.
+TITLED_INTRO_PAGE = pathlib.Path(os.environ.get("TRASOL_TITLED_INTRO_PAGE", PAGE.with_name("titled_intro.html")))
+REFERENCE = pathlib.Path(os.environ["TRASOL_REFERENCE"])
+
+# The task selection's button of each exercise's form (the ids are not in exercise order).
+SELECTION_BUTTONS = {131: 1000, 138: 1002, 140: 1003, 142: 1001, 144: 1004, 148: 1005}
+
+# How long anything may take to appear before a test fails: far above what the page needs.
+PATIENCE = 10.0
+
+
+def reference_cases():
+    """The six worked examples, as the desktop ran them."""
+    return json.loads((REFERENCE / "cases.json").read_text())
+
+
+def reference_report(case):
+    """The report bytes the desktop's "Zapisz" wrote for a case."""
+    return (REFERENCE / f"{case['form']}.txt").read_bytes()
+
+
+def reference_chart(case):
+    return Image.open(REFERENCE / f"{case['chart']}.png").convert("RGB")
+
+
+def reference_printed_page(case):
+    return Image.open(REFERENCE / f"{case['chart']}-printed.png").convert("RGB")
+
+
+def shown_report(report_bytes):
+    """A saved report as its text field shows it: Unicode, line breaks without CR."""
+    return report_bytes.decode("cp1250").replace("\r\n", "\n")
+
+
+def selector(dialog, control=None):
+    root = f'[data-dialog="{dialog}"]'
+    return root if control is None else f'{root} [data-control="{control}"]'
+
+
+class Page:
+    """One headless Chromium with the page open at its intro; reload() starts the program afresh."""
+
+    def __init__(self, page=PAGE):
+        self.address = page.as_uri()
+        self.profile = tempfile.mkdtemp(prefix="trasol-chromium-")
+        self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="trasol-downloads-"))
+        options = webdriver.ChromeOptions()
+        options.binary_location = os.environ.get("TRASOL_CHROMIUM", "/usr/bin/chromium")
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--no-first-run", "--window-size=1280,1024", "--force-device-scale-factor=1",
+                         f"--user-data-dir={self.profile}"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"download.default_directory": str(self.downloads),
+                                                  "download.prompt_for_download": False})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        service = Service(os.environ.get("TRASOL_CHROMEDRIVER", "/usr/bin/chromedriver"))
+        self.driver = webdriver.Chrome(service=service, options=options)
+        self.reload()
+
+    def reload(self):
+        self.driver.get(self.address)
+        self.dialog(102)
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.downloads, ignore_errors=True)
+
+    # Waiting.
+    def until(self, condition, what):
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            try:
+                result = condition()
+            except StaleElementReferenceException:
+                result = None
+            if result:
+                return result
+            time.sleep(0.02)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def dialog(self, dialog):
+        """The root of a shown dialog, once it is there."""
+        return self.until(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector(dialog)),
+                          f"dialog {dialog}")[0]
+
+    def gone(self, dialog):
+        self.until(lambda: not self.driver.find_elements(By.CSS_SELECTOR, selector(dialog)), f"{dialog} to close")
+
+    def shown_dialogs(self):
+        return [element.get_attribute("data-dialog")
+                for element in self.driver.find_elements(By.CSS_SELECTOR, "[data-dialog]")]
+
+    def control(self, dialog, control):
+        return self.until(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector(dialog, control)),
+                          f"control {control} of {dialog}")[0]
+
+    # Acting as the user.
+    def click(self, dialog, control):
+        self.control(dialog, control).click()
+
+    def type(self, dialog, control, text):
+        # Select all, delete, type: one round trip to the browser.
+        self.control(dialog, control).send_keys(Keys.CONTROL + "a" + Keys.NULL + Keys.DELETE + text)
+
+    def keys(self, *keys):
+        """Keys to whatever has the focus."""
+        self.driver.switch_to.active_element.send_keys(*keys)
+
+    def open_form(self, form):
+        self.click(102, 1000)
+        self.click(130, SELECTION_BUTTONS[form])
+        return self.dialog(form)
+
+    def fill_form(self, case):
+        for control, text in case["fields"]:
+            self.type(case["form"], control, text)
+
+    def value(self, dialog, control):
+        return self.control(dialog, control).get_property("value")
+
+    def focused(self):
+        """(dialog, control) of the element with the focus."""
+        return tuple(self.driver.execute_script(
+            "const e = document.activeElement;"
+            "const d = e && e.closest('[data-dialog]');"
+            "return [d ? d.dataset.dialog : null, e ? e.dataset.control || null : null];"))
+
+    def selected_text(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement; return e.value.substring(e.selectionStart, e.selectionEnd);")
+
+    def message(self):
+        """The text of the message box on screen."""
+        return self.dialog("message").find_element(By.CLASS_NAME, "message-text").text
+
+    # What the page shows.
+    def canvas(self, dialog, frame):
+        """The canvas of a chart frame as an image of its own pixels."""
+        data = self.control(dialog, frame).find_element(By.TAG_NAME, "canvas")
+        url = self.driver.execute_script("return arguments[0].toDataURL('image/png');", data)
+        return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+    def printed_page(self):
+        url = self.driver.execute_script(
+            "const c = document.querySelector('#print canvas'); return c ? c.toDataURL('image/png') : null;")
+        return None if url is None else Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+    def downloaded(self, name):
+        """The bytes of a finished download."""
+        path = self.downloads / name
+        self.until(lambda: path.exists() and not list(self.downloads.glob("*.crdownload")), f"download {name}")
+        return path.read_bytes()
+
+
+class PageTest(unittest.TestCase):
+    """One browser for the tests of a class, and the program started afresh for each."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.reload()
+
+
+def pixels(image):
+    """An image as an array of RGB rows."""
+    return numpy.asarray(image.convert("RGB"), dtype=numpy.int32)
+
+
+def text_mask(rgb, background):
+    """The pixels text may have touched: blends of black text over the background, and those up to two
+    pixels round them (where antialiased text meets a line, its blend is not black's)."""
+    background = numpy.array(background)
+    shade = rgb[..., 0] / background[0]
+    blend = ((numpy.abs(rgb[..., 1] - shade * background[1]) <= 2) &
+             (numpy.abs(rgb[..., 2] - shade * background[2]) <= 2) &
+             numpy.any(rgb != background, axis=2))
+    padded = numpy.pad(blend, 2)
+    height, width = blend.shape
+    touched = numpy.zeros_like(blend)
+    for dy in range(5):
+        for dx in range(5):
+            touched |= padded[dy:dy + height, dx:dx + width]
+    return touched
+
+
+def chart_background(rgb):
+    """The chart's background: the colour most pixels have, the white of a printed page's paper aside."""
+    packed = (rgb[..., 0] << 16 | rgb[..., 1] << 8 | rgb[..., 2]).ravel()
+    colours, counts = numpy.unique(packed[packed != 0xFFFFFF], return_counts=True)
+    if colours.size == 0:
+        return (255, 255, 255)
+    colour = int(colours[counts.argmax()])
+    return (colour >> 16, colour >> 8 & 0xFF, colour & 0xFF)
+
+
+def line_pixel_differences(expected, actual):
+    """The pixels (x, y) where two pictures of one chart differ, text and what lies next to it left aside."""
+    a, b = pixels(expected), pixels(actual)
+    if a.shape != b.shape:
+        return [("size", expected.size, actual.size)]
+    background = chart_background(a)
+    ignored = text_mask(a, background) | text_mask(b, background)
+    differing = numpy.any(a != b, axis=2) & ~ignored
+    return [(int(x), int(y)) for y, x in zip(*numpy.nonzero(differing))]
