@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -75,25 +76,47 @@ int FrameId(const platform::Dialog& dialog)
 }
 
 // A number or a text that JSON writes as it is: the field texts are digits, signs, points and exponents.
+// Strings here are appended, not added to literals: g++ 12 at -O3 takes "literal" + std::string for an
+// overlapping copy.
 std::string Quoted(const std::string& text)
 {
-    return '"' + text + '"';
+    return std::string(1, '"').append(text).append(1, '"');
+}
+
+// `items` joined by ", " in square brackets.
+std::string JsonList(const std::vector<std::string>& items)
+{
+    std::string list = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        list.append(i == 0 ? "" : ", ").append(items[i]);
+    return list.append("]");
 }
 
 std::string CaseJson(const forms_test::FormCase& form, int frameId)
 {
-    std::string fields;
+    std::vector<std::string> fields;
     for (const auto& [id, value] : form.example.fields)
-        fields += (fields.empty() ? "" : ", ") + ("[" + std::to_string(id) + ", " + Quoted(forms_test::Text(value)) + "]");
+        fields.push_back(JsonList({std::to_string(id), Quoted(forms_test::Text(value))}));
     if (form.hasVariant)
-        fields += ", [1016, " + Quoted(platform::IntText(form.example.variant)) + "]";
-    std::string tabOrder;
+        fields.push_back(JsonList({"1016", Quoted(platform::IntText(form.example.variant))}));
+    std::vector<std::string> tabOrder;
     for (int id : form.tabOrder)
-        tabOrder += (tabOrder.empty() ? "" : ", ") + std::to_string(id);
-    return "{\"name\": " + Quoted(form.name) + ", \"form\": " + std::to_string(form.formId) +
-           ", \"results\": " + std::to_string(form.resultsId) + ", \"chart\": " + std::to_string(form.chartId) +
-           ", \"frame\": " + std::to_string(frameId) + ", \"fields\": [" + fields + "], \"tabOrder\": [" +
-           tabOrder + "]}";
+        tabOrder.push_back(std::to_string(id));
+    return std::string("{\"name\": ")
+        .append(Quoted(form.name))
+        .append(", \"form\": ")
+        .append(std::to_string(form.formId))
+        .append(", \"results\": ")
+        .append(std::to_string(form.resultsId))
+        .append(", \"chart\": ")
+        .append(std::to_string(form.chartId))
+        .append(", \"frame\": ")
+        .append(std::to_string(frameId))
+        .append(", \"fields\": ")
+        .append(JsonList(fields))
+        .append(", \"tabOrder\": ")
+        .append(JsonList(tabOrder))
+        .append("}");
 }
 
 // Runs the exercise of `form` as a student does and leaves its report and chart in `folder`; returns the
