@@ -68,8 +68,10 @@ def wait_for_name_on_session_bus(name):
 def start_x_server():
     """Xvfb on a free display, once it takes connections, and the display's name."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=[write])
+    # -noreset: the accessibility bus launcher connects, leaves its address on the root window and disconnects;
+    # an X server that resets when its last client leaves would refuse the program while it resets.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                               "-noreset"], pass_fds=[write])
     os.close(write)
     number = b""
     end = time.monotonic() + DEADLINE
