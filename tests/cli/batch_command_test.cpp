@@ -223,7 +223,7 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     text += line({"1", Plus(cli_test::Without(one, {"U"}), {"U=220kV"}), "", "nan.txt", "", "", ""});  // 4
     text += "\n";                                                                                  // 5
     text += line({"8", one, "", "task.txt", "", "", ""});                                          // 6
-    text += line({"1", one, "", "unwritten.txt", "no-such-folder/c.png", "", ""});                 // 7
+    text += line({"1", one, "", "unwritten.txt", "class.csv/c.png", "", ""});                      // 7
     text += line({"4", cli_test::Exercise4Arguments(), "", "good1.txt", "", "", ""});              // 8
     text += line({"1", one, "3", "novariant.txt", "", "", ""});                                    // 9
     text += "1,2,3\n";                                                                             // 10
@@ -241,20 +241,19 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
                 MatchesRegex("trasol-cli: line 3: missing inputs of exercise 1: yB s\n"
                              "trasol-cli: line 4: U: \"220kV\" is not a number\n"
                              "trasol-cli: line 6: unknown exercise \"8\": TASK is 1 to 6\n"
-                             "trasol-cli: line 7: no-such-folder/c.png: No such file or directory\n"
+                             "trasol-cli: line 7: class.csv/c.png: Not a directory\n"
                              "trasol-cli: line 8: good1.txt: also written by line 2\n"
                              "trasol-cli: line 9: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"
                              "trasol-cli: line 10: 3 fields where the header has " + columns + "\n"
                              "trasol-cli: line 11: 2 fields where the header has " + columns + "\n"
                              "trasol-cli: line 14: ./class.csv: the batch file itself\n" +
-                             Summary("3 rows done, 8 failed")));
+                             Summary("2 rows done, 9 failed")));
 
     // The rows that are done wrote their files; the bad ones nothing they were refused for.
     EXPECT_EQ(cli_test::ReadFile(folder / "good1.txt").substr(0, 12), "ZADANIE NR 1");
     EXPECT_TRUE(std::filesystem::exists(folder / "good2.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder / "good2.png"));
-    EXPECT_EQ(cli_test::ReadFile(folder / "novariant.txt"), "");
-    for (const char* refused : {"missing.txt", "nan.txt", "task.txt"})
+    for (const char* refused : {"missing.txt", "nan.txt", "task.txt", "novariant.txt"})
         EXPECT_FALSE(std::filesystem::exists(folder / refused)) << refused;
     EXPECT_EQ(cli_test::ReadFile(folder / "class.csv"), text);
     // A row whose chart could not be written keeps the report it wrote in full.
@@ -314,12 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnusableCase{"no file", "", "class.csv: No such file or directory"},
         UnusableCase{"only blank lines", "\n\r\n", "class.csv: no header line"},
-        UnusableCase{"an unknown column", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,report" + Row4,
-                     "line 1: unknown column \"report\" (the columns are task, the inputs of the exercises, "
-                     "variant, save, chart, states-chart and csv, separated by commas)"},
-        UnusableCase{"semicolons", "task;xA;yA;xB;yB;xC;yC;xg;yg;U;r;rg;s;save\n",
-                     "line 1: unknown column \"task;xA;yA;xB;yB;xC;yC;xg;yg;U;r;rg;s;save\" (the columns are task, "
-                     "the inputs of the exercises, variant, save, chart, states-chart and csv, separated by commas)"},
+        UnusableCase{"no column it knows", "zadanie,nazwisko,plik" + Row4, "line 1: no \"task\" column"},
+        UnusableCase{"a zip archive that is no workbook", std::string("PK\x03\x04", 4) + "cut short",
+                     "class.csv: not a workbook: Not a zip archive"},
         UnusableCase{"a column named twice", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,xA" + Row4,
                      "line 1: column \"xA\" named twice"},
         UnusableCase{"no task column", "\nxA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save" + Row4,
