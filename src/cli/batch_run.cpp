@@ -17,6 +17,7 @@
 #include "cli/batch_table.h"
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
+#include "cli/non_finite.h"
 #include "cli/complaint.h"
 #include "cli/batch_sheet.h"
 #include "cli/progress_bar.h"
@@ -96,6 +97,14 @@ void MakeFolders(const Command& command)
     }
 }
 
+// The warning for a row whose report holds values that are not finite numbers.
+std::string NonFiniteWarning(const Command& command)
+{
+    const std::string inputs = ImpossibleInputs(*command.exercise, command.values);
+    return "warning: the report holds values that are not finite numbers, " +
+           (inputs.empty() ? std::string("though no radius or height is at or below zero") : "from " + inputs);
+}
+
 // Rows whose files are being made and written while the next row is computed: enough to keep both cores
 // busy compressing charts and the disk busy with files, few enough that their images take little memory.
 constexpr std::size_t RowsInFlight = 8;
@@ -119,8 +128,13 @@ public:
             claimed_[ClaimKey(file)] = BatchFileLine;
     }
 
-    // Runs the rows; returns how many failed. Rows finish, and say what went wrong, in their order.
-    std::size_t Run()
+    struct Outcome {
+        std::size_t failed = 0;
+        std::size_t nonFinite = 0;  // rows done whose figures hold values that are not finite numbers
+    };
+
+    // Runs the rows. Rows finish, and say what went wrong, in their order.
+    Outcome Run()
     {
         progress_.Show(0);
         for (const SheetRow& row : rows_) {
@@ -130,13 +144,14 @@ public:
         }
         FinishAll();
         progress_.Clear();
-        return failed_;
+        return outcome_;
     }
 
 private:
     struct PendingRow {
         int line = 0;
         std::vector<FileWrite> writes;
+        bool nonFinite = false;
     };
 
     // Reads, checks and computes a row and starts making its files; a row refused here finishes at once
@@ -158,8 +173,13 @@ private:
             Refuse(row.line, *clash);
             return;
         }
+        const bool nonFinite = HoldsNonFiniteValues(run.result);
+        if (nonFinite) {
+            FinishAll();
+            Note(row.line, NonFiniteWarning(command));
+        }
         MakeFolders(command);
-        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async)});
+        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async), nonFinite});
     }
 
     void Refuse(int line, const std::string& message)
@@ -173,7 +193,10 @@ private:
     {
         PendingRow row = std::move(pending_.front());
         pending_.pop_front();
-        Finished(ReportWrites(row.writes, [this, &row](const std::string& message) { Note(row.line, message); }));
+        const bool written =
+            ReportWrites(row.writes, [this, &row](const std::string& message) { Note(row.line, message); });
+        outcome_.nonFinite += written && row.nonFinite;
+        Finished(written);
     }
 
     void FinishAll()
@@ -185,7 +208,7 @@ private:
     void Finished(bool done)
     {
         if (!done)
-            ++failed_;
+            ++outcome_.failed;
         progress_.Show(++finished_);
     }
 
@@ -228,7 +251,7 @@ private:
     ChartExport charts_;  // one Qt application for all the charts of the batch
     std::deque<PendingRow> pending_;
     std::size_t finished_ = 0;
-    std::size_t failed_ = 0;
+    Outcome outcome_;
     static constexpr int BatchFileLine = 0;
     std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
 };
@@ -278,10 +301,11 @@ int RunBatch(const std::string& file)
         return ExitWrongArguments;
 
     const std::span<const SheetRow> rows = std::span(sheet.rows).subspan(1);
-    const std::size_t failed = Batch(file, sheet.place, std::move(*columns), rows).Run();
+    const auto [failed, nonFinite] = Batch(file, sheet.place, std::move(*columns), rows).Run();
     const std::size_t done = rows.size() - failed;
+    const std::string apart = nonFinite == 0 ? "" : engine::Format(", %zu with values that are not finite", nonFinite);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    Complain(engine::Format("%zu row%s done, %zu failed, %.2f s", done, done == 1 ? "" : "s", failed,
+    Complain(engine::Format("%zu row%s done, %zu failed%s, %.2f s", done, done == 1 ? "" : "s", failed, apart.c_str(),
                             elapsed.count()));
     return failed == 0 ? ExitDone : ExitWrongArguments;
 }

@@ -395,3 +395,58 @@ TEST(Batch, ShowsItsProgressOnATerminal)
 }
 
 }  // namespace
+
+// A conductor below the ground or with a radius below zero gives "nan" in the report: the batch writes the
+// report as the single command does, says which row and inputs gave it, and counts those rows apart.
+TEST(Batch, WritesAReportOfValuesThatAreNotFiniteWithAWarning)
+{
+    const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
+                                             "s", "save"};
+    const std::vector<std::string> one = cli_test::Exercise1Arguments();
+    const std::vector<std::string> negativeRadius = Plus(cli_test::Without(one, {"r"}), {"r=-0.01"});
+    const std::vector<std::string> underground = Plus(cli_test::Without(one, {"yA", "rg"}), {"yA=-5", "rg=0"});
+    const auto line = [&header](const std::vector<std::string>& assignments, const std::string& save) {
+        return LineOf(header, {"1", assignments, "", save, "", "", ""}) + "\n";
+    };
+    const ScratchFolder folder;
+    WriteText(folder / "class.csv",
+              Joined(header) + "\n" + line(negativeRadius, "radius.txt") + line(one, "good.txt") +
+                  line(underground, "underground.txt"));
+
+    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: warning: the report holds values that are not finite "
+                                      "numbers, from r = -0.01\n"
+                                      "trasol-cli: line 4: warning: the report holds values that are not finite "
+                                      "numbers, from yA = -5, rg = 0\n" +
+                                      Summary("3 rows done, 0 failed, 2 with values that are not finite")));
+    std::filesystem::create_directory(folder / "single");
+    for (const auto& [assignments, save] : {std::pair{negativeRadius, "radius.txt"}, std::pair{underground, "underground.txt"}}) {
+        const CliRun single = RunSingle({"1", assignments, "", save, "", "", ""}, folder / "single");
+        ASSERT_EQ(single.status, 0);
+        const std::string report = cli_test::ReadFile(folder / save);
+        EXPECT_THAT(report, HasSubstr("nan"));
+        EXPECT_EQ(report, cli_test::ReadFile(folder / "single" / save));
+    }
+}
+
+// A variant the exercise does not have gives no report: the row fails and writes none, not even an empty
+// file over an earlier key, and no folder.
+TEST(Batch, WritesNothingForAVariantTheExerciseDoesNotHave)
+{
+    const std::vector<std::string> header = MixedHeader();
+    const ScratchFolder folder;
+    WriteText(folder / "key.txt", "an earlier key");
+    WriteText(folder / "class.csv",
+              Joined(header) + "\n" +
+                  LineOf(header, {"1", cli_test::Exercise1Arguments(), "3", "key.txt", "keys/k.png", "", "keys/k.csv"}) +
+                  "\n" + LineOf(header, {"6", cli_test::Exercise6Arguments(), "0", "six/k.txt", "", "", ""}) + "\n");
+    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"
+                                      "trasol-cli: line 3: no report: exercise 6 has no variant 0 \\(only 1 to 4\\)\n" +
+                                      Summary("0 rows done, 2 failed")));
+    EXPECT_EQ(cli_test::ReadFile(folder / "key.txt"), "an earlier key");
+    EXPECT_FALSE(std::filesystem::exists(folder / "keys"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "six"));
+}
