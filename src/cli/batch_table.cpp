@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/ascii_case.h"
 #include "cli/command_builder.h"
 #include "engine/format.h"
 #include "platform/number_text.h"
@@ -70,13 +71,6 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&lower](char x, char y) { return lower(x) == lower(y); });
-}
-
 // The column a header cell names, under the name the batch knows it by; an ignored column when it names
 // none.
 BatchColumn ColumnOf(std::string_view cell)
@@ -89,11 +83,11 @@ BatchColumn ColumnOf(std::string_view cell)
     return {std::string(name), ColumnKind::Ignored};
 }
 
-std::string Joined(const std::vector<std::string>& fields)
+std::string Joined(const std::vector<WorkbookCell>& cells)
 {
     std::string line;
-    for (const std::string& field : fields)
-        line += (line.empty() ? "" : ",") + field;
+    for (const WorkbookCell& cell : cells)
+        line += (line.empty() ? "" : ",") + cell.text;
     return line + "\n";
 }
 
@@ -175,25 +169,31 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
     return builder.Finish();
 }
 
-std::string BatchTemplate(const Exercise& exercise)
+WorkbookRows BatchTemplateRows(const Exercise& exercise)
 {
-    std::vector<std::string> header = {std::string(TaskColumn)};
-    std::vector<std::string> example = {platform::IntText(exercise.number)};
+    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}};
+    std::vector<WorkbookCell> example = {{platform::IntText(exercise.number), true}};
     for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
-        header.emplace_back(exercise.inputs[i].name);
-        example.push_back(platform::DoubleText(exercise.workedExample[i]));
+        header.push_back({std::string(exercise.inputs[i].name)});
+        example.push_back({platform::DoubleText(exercise.workedExample[i]), true});
     }
     if (exercise.variantCount > 0) {
-        header.emplace_back(VariantColumn);
-        example.emplace_back("1");
+        header.push_back({std::string(VariantColumn)});
+        example.push_back({"1", true});
     }
     for (const FileColumn& column : FileColumns) {
         if (column.kind == ColumnKind::StatesChart && !exercise.hasStatesChart)
             continue;
-        header.emplace_back(column.name);
-        example.emplace_back(column.example);
+        header.push_back({std::string(column.name)});
+        example.push_back({std::string(column.example)});
     }
-    return Joined(header) + Joined(example);
+    return {header, example};
+}
+
+std::string BatchTemplate(const Exercise& exercise)
+{
+    const WorkbookRows rows = BatchTemplateRows(exercise);
+    return Joined(rows[0]) + Joined(rows[1]);
 }
 
 }  // namespace cli

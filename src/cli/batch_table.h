@@ -15,6 +15,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_sheet.h"
 #include "cli/exercise_table.h"
+#include "cli/workbook_writer.h"
 
 namespace cli {
 
@@ -40,7 +41,10 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
 
 // For --batch-template: the header of a batch of `exercise` and one row of its worked layout, variant 1,
 // with the files student01.txt and student01.png (and student01-states.png for exercise 6's operating
-// states) and no profiles. CSV with LF line ends.
+// states) and no profiles. The names and files are text, the task, the inputs and the variant numbers.
+WorkbookRows BatchTemplateRows(const Exercise& exercise);
+
+// The same as CSV with LF line ends.
 std::string BatchTemplate(const Exercise& exercise);
 
 }  // namespace cli
