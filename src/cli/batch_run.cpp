@@ -14,12 +14,12 @@
 #include <variant>
 #include <vector>
 
+#include "cli/batch_sheet.h"
 #include "cli/batch_table.h"
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
-#include "cli/non_finite.h"
 #include "cli/complaint.h"
-#include "cli/batch_sheet.h"
+#include "cli/non_finite.h"
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
@@ -236,7 +236,7 @@ private:
             if (const auto earlier = claimed_.find(key); earlier != claimed_.end()) {
                 if (earlier->second == BatchFileLine)
                     return path + ": the batch file itself";
-                return path + ": also written by line " + std::to_string(earlier->second);
+                return path + ": also written by " + place_ + " " + std::to_string(earlier->second);
             }
             claims[key] = line;
         }
