@@ -1,23 +1,28 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
 #include "cli/sheet_rows.h"
 #include "cli/workbook_formats.h"
+#include "cli/xlsx_dates.h"
 #include "cli/xml_events.h"
 #include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
-// workbook.xml: the relationship of the first sheet it lists.
+// workbook.xml: the relationship of the first sheet it lists, and the epoch of its dates.
 class FirstSheet : public XmlEvents {
 public:
     std::optional<std::string> relationship;
+    bool datesFrom1904 = false;
 
     void Start(std::string_view element, const XmlAttributes& attributes) override
     {
         if (element == "sheet" && !relationship)
             relationship = attributes.Find("id");
+        if (element == "workbookPr")
+            datesFrom1904 = attributes.Find("date1904") == "1" || attributes.Find("date1904") == "true";
     }
     void End(std::string_view) override {}
     void Text(std::string_view) override {}
@@ -104,11 +109,14 @@ std::optional<std::size_t> ColumnOf(std::string_view reference)
     return column - 1;
 }
 
-// A worksheet: its rows (<row r="…">) and cells (<c r="…" t="…">), a cell's value in <v> or, for an inline
-// string, in <is>.
+// A worksheet: its rows (<row r="…">) and cells (<c r="…" s="…" t="…">), a cell's value in <v> or, for an
+// inline string, in <is>.
 class Worksheet : public XmlEvents {
 public:
-    explicit Worksheet(const std::vector<std::string>& shared) : shared_(shared) {}
+    Worksheet(const std::vector<std::string>& shared, const XlsxDateStyles& styles, bool datesFrom1904)
+        : shared_(shared), styles_(styles), datesFrom1904_(datesFrom1904)
+    {
+    }
 
     SheetRows rows;
 
@@ -125,6 +133,8 @@ public:
             const std::optional<std::size_t> column = reference ? ColumnOf(*reference) : std::nullopt;
             column_ = column.value_or(column_);
             type_ = attributes.Find("t").value_or("n");
+            const auto style = attributes.Find("s");
+            style_ = static_cast<std::size_t>(std::max(0, style ? platform::ParseInt(*style).value_or(0) : 0));
             value_.clear();
         } else if (element == "v") {
             inValue_ = true;
@@ -162,6 +172,8 @@ public:
 private:
     std::string CellText() const
     {
+        if (type_ == "n" && styles_.IsDate(style_))
+            return SerialDateText(value_, datesFrom1904_);
         if (type_ != "s")
             return value_;
         const std::optional<int> index = platform::ParseInt(value_);
@@ -171,21 +183,26 @@ private:
     }
 
     const std::vector<std::string>& shared_;
+    const XlsxDateStyles& styles_;
+    bool datesFrom1904_;
     int row_ = 0;
     std::size_t column_ = 0;
     std::string type_;
+    std::size_t style_ = 0;
     std::string value_;
     bool inValue_ = false;
     bool inInline_ = false;
     StringText inlineText_;
 };
 
-// Reads the member `name` through `events`; why it cannot be, or nothing.
-std::optional<std::string> ReadMember(const ZipArchiveReader& archive, const std::string& name, XmlEvents& events)
+// Reads the member `name` through `events`; why it cannot be, or nothing. A member that may be left out
+// is read when it is there.
+std::optional<std::string> ReadMember(const ZipArchiveReader& archive, const std::string& name, XmlEvents& events,
+                                      bool required = true)
 {
     const std::optional<std::string> xml = archive.Member(name);
     if (!xml)
-        return name + " is missing";
+        return required ? std::optional<std::string>(name + " is missing") : std::nullopt;
     if (std::optional<std::string> error = ReadXml(*xml, events))
         return name + ": " + *error;
     return std::nullopt;
@@ -214,11 +231,12 @@ SheetOrError ReadXlsxSheet(const ZipArchiveReader& archive)
     if (!target.target)
         return "the workbook's first sheet (" + *first.relationship + ") leads nowhere";
     SharedStrings shared;
-    if (archive.Member("xl/sharedStrings.xml")) {
-        if (auto error = ReadMember(archive, "xl/sharedStrings.xml", shared))
-            return *error;
-    }
-    Worksheet sheet(shared.strings);
+    if (auto error = ReadMember(archive, "xl/sharedStrings.xml", shared, false))
+        return *error;
+    XlsxDateStyles styles;
+    if (auto error = ReadMember(archive, "xl/styles.xml", styles, false))
+        return *error;
+    Worksheet sheet(shared.strings, styles, first.datesFrom1904);
     if (auto error = ReadMember(archive, MemberOf(*target.target), sheet))
         return *error;
     return sheet.rows.Finish();

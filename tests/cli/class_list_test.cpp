@@ -205,3 +205,25 @@ INSTANTIATE_TEST_SUITE_P(Formats, CalcConverter,
                                          "csv:Text - txt - csv (StarCalc):59,34,33"));
 
 }  // namespace
+
+namespace {
+
+// "5.5" typed or imported in a Polish Calc with "detect special numbers" on is the fifth of May: the
+// workbook holds a date, in .ods as a date and in .xlsx as a day number shown as a date. Either way the
+// row is refused with the date, not computed with the day number.
+class DateWhereANumberShouldBe : public testing::TestWithParam<std::string> {};
+
+TEST_P(DateWhereANumberShouldBe, IsRefusedAsTheDateItIs)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy_file(ClassLists / GetParam(), folder / GetParam());
+    const CliRun run = RunBatchIn(folder.path(), GetParam());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: row 2: xA: \"2026-05-05\" is not a number\n" +
+                                      Summary("0 rows done, 1 failed")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "date.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, DateWhereANumberShouldBe, testing::Values("calc-date.ods", "calc-date.xlsx"));
+
+}  // namespace

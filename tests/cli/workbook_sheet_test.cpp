@@ -86,6 +86,26 @@ TEST(XlsxSheet, ReadsTheFirstListedSheetWithItsStringsAndNumbersAsStored)
                             Row(3, Cells{"1", "1.0000000000000001E-2", "a & b", "f.txt"}), Row(4, Cells{"2", "1", "", ""})));
 }
 
+// A number in a cell whose format shows a date is that date; the formats of cell styles (cellStyleXfs)
+// are not those of cells (cellXfs).
+TEST(XlsxSheet, ReadsANumberShownAsADateAsTheDate)
+{
+    std::vector<ZipMember> members =
+        Xlsx("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>46147</v></c><c r=\"B1\" s=\"2\"><v>46147</v></c>"
+             "<c r=\"C1\" s=\"3\"><v>0.5</v></c><c r=\"D1\"><v>46147</v></c><c r=\"E1\" s=\"2\" t=\"s\"><v>0</v></c>"
+             "<c r=\"F1\" s=\"9\"><v>7</v></c></row>",
+             "<si><t>46147</t></si>");
+    members.push_back({"xl/styles.xml",
+                       "<styleSheet xmlns=\"" + Main + "\"><numFmts><numFmt numFmtId=\"165\" formatCode=\"d/mm/yyyy\"/>"
+                       "<numFmt numFmtId=\"166\" formatCode=\"0.00&quot; m&quot;\"/></numFmts>"
+                       "<cellStyleXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"0\"/></cellStyleXfs>"
+                       "<cellXfs><xf numFmtId=\"0\" xfId=\"1\"/><xf numFmtId=\"166\"/><xf numFmtId=\"165\"/>"
+                       "<xf numFmtId=\"14\"/></cellXfs></styleSheet>"});
+    EXPECT_THAT(Sheet(members), ElementsAre(Row(1, Cells{"46147", "2026-05-05", "1899-12-30T12:00:00", "46147", "46147", "7"})));
+    members[0].bytes.replace(members[0].bytes.find("<x:sheets>"), 0, "<x:workbookPr date1904=\"1\"/>");
+    EXPECT_THAT(Sheet(members), ElementsAre(Row(1, Cells{"46147", "2030-05-06", "1904-01-01T12:00:00", "46147", "46147", "7"})));
+}
+
 TEST(XlsxSheet, ReadsAWorkbookWithoutSharedStrings)
 {
     EXPECT_THAT(Sheet(Xlsx("<row r=\"2\"><c r=\"C2\"><v>5.5</v></c></row>", "")), ElementsAre(Row(2, Cells{"", "", "5.5"})));
