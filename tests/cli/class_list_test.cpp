@@ -204,10 +204,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, CalcConverter,
                          testing::Values("ods", "xlsx", "csv:Text - txt - csv (StarCalc):44,34,76",
                                          "csv:Text - txt - csv (StarCalc):59,34,33"));
 
-}  // namespace
-
-namespace {
-
 // "5.5" typed or imported in a Polish Calc with "detect special numbers" on is the fifth of May: the
 // workbook holds a date, in .ods as a date and in .xlsx as a day number shown as a date. Either way the
 // row is refused with the date, not computed with the day number.
