@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cli/command_builder.h"
+#include "cli/workbook_writer.h"
 
 namespace cli {
 namespace {
@@ -87,7 +88,9 @@ std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::stri
     const bool batch = option == BatchOption;
     if (arguments.size() == 1)
         return ArgumentError{std::string(option) + (batch ? " needs a file name" : " needs an exercise number")};
-    if (arguments.size() > 2)
+    // The template may name the workbook it is written to.
+    const bool templateFile = !batch && arguments.size() == 3 && !arguments[2].starts_with("--");
+    if (arguments.size() > 2 && !templateFile)
         return ArgumentError{StandsAlone(option)};
     Command command;
     if (batch) {
@@ -98,6 +101,13 @@ std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::stri
     if (const auto* error = std::get_if<ArgumentError>(&exercise))
         return *error;
     command.batchTemplate = std::get<const Exercise*>(exercise);
+    if (templateFile) {
+        if (!WorkbookFormatOf(arguments[2])) {
+            return ArgumentError{std::string(arguments[2]) +
+                                 ": unknown workbook format (the file name must end in .xlsx or .ods)"};
+        }
+        command.batchTemplateFile = std::string(arguments[2]);
+    }
     return command;
 }
 

@@ -3,7 +3,7 @@
 // The command line, read into what to compute and where to put it, without running anything:
 //   trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
 //   trasol-cli --batch FILE
-//   trasol-cli --batch-template TASK
+//   trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
 //   trasol-cli --help
 // Options may stand anywhere; the first other word is TASK. VALUEs are read by the input dialogs' rules.
 // --batch and --batch-template stand alone.
@@ -28,6 +28,7 @@ struct Command {
     bool help = false;  // --help: show the usage and do nothing else
     std::optional<std::string> batchFile;     // --batch: run the rows of this file ("-": standard input)
     const Exercise* batchTemplate = nullptr;  // --batch-template: print this exercise's batch header
+    std::optional<std::string> batchTemplateFile;  // or write it to this workbook
     const Exercise* exercise = nullptr;
     std::vector<double> values;  // one per input of the exercise, in the order of its inputs
     int variant = 1;

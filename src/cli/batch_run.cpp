@@ -14,11 +14,12 @@
 #include <variant>
 #include <vector>
 
+#include "cli/batch_sheet.h"
 #include "cli/batch_table.h"
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/complaint.h"
-#include "cli/csv_records.h"
+#include "cli/non_finite.h"
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
@@ -26,9 +27,10 @@
 namespace cli {
 namespace {
 
-std::string AtLine(int line, const std::string& message)
+// A message about the row at `line`, counted as the file counts it ("line" in CSV, "row" in a workbook).
+std::string At(const std::string& place, int line, const std::string& message)
 {
-    return "line " + std::to_string(line) + ": " + message;
+    return place + " " + std::to_string(line) + ": " + message;
 }
 
 bool IsStandardInput(const std::string& file)
@@ -41,7 +43,7 @@ std::string NameOf(const std::string& file)
     return IsStandardInput(file) ? "standard input" : file;
 }
 
-// The whole text of `file`, or nothing after saying why it cannot be read.
+// The whole content of `file`, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadBatchFile(const std::string& file)
 {
     const bool standardInput = IsStandardInput(file);
@@ -83,6 +85,26 @@ std::vector<std::string> OutputPaths(const Command& command)
     return paths;
 }
 
+// Makes the folders the command's files go into where they are missing. A folder that cannot be made is
+// left to the file's own write to report, in the words of the C library.
+void MakeFolders(const Command& command)
+{
+    for (const std::string& path : OutputPaths(command)) {
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::error_code ignored;
+        if (!folder.empty())
+            std::filesystem::create_directories(folder, ignored);
+    }
+}
+
+// The warning for a row whose report holds values that are not finite numbers.
+std::string NonFiniteWarning(const Command& command)
+{
+    const std::string inputs = ImpossibleInputs(*command.exercise, command.values);
+    return "warning: the report holds values that are not finite numbers, " +
+           (inputs.empty() ? std::string("though no radius or height is at or below zero") : "from " + inputs);
+}
+
 // Rows whose files are being made and written while the next row is computed: enough to keep both cores
 // busy compressing charts and the disk busy with files, few enough that their images take little memory.
 constexpr std::size_t RowsInFlight = 8;
@@ -90,8 +112,10 @@ constexpr std::size_t RowsInFlight = 8;
 class Batch {
 public:
     // `file` is the batch file's name, which no row may write to.
-    Batch(const std::string& file, std::vector<BatchColumn> columns, std::span<const CsvRecord> rows)
-        : columns_(std::move(columns)),
+    Batch(const std::string& file, std::string place, std::vector<BatchColumn> columns,
+          std::span<const SheetRow> rows)
+        : place_(std::move(place)),
+          columns_(std::move(columns)),
           rows_(rows),
           progress_(rows.size(), isatty(STDERR_FILENO) == 1),
           charts_([this](const std::string& message) {
@@ -104,45 +128,58 @@ public:
             claimed_[ClaimKey(file)] = BatchFileLine;
     }
 
-    // Runs the rows; returns how many failed. Rows finish, and say what went wrong, in their order.
-    std::size_t Run()
+    struct Outcome {
+        std::size_t failed = 0;
+        std::size_t nonFinite = 0;  // rows done whose figures hold values that are not finite numbers
+    };
+
+    // Runs the rows. Rows finish, and say what went wrong, in their order.
+    Outcome Run()
     {
         progress_.Show(0);
-        for (const CsvRecord& row : rows_) {
+        for (const SheetRow& row : rows_) {
             Start(row);
             if (pending_.size() > RowsInFlight)
                 FinishOldest();
         }
         FinishAll();
         progress_.Clear();
-        return failed_;
+        return outcome_;
     }
 
 private:
     struct PendingRow {
         int line = 0;
         std::vector<FileWrite> writes;
+        bool nonFinite = false;
     };
 
-    // Reads, checks and computes a row and starts making its files; a row refused here finishes at once.
-    void Start(const CsvRecord& row)
+    // Reads, checks and computes a row and starts making its files; a row refused here finishes at once
+    // and writes nothing.
+    void Start(const SheetRow& row)
     {
-        auto read = row.error.empty() ? ReadBatchRow(columns_, row.fields) : ArgumentError{row.error};
+        auto read = row.error.empty() ? ReadBatchRow(columns_, row.cells) : ArgumentError{row.error};
         if (const auto* error = std::get_if<ArgumentError>(&read)) {
             Refuse(row.line, error->message);
             return;
         }
         const Command& command = std::get<Command>(read);
+        Computation run = command.exercise->run(command.values, command.variant);
+        if (!run.result.report) {
+            Refuse(row.line, NoReportNote(command));
+            return;
+        }
         if (const std::optional<std::string> clash = Claim(command, row.line)) {
             Refuse(row.line, *clash);
             return;
         }
-        Computation run = command.exercise->run(command.values, command.variant);
-        if (!run.result.report) {
+        const bool nonFinite = HoldsNonFiniteValues(run.result);
+        if (nonFinite) {
             FinishAll();
-            Note(row.line, NoReportNote(command));
+            Note(row.line, NonFiniteWarning(command));
         }
-        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async)});
+        MakeFolders(command);
+        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async), nonFinite});
     }
 
     void Refuse(int line, const std::string& message)
@@ -156,7 +193,10 @@ private:
     {
         PendingRow row = std::move(pending_.front());
         pending_.pop_front();
-        Finished(ReportWrites(row.writes, [this, &row](const std::string& message) { Note(row.line, message); }));
+        const bool written =
+            ReportWrites(row.writes, [this, &row](const std::string& message) { Note(row.line, message); });
+        outcome_.nonFinite += written && row.nonFinite;
+        Finished(written);
     }
 
     void FinishAll()
@@ -168,14 +208,14 @@ private:
     void Finished(bool done)
     {
         if (!done)
-            ++failed_;
+            ++outcome_.failed;
         progress_.Show(++finished_);
     }
 
     void Note(int line, const std::string& message)
     {
         progress_.Clear();
-        Complain(AtLine(line, message));
+        Complain(At(place_, line, message));
     }
 
     // A file's name with "." and ".." resolved, as far as the name alone tells.
@@ -196,7 +236,7 @@ private:
             if (const auto earlier = claimed_.find(key); earlier != claimed_.end()) {
                 if (earlier->second == BatchFileLine)
                     return path + ": the batch file itself";
-                return path + ": also written by line " + std::to_string(earlier->second);
+                return path + ": also written by " + place_ + " " + std::to_string(earlier->second);
             }
             claims[key] = line;
         }
@@ -204,34 +244,41 @@ private:
         return std::nullopt;
     }
 
+    std::string place_;
     std::vector<BatchColumn> columns_;
-    std::span<const CsvRecord> rows_;
+    std::span<const SheetRow> rows_;
     ProgressBar progress_;
     ChartExport charts_;  // one Qt application for all the charts of the batch
     std::deque<PendingRow> pending_;
     std::size_t finished_ = 0;
-    std::size_t failed_ = 0;
+    Outcome outcome_;
     static constexpr int BatchFileLine = 0;
     std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
 };
 
-// The columns the first record names, or nothing after saying why there are none.
-std::optional<std::vector<BatchColumn>> Columns(const std::vector<CsvRecord>& records, const std::string& file)
+// The columns the first row names, or nothing after saying why there are none. Names the columns it
+// ignores.
+std::optional<std::vector<BatchColumn>> Columns(const BatchSheet& sheet, const std::string& file)
 {
-    if (records.empty()) {
+    if (sheet.rows.empty()) {
         Complain(NameOf(file) + ": no header line");
         return std::nullopt;
     }
-    const CsvRecord& header = records.front();
+    const SheetRow& header = sheet.rows.front();
     if (!header.error.empty()) {
-        Complain(AtLine(header.line, header.error));
+        Complain(At(sheet.place, header.line, header.error));
         return std::nullopt;
     }
-    auto columns = ReadBatchHeader(header.fields);
+    std::vector<std::string> names;
+    for (const SheetCell& cell : header.cells)
+        names.push_back(cell.text);
+    auto columns = ReadBatchHeader(names);
     if (const auto* error = std::get_if<ArgumentError>(&columns)) {
-        Complain(AtLine(header.line, error->message));
+        Complain(At(sheet.place, header.line, error->message));
         return std::nullopt;
     }
+    if (const std::optional<std::string> notice = IgnoredColumnsNotice(std::get<std::vector<BatchColumn>>(columns)))
+        Complain(At(sheet.place, header.line, *notice));
     return std::get<std::vector<BatchColumn>>(std::move(columns));
 }
 
@@ -240,19 +287,25 @@ std::optional<std::vector<BatchColumn>> Columns(const std::vector<CsvRecord>& re
 int RunBatch(const std::string& file)
 {
     const auto start = std::chrono::steady_clock::now();
-    const std::optional<std::string> text = ReadBatchFile(file);
-    if (!text)
+    const std::optional<std::string> bytes = ReadBatchFile(file);
+    if (!bytes)
         return ExitWrongArguments;
-    const std::vector<CsvRecord> records = ReadCsvRecords(*text);
-    std::optional<std::vector<BatchColumn>> columns = Columns(records, file);
+    auto read = ReadBatchSheet(*bytes);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        Complain(NameOf(file) + ": " + *error);
+        return ExitWrongArguments;
+    }
+    const BatchSheet& sheet = std::get<BatchSheet>(read);
+    std::optional<std::vector<BatchColumn>> columns = Columns(sheet, file);
     if (!columns)
         return ExitWrongArguments;
 
-    const std::span<const CsvRecord> rows = std::span(records).subspan(1);
-    const std::size_t failed = Batch(file, std::move(*columns), rows).Run();
+    const std::span<const SheetRow> rows = std::span(sheet.rows).subspan(1);
+    const auto [failed, nonFinite] = Batch(file, sheet.place, std::move(*columns), rows).Run();
     const std::size_t done = rows.size() - failed;
+    const std::string apart = nonFinite == 0 ? "" : engine::Format(", %zu with values that are not finite", nonFinite);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    Complain(engine::Format("%zu row%s done, %zu failed, %.2f s", done, done == 1 ? "" : "s", failed,
+    Complain(engine::Format("%zu row%s done, %zu failed%s, %.2f s", done, done == 1 ? "" : "s", failed, apart.c_str(),
                             elapsed.count()));
     return failed == 0 ? ExitDone : ExitWrongArguments;
 }

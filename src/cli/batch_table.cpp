@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/ascii_case.h"
 #include "cli/command_builder.h"
 #include "engine/format.h"
 #include "platform/number_text.h"
@@ -48,11 +49,45 @@ std::optional<ColumnKind> KindOf(std::string_view name)
     return std::nullopt;
 }
 
-std::string Joined(const std::vector<std::string>& fields)
+// Every name a header may give a column.
+std::vector<std::string_view> KnownNames()
+{
+    std::vector<std::string_view> names = {TaskColumn, VariantColumn};
+    for (const Exercise& exercise : Exercises()) {
+        for (const InputName& input : exercise.inputs)
+            names.push_back(input.name);
+    }
+    for (const FileColumn& column : FileColumns)
+        names.push_back(column.name);
+    return names;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The column a header cell names, under the name the batch knows it by; an ignored column when it names
+// none.
+BatchColumn ColumnOf(std::string_view cell)
+{
+    const std::string_view name = Trimmed(cell);
+    for (const std::string_view known : KnownNames()) {
+        if (SameIgnoringCase(name, known))
+            return {std::string(known), *KindOf(known)};
+    }
+    return {std::string(name), ColumnKind::Ignored};
+}
+
+std::string Joined(const std::vector<WorkbookCell>& cells)
 {
     std::string line;
-    for (const std::string& field : fields)
-        line += (line.empty() ? "" : ",") + field;
+    for (const WorkbookCell& cell : cells)
+        line += (line.empty() ? "" : ",") + cell.text;
     return line + "\n";
 }
 
@@ -61,18 +96,15 @@ std::string Joined(const std::vector<std::string>& fields)
 std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std::vector<std::string>& names)
 {
     std::vector<BatchColumn> columns;
-    for (const std::string& name : names) {
-        const std::optional<ColumnKind> kind = KindOf(name);
-        if (!kind) {
-            return ArgumentError{"unknown column \"" + name +
-                                 "\" (the columns are task, the inputs of the exercises, variant, save, chart, "
-                                 "states-chart and csv, separated by commas)"};
-        }
-        const bool repeated = std::any_of(columns.begin(), columns.end(),
-                                          [&name](const BatchColumn& column) { return column.name == name; });
+    for (const std::string& cell : names) {
+        BatchColumn column = ColumnOf(cell);
+        const bool repeated =
+            column.kind != ColumnKind::Ignored &&
+            std::any_of(columns.begin(), columns.end(),
+                        [&column](const BatchColumn& earlier) { return earlier.name == column.name; });
         if (repeated)
-            return ArgumentError{"column \"" + name + "\" named twice"};
-        columns.push_back({name, *kind});
+            return ArgumentError{"column \"" + column.name + "\" named twice"};
+        columns.push_back(std::move(column));
     }
     if (std::none_of(columns.begin(), columns.end(),
                      [](const BatchColumn& column) { return column.kind == ColumnKind::Task; }))
@@ -80,26 +112,45 @@ std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std:
     return columns;
 }
 
+std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& columns)
+{
+    std::vector<std::string_view> ignored;
+    for (const BatchColumn& column : columns) {
+        if (column.kind == ColumnKind::Ignored && !column.name.empty() &&
+            std::find(ignored.begin(), ignored.end(), column.name) == ignored.end())
+            ignored.push_back(column.name);
+    }
+    if (ignored.empty())
+        return std::nullopt;
+    std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
+    for (std::size_t i = 0; i < ignored.size(); ++i)
+        notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
+    return notice + " (the columns read are task, the inputs of the exercises, variant, save, chart, states-chart "
+                    "and csv)";
+}
+
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<std::string>& cells)
+                                                  const std::vector<SheetCell>& cells)
 {
     if (cells.size() != columns.size())
         return ArgumentError{engine::Format("%zu fields where the header has %zu", cells.size(), columns.size())};
     CommandBuilder builder;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].kind == ColumnKind::Task)
-            builder.Task(cells[i]);
+            builder.Task(cells[i].text);
     }
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
-        const std::string& cell = cells[i];
+        const std::string& cell = cells[i].text;
         if (cell.empty())
             continue;
         switch (columns[i].kind) {
         case ColumnKind::Task:
+        case ColumnKind::Ignored:
             break;
         case ColumnKind::Assignment:
-            builder.Assign(name, cell);
+            // The variant is a whole number, where a comma has no place.
+            builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
             break;
         case ColumnKind::Save:
             builder.SaveFile(name, cell);
@@ -118,25 +169,31 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
     return builder.Finish();
 }
 
-std::string BatchTemplate(const Exercise& exercise)
+WorkbookRows BatchTemplateRows(const Exercise& exercise)
 {
-    std::vector<std::string> header = {std::string(TaskColumn)};
-    std::vector<std::string> example = {platform::IntText(exercise.number)};
+    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}};
+    std::vector<WorkbookCell> example = {{platform::IntText(exercise.number), true}};
     for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
-        header.emplace_back(exercise.inputs[i].name);
-        example.push_back(platform::DoubleText(exercise.workedExample[i]));
+        header.push_back({std::string(exercise.inputs[i].name)});
+        example.push_back({platform::DoubleText(exercise.workedExample[i]), true});
     }
     if (exercise.variantCount > 0) {
-        header.emplace_back(VariantColumn);
-        example.emplace_back("1");
+        header.push_back({std::string(VariantColumn)});
+        example.push_back({"1", true});
     }
     for (const FileColumn& column : FileColumns) {
         if (column.kind == ColumnKind::StatesChart && !exercise.hasStatesChart)
             continue;
-        header.emplace_back(column.name);
-        example.emplace_back(column.example);
+        header.push_back({std::string(column.name)});
+        example.push_back({std::string(column.example)});
     }
-    return Joined(header) + Joined(example);
+    return {header, example};
+}
+
+std::string BatchTemplate(const Exercise& exercise)
+{
+    const WorkbookRows rows = BatchTemplateRows(exercise);
+    return Joined(rows[0]) + Joined(rows[1]);
 }
 
 }  // namespace cli

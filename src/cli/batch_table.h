@@ -3,36 +3,48 @@
 // A batch file as a table: a header line that names the columns, then one row per command. The columns are
 // "task", the inputs of the exercises as --help names them, "variant", and the files a row wants: "save",
 // "chart", "states-chart" and "csv" (the profiles). Rows of different exercises may share a file; a row
-// leaves the cells of columns its exercise does not use empty.
+// leaves the cells of columns its exercise does not use empty. A header cell is matched trimmed and without
+// regard to case; a column with an empty header or a name the batch does not know (a student's name, a
+// note) is ignored.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch_sheet.h"
 #include "cli/exercise_table.h"
+#include "cli/workbook_writer.h"
 
 namespace cli {
 
-enum class ColumnKind { Task, Assignment, Save, Chart, StatesChart, Profiles };
+enum class ColumnKind { Task, Assignment, Save, Chart, StatesChart, Profiles, Ignored };
 
 struct BatchColumn {
-    std::string name;
+    std::string name;  // as the batch knows it ("xA" for a header cell " XA"); an ignored one's as written
     ColumnKind kind = ColumnKind::Assignment;  // an input or the variant: NAME=VALUE
 };
 
-// The columns the header names in its order, or why it cannot serve: a column nobody knows, one named
-// twice, no "task" column.
+// The columns the header names in its order, or why it cannot serve: a column named twice, no "task"
+// column.
 std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std::vector<std::string>& names);
 
+// The notice that names the ignored columns that have a name, once; nothing when there are none.
+std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& columns);
+
 // A row as the command the single trasol-cli would run, checked as it checks its words and with its
-// messages; an empty cell gives nothing. A row must have as many fields as the header.
+// messages; an empty cell gives nothing, and a number cell may hold a decimal comma where the file allows
+// one. A row must have as many fields as the header.
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<std::string>& cells);
+                                                  const std::vector<SheetCell>& cells);
 
 // For --batch-template: the header of a batch of `exercise` and one row of its worked layout, variant 1,
 // with the files student01.txt and student01.png (and student01-states.png for exercise 6's operating
-// states) and no profiles. CSV with LF line ends.
+// states) and no profiles. The names and files are text, the task, the inputs and the variant numbers.
+WorkbookRows BatchTemplateRows(const Exercise& exercise);
+
+// The same as CSV with LF line ends.
 std::string BatchTemplate(const Exercise& exercise);
 
 }  // namespace cli

@@ -40,7 +40,7 @@ void CommandBuilder::Task(std::string_view word)
 
 void CommandBuilder::Assign(std::string_view name, std::string_view value)
 {
-    if (Failed())
+    if (!HasTask())
         return;
     if (name == "variant")
         Variant(value);
@@ -52,17 +52,17 @@ void CommandBuilder::Variant(std::string_view value)
 {
     const Exercise& exercise = *command_.exercise;
     if (exercise.variantCount == 0) {
-        error_ = "exercise " + std::to_string(exercise.number) + " has no variant";
+        Refuse("exercise " + std::to_string(exercise.number) + " has no variant");
         return;
     }
     if (variantGiven_) {
-        error_ = "variant given twice";
+        Refuse("variant given twice");
         return;
     }
     variantGiven_ = true;
     const std::optional<int> variant = platform::ParseInt(value);
     if (!variant) {
-        error_ = "variant: " + Quoted(value) + " is not an integer";
+        Refuse("variant: " + Quoted(value) + " is not an integer");
         return;
     }
     command_.variant = *variant;
@@ -74,18 +74,18 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
     const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
                                     [name](const InputName& input) { return input.name == name; });
     if (found == exercise.inputs.end()) {
-        error_ = "exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name);
+        Refuse("exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name));
         return;
     }
     const auto index = static_cast<std::size_t>(found - exercise.inputs.begin());
     if (given_[index]) {
-        error_ = std::string(name) + " given twice";
+        Refuse(std::string(name) + " given twice");
         return;
     }
     given_[index] = true;
     const std::optional<double> number = platform::ParseDouble(value);
     if (!number) {
-        error_ = std::string(name) + ": " + Quoted(value) + " is not a number";
+        Refuse(std::string(name) + ": " + Quoted(value) + " is not a number");
         return;
     }
     command_.values[index] = *number;
@@ -93,24 +93,20 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
 
 void CommandBuilder::Csv()
 {
-    if (Failed())
-        return;
     if (command_.csv)
-        error_ = "--csv given twice";
+        Refuse("--csv given twice");
     command_.csv = true;
 }
 
 std::optional<std::string> CommandBuilder::FileName(std::string_view option, bool alreadyGiven,
                                                     std::optional<std::string_view> path)
 {
-    if (Failed())
-        return std::nullopt;
     if (alreadyGiven) {
-        error_ = std::string(option) + " given twice";
+        Refuse(std::string(option) + " given twice");
         return std::nullopt;
     }
     if (!path) {
-        error_ = std::string(option) + " needs a file name";
+        Refuse(std::string(option) + " needs a file name");
         return std::nullopt;
     }
     return std::string(*path);
@@ -146,7 +142,7 @@ void CommandBuilder::Chart(std::string_view option, std::optional<std::string_vi
         return;
     const auto format = ChartFormatOf(*name);
     if (!format) {
-        error_ = *name + ": unknown chart format (the file name must end in .png, .svg or .pdf)";
+        Refuse(*name + ": unknown chart format (the file name must end in .png, .svg or .pdf)");
         return;
     }
     request = ChartRequest{*name, *format};
@@ -154,8 +150,12 @@ void CommandBuilder::Chart(std::string_view option, std::optional<std::string_vi
 
 void CommandBuilder::Fail(std::string message)
 {
-    if (!Failed())
-        error_ = std::move(message);
+    Refuse(std::move(message));
+}
+
+void CommandBuilder::Refuse(std::string message)
+{
+    error_ += (error_.empty() ? "" : "; ") + message;
 }
 
 std::variant<Command, ArgumentError> CommandBuilder::Finish()

@@ -1,8 +1,10 @@
 #pragma once
 
 // A Command filled piece by piece, with the checks and the messages of trasol-cli's command line: the words
-// of the command line and the cells of a batch row go through the same steps. The first problem found is
-// kept and every later step is ignored.
+// of the command line and the cells of a batch row go through the same steps. A problem with the task ends
+// the building, as the exercise decides what the rest means; every other problem is noted and the building
+// goes on, so that a batch row's message names each cell refused, one after the other separated by "; "
+// (the command line stops reading at its first problem).
 
 #include <optional>
 #include <string>
@@ -39,6 +41,7 @@ public:
     std::variant<Command, ArgumentError> Finish();
 
 private:
+    void Refuse(std::string message);
     void Variant(std::string_view value);
     void Input(std::string_view name, std::string_view value);
     // The path, or nothing after a failure: named twice, or not named at all.

@@ -11,7 +11,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Reads one record at a time from where the last one ended.
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view text) : text_(text)
+    RecordReader(std::string_view text, char separator) : text_(text), separator_(separator)
     {
         if (text_.starts_with(ByteOrderMark))
             at_ = ByteOrderMark.size();
@@ -25,14 +25,16 @@ public:
         record.line = line_;
         do {
             std::string field;
-            if (Peek() != '"')
+            const bool quoted = Peek() == '"';
+            if (!quoted)
                 Unquoted(field);
             else if (!Quoted(field))
                 record.error = "a quoted field is not closed";
             if (record.error.empty() && field.find('\0') != std::string::npos)
                 record.error = "a field holds a NUL character";
             record.fields.push_back(std::move(field));
-        } while (record.error.empty() && Take(','));
+            record.quoted.push_back(quoted);
+        } while (record.error.empty() && Take(separator_));
         if (record.error.empty() && !EndOfLine())
             record.error = "text after the closing quote of field " + std::to_string(record.fields.size());
         if (!record.error.empty())
@@ -69,10 +71,11 @@ private:
             ++at_;
     }
 
-    // Up to the next comma or line end.
+    // Up to the next separator or line end.
     void Unquoted(std::string& field)
     {
-        const std::size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
+        const char ends[] = {separator_, '\n'};
+        const std::size_t end = std::min(text_.find_first_of(std::string_view(ends, 2), at_), text_.size());
         std::size_t fieldEnd = end;
         if (end < text_.size() && text_[end] == '\n' && end > at_ && text_[end - 1] == '\r')
             --fieldEnd;
@@ -102,6 +105,7 @@ private:
     }
 
     std::string_view text_;
+    char separator_;
     std::size_t at_ = 0;
     int line_ = 1;
 };
@@ -114,10 +118,39 @@ bool AllEmpty(const CsvRecord& record)
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text)
+char CsvSeparator(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    std::size_t commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    bool lineHoldsAnything = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' && !quoted) {
+            if (lineHoldsAnything)
+                break;
+            continue;
+        }
+        lineHoldsAnything |= c != '\r';
+        if (quoted)
+            continue;
+        commas += c == ',';
+        semicolons += c == ';';
+        tabs += c == '\t';
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
+}
+
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator)
 {
     std::vector<CsvRecord> records;
-    RecordReader reader(text);
+    RecordReader reader(text, separator);
     while (!reader.AtEnd()) {
         CsvRecord record = reader.Next();
         if (!AllEmpty(record))

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
        trasol-cli --batch FILE
-       trasol-cli --batch-template TASK
+       trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
        trasol-cli --help
 
 Computes Trasol's exercise TASK (1 to 6) as its dialogs do and prints the report on standard output
@@ -25,14 +25,18 @@ x measured from the line axis (positive to the right), y the height above ground
   --chart FILE         draw the exercise's chart with all curves: FILE.png or FILE.svg as the chart
                        dialog shows it (490 x 350 pixels), FILE.pdf as "Drukuj" prints it (A4)
   --states-chart FILE  exercise 6: the operating-states chart of the chosen variant, likewise
-  --batch FILE         run every row of the CSV file FILE ("-": standard input) as its own command; the
-                       header names the columns: task, the inputs below, variant, and the files each
-                       row writes: save, chart, states-chart (as the options above) and csv (the
-                       profiles as --csv prints them). Empty cells give nothing; rows of different
-                       exercises may share a file. A bad row is reported with its line number and
-                       the others go on; one line sums up at the end.
+  --batch FILE         run every row of FILE ("-": standard input) as its own command: an .xlsx or .ods
+                       workbook (its first sheet), or CSV separated by commas, semicolons or tabs, in
+                       UTF-8 or Windows-1250, where a decimal comma is read wherever it cannot be the
+                       separator. The header names the columns, in any letters: task, the inputs
+                       below, variant, and the files each row writes: save, chart, states-chart (as
+                       the options above) and csv (the profiles as --csv prints them); other columns
+                       are ignored and named. Empty cells give nothing; rows of different exercises
+                       may share a file; missing folders are made. A bad row is reported with its
+                       line number and the others go on; one line sums up at the end.
   --batch-template TASK
-                       print the header of a batch for exercise TASK and one example row
+                       print the header of a batch for exercise TASK and one example row; with
+                       FILE.xlsx or FILE.ods after TASK, write them as that workbook instead
   -h, --help           show this text
 
 Exit status: 0 done, 1 an output file could not be written, 2 a wrong command line or, with --batch,
@@ -44,8 +48,8 @@ Example (the answer key of exercise 1, variant 2, and its chart):
   trasol-cli 1 xA=5 yA=20 xB=3 yB=14 xC=8 yC=14 xg=2 yg=26 U=220 r=0.01 rg=0.01 s=0.5 variant=2 \
       --save key.txt --chart key.png
 The answer keys of a class, one row per student:
-  trasol-cli --batch-template 1 > class.csv    # then add a row per student
-  trasol-cli --batch class.csv
+  trasol-cli --batch-template 1 class.ods      # then add a row per student
+  trasol-cli --batch class.ods
 )";
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)

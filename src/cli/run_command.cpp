@@ -10,8 +10,10 @@
 #include "cli/command_files.h"
 #include "cli/complaint.h"
 #include "cli/help_text.h"
+#include "cli/output_file.h"
 #include "cli/profiles_csv.h"
 #include "cli/report_text.h"
+#include "cli/workbook_writer.h"
 
 namespace cli {
 namespace {
@@ -26,6 +28,17 @@ bool Printed(const std::string& text)
     return printed;
 }
 
+// Writes the batch template of `exercise` to the workbook `path`, its format from the extension.
+int WriteTemplateWorkbook(const Exercise& exercise, const std::string& path)
+{
+    const std::optional<std::string> bytes = WorkbookBytes(
+        *WorkbookFormatOf(path), "Zadanie " + std::to_string(exercise.number), BatchTemplateRows(exercise));
+    const std::optional<std::string> failure = bytes ? WriteOutputFile(path, *bytes) : "the workbook could not be made";
+    if (failure)
+        Complain(path + ": " + *failure);
+    return failure ? ExitOutputFailed : ExitDone;
+}
+
 }  // namespace
 
 int RunCommand(const Command& command)
@@ -34,6 +47,8 @@ int RunCommand(const Command& command)
         return Printed(HelpText()) ? ExitDone : ExitOutputFailed;
     if (command.batchFile)
         return RunBatch(*command.batchFile);
+    if (command.batchTemplate && command.batchTemplateFile)
+        return WriteTemplateWorkbook(*command.batchTemplate, *command.batchTemplateFile);
     if (command.batchTemplate)
         return Printed(BatchTemplate(*command.batchTemplate)) ? ExitDone : ExitOutputFailed;
 

@@ -223,7 +223,7 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     text += line({"1", Plus(cli_test::Without(one, {"U"}), {"U=220kV"}), "", "nan.txt", "", "", ""});  // 4
     text += "\n";                                                                                  // 5
     text += line({"8", one, "", "task.txt", "", "", ""});                                          // 6
-    text += line({"1", one, "", "unwritten.txt", "no-such-folder/c.png", "", ""});                 // 7
+    text += line({"1", one, "", "unwritten.txt", "class.csv/c.png", "", ""});                      // 7
     text += line({"4", cli_test::Exercise4Arguments(), "", "good1.txt", "", "", ""});              // 8
     text += line({"1", one, "3", "novariant.txt", "", "", ""});                                    // 9
     text += "1,2,3\n";                                                                             // 10
@@ -241,20 +241,19 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
                 MatchesRegex("trasol-cli: line 3: missing inputs of exercise 1: yB s\n"
                              "trasol-cli: line 4: U: \"220kV\" is not a number\n"
                              "trasol-cli: line 6: unknown exercise \"8\": TASK is 1 to 6\n"
-                             "trasol-cli: line 7: no-such-folder/c.png: No such file or directory\n"
+                             "trasol-cli: line 7: class.csv/c.png: Not a directory\n"
                              "trasol-cli: line 8: good1.txt: also written by line 2\n"
                              "trasol-cli: line 9: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"
                              "trasol-cli: line 10: 3 fields where the header has " + columns + "\n"
                              "trasol-cli: line 11: 2 fields where the header has " + columns + "\n"
                              "trasol-cli: line 14: ./class.csv: the batch file itself\n" +
-                             Summary("3 rows done, 8 failed")));
+                             Summary("2 rows done, 9 failed")));
 
     // The rows that are done wrote their files; the bad ones nothing they were refused for.
     EXPECT_EQ(cli_test::ReadFile(folder / "good1.txt").substr(0, 12), "ZADANIE NR 1");
     EXPECT_TRUE(std::filesystem::exists(folder / "good2.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder / "good2.png"));
-    EXPECT_EQ(cli_test::ReadFile(folder / "novariant.txt"), "");
-    for (const char* refused : {"missing.txt", "nan.txt", "task.txt"})
+    for (const char* refused : {"missing.txt", "nan.txt", "task.txt", "novariant.txt"})
         EXPECT_FALSE(std::filesystem::exists(folder / refused)) << refused;
     EXPECT_EQ(cli_test::ReadFile(folder / "class.csv"), text);
     // A row whose chart could not be written keeps the report it wrote in full.
@@ -314,12 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnusableCase{"no file", "", "class.csv: No such file or directory"},
         UnusableCase{"only blank lines", "\n\r\n", "class.csv: no header line"},
-        UnusableCase{"an unknown column", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,report" + Row4,
-                     "line 1: unknown column \"report\" (the columns are task, the inputs of the exercises, "
-                     "variant, save, chart, states-chart and csv, separated by commas)"},
-        UnusableCase{"semicolons", "task;xA;yA;xB;yB;xC;yC;xg;yg;U;r;rg;s;save\n",
-                     "line 1: unknown column \"task;xA;yA;xB;yB;xC;yC;xg;yg;U;r;rg;s;save\" (the columns are task, "
-                     "the inputs of the exercises, variant, save, chart, states-chart and csv, separated by commas)"},
+        UnusableCase{"no column it knows", "zadanie,nazwisko,plik" + Row4, "line 1: no \"task\" column"},
+        UnusableCase{"a zip archive that is no workbook", std::string("PK\x03\x04", 4) + "cut short",
+                     "class.csv: not a workbook: Not a zip archive"},
         UnusableCase{"a column named twice", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,xA" + Row4,
                      "line 1: column \"xA\" named twice"},
         UnusableCase{"no task column", "\nxA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save" + Row4,
@@ -399,3 +395,58 @@ TEST(Batch, ShowsItsProgressOnATerminal)
 }
 
 }  // namespace
+
+// A conductor below the ground or with a radius below zero gives "nan" in the report: the batch writes the
+// report as the single command does, says which row and inputs gave it, and counts those rows apart.
+TEST(Batch, WritesAReportOfValuesThatAreNotFiniteWithAWarning)
+{
+    const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
+                                             "s", "save"};
+    const std::vector<std::string> one = cli_test::Exercise1Arguments();
+    const std::vector<std::string> negativeRadius = Plus(cli_test::Without(one, {"r"}), {"r=-0.01"});
+    const std::vector<std::string> underground = Plus(cli_test::Without(one, {"yA", "rg"}), {"yA=-5", "rg=0"});
+    const auto line = [&header](const std::vector<std::string>& assignments, const std::string& save) {
+        return LineOf(header, {"1", assignments, "", save, "", "", ""}) + "\n";
+    };
+    const ScratchFolder folder;
+    WriteText(folder / "class.csv",
+              Joined(header) + "\n" + line(negativeRadius, "radius.txt") + line(one, "good.txt") +
+                  line(underground, "underground.txt"));
+
+    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: warning: the report holds values that are not finite "
+                                      "numbers, from r = -0.01\n"
+                                      "trasol-cli: line 4: warning: the report holds values that are not finite "
+                                      "numbers, from yA = -5, rg = 0\n" +
+                                      Summary("3 rows done, 0 failed, 2 with values that are not finite")));
+    std::filesystem::create_directory(folder / "single");
+    for (const auto& [assignments, save] : {std::pair{negativeRadius, "radius.txt"}, std::pair{underground, "underground.txt"}}) {
+        const CliRun single = RunSingle({"1", assignments, "", save, "", "", ""}, folder / "single");
+        ASSERT_EQ(single.status, 0);
+        const std::string report = cli_test::ReadFile(folder / save);
+        EXPECT_THAT(report, HasSubstr("nan"));
+        EXPECT_EQ(report, cli_test::ReadFile(folder / "single" / save));
+    }
+}
+
+// A variant the exercise does not have gives no report: the row fails and writes none, not even an empty
+// file over an earlier key, and no folder.
+TEST(Batch, WritesNothingForAVariantTheExerciseDoesNotHave)
+{
+    const std::vector<std::string> header = MixedHeader();
+    const ScratchFolder folder;
+    WriteText(folder / "key.txt", "an earlier key");
+    WriteText(folder / "class.csv",
+              Joined(header) + "\n" +
+                  LineOf(header, {"1", cli_test::Exercise1Arguments(), "3", "key.txt", "keys/k.png", "", "keys/k.csv"}) +
+                  "\n" + LineOf(header, {"6", cli_test::Exercise6Arguments(), "0", "six/k.txt", "", "", ""}) + "\n");
+    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"
+                                      "trasol-cli: line 3: no report: exercise 6 has no variant 0 \\(only 1 to 4\\)\n" +
+                                      Summary("0 rows done, 2 failed")));
+    EXPECT_EQ(cli_test::ReadFile(folder / "key.txt"), "an earlier key");
+    EXPECT_FALSE(std::filesystem::exists(folder / "keys"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "six"));
+}

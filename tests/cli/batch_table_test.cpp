@@ -1,6 +1,11 @@
 // A batch file's header and rows read into commands, and the template trasol-cli --batch-template prints.
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,9 +47,18 @@ std::string HeaderRefusal(const std::vector<std::string>& names)
     return std::get<ArgumentError>(columns).message;
 }
 
+// The cells of a comma file's unquoted fields, where a comma cannot be a decimal point.
+std::vector<cli::SheetCell> Cells(const std::string& row)
+{
+    std::vector<cli::SheetCell> cells;
+    for (const std::string& text : Split(row, ","))
+        cells.push_back({text, false});
+    return cells;
+}
+
 std::variant<Command, ArgumentError> Row(const std::string& header, const std::string& row)
 {
-    return cli::ReadBatchRow(Columns(header), Split(row, ","));
+    return cli::ReadBatchRow(Columns(header), Cells(row));
 }
 
 Command Accepted(const std::string& header, const std::string& row)
@@ -76,17 +90,55 @@ TEST(BatchHeader, KnowsTheTaskTheInputsOfEveryExerciseTheVariantAndTheFiles)
     EXPECT_EQ(columns[1].name, "xAL");
 }
 
-TEST(BatchHeader, RefusesUnknownRepeatedAndMissingColumns)
+TEST(BatchHeader, RefusesRepeatedAndMissingColumns)
 {
-    const std::string known = " (the columns are task, the inputs of the exercises, variant, save, chart, "
-                              "states-chart and csv, separated by commas)";
-    EXPECT_EQ(HeaderRefusal({"task", "XA"}), "unknown column \"XA\"" + known);
-    EXPECT_EQ(HeaderRefusal({"task", ""}), "unknown column \"\"" + known);
-    // A spreadsheet that separates with semicolons gives one long name.
-    EXPECT_EQ(HeaderRefusal({"task;xA;yA"}), "unknown column \"task;xA;yA\"" + known);
     EXPECT_EQ(HeaderRefusal({"task", "xA", "save", "xA"}), "column \"xA\" named twice");
     EXPECT_EQ(HeaderRefusal({"task", "save", "task"}), "column \"task\" named twice");
     EXPECT_EQ(HeaderRefusal({"xA", "yA", "save"}), "no \"task\" column");
+    // The same column in other letters or with blanks around it.
+    EXPECT_EQ(HeaderRefusal({"task", "xA", " XA "}), "column \"xA\" named twice");
+    // Only a column the batch knows can be the task.
+    EXPECT_EQ(HeaderRefusal({"tasks", "xA"}), "no \"task\" column");
+}
+
+// A header as a lecturer's spreadsheet gives it: names typed in other letters or with blanks, a column for
+// the student's name, empty columns where a note stands further right.
+TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
+{
+    const auto read = cli::ReadBatchHeader({"Task", " xA", "YA\t", "nazwisko", "", "STATES-CHART", "Uwagi", "", "uwagi"});
+    ASSERT_TRUE(std::holds_alternative<std::vector<BatchColumn>>(read));
+    const auto& columns = std::get<std::vector<BatchColumn>>(read);
+    std::vector<std::pair<std::string, ColumnKind>> named;
+    for (const BatchColumn& column : columns)
+        named.emplace_back(column.name, column.kind);
+    EXPECT_THAT(named, ElementsAre(std::pair{"task", ColumnKind::Task}, std::pair{"xA", ColumnKind::Assignment},
+                                   std::pair{"yA", ColumnKind::Assignment}, std::pair{"nazwisko", ColumnKind::Ignored},
+                                   std::pair{"", ColumnKind::Ignored}, std::pair{"states-chart", ColumnKind::StatesChart},
+                                   std::pair{"Uwagi", ColumnKind::Ignored}, std::pair{"", ColumnKind::Ignored},
+                                   std::pair{"uwagi", ColumnKind::Ignored}));
+    // Each ignored name once, the empty ones not at all.
+    EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
+              "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, the inputs of the "
+              "exercises, variant, save, chart, states-chart and csv)");
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
+              "ignored column \"nazwisko\" (the columns read are task, the inputs of the exercises, variant, save, "
+              "chart, states-chart and csv)");
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
+}
+
+// Matching without regard to case takes each header cell to one input only.
+TEST(BatchHeader, TellsEveryInputApartWithoutCase)
+{
+    std::map<std::string, std::set<std::string>> spellings;
+    for (const cli::Exercise& exercise : cli::Exercises()) {
+        for (const cli::InputName& input : exercise.inputs) {
+            std::string lower(input.name);
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            spellings[lower].insert(std::string(input.name));
+        }
+    }
+    for (const auto& [lower, names] : spellings)
+        EXPECT_EQ(names.size(), 1u) << lower;
 }
 
 TEST(BatchRow, IsTheCommandOfItsExerciseWithTheFilesItNames)
@@ -165,9 +217,50 @@ INSTANTIATE_TEST_SUITE_P(
                        "variant: \"x\" is not an integer"},
         RefusedRowCase{"a chart of unknown format", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,k.jpg,",
                        "k.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
+        RefusedRowCase{"every refused cell", "k.txt,1,5,20,x3,14,8,14,2,26,220,0.01,1e,0.5,0.4,x,k.jpg,",
+                       "xB: \"x3\" is not a number; rg: \"1e\" is not a number; exercise 1 has no input \"d\"; "
+                       "variant: \"x\" is not an integer; "
+                       "k.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
         RefusedRowCase{"too few fields", "k.txt,1,5,20", "4 fields where the header has 18"},
         RefusedRowCase{"too many fields", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,,",
                        "19 fields where the header has 18"}));
+
+// Cells of a file whose separator is not the comma, or quoted cells of a comma file.
+std::vector<cli::SheetCell> DecimalCommaCells(const std::string& row)
+{
+    std::vector<cli::SheetCell> cells;
+    for (const std::string& text : Split(row, ";"))
+        cells.push_back({text, true});
+    return cells;
+}
+
+TEST(BatchRow, ReadsADecimalCommaInANumberWhereTheFileAllowsOne)
+{
+    const std::vector<BatchColumn> columns = Columns("task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,variant,save");
+    const auto read = cli::ReadBatchRow(columns, DecimalCommaCells("1;5,5;20,5;-3;14;8;14;2;26;220;0,01;1,5e-2;.5;2;a,5.txt"));
+    ASSERT_TRUE(std::holds_alternative<Command>(read)) << std::get<ArgumentError>(read).message;
+    const Command& command = std::get<Command>(read);
+    EXPECT_THAT(command.values, ElementsAre(5.5, 20.5, -3, 14, 8, 14, 2, 26, 220, 0.01, 0.015, 0.5));
+    EXPECT_EQ(command.variant, 2);
+    EXPECT_EQ(command.saveFile, "a,5.txt");  // a file name keeps its comma
+}
+
+TEST(BatchRow, RefusesACommaThatIsNoDecimalPointWithTheCellAsWritten)
+{
+    const std::vector<BatchColumn> columns = Columns("task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,variant");
+    const auto message = [&columns](const std::vector<cli::SheetCell>& cells) {
+        const auto read = cli::ReadBatchRow(columns, cells);
+        return std::holds_alternative<ArgumentError>(read) ? std::get<ArgumentError>(read).message : "accepted";
+    };
+    EXPECT_EQ(message(DecimalCommaCells("1;1,000,5;20;3;14;8;14;2;26;1.000,5;0,01;0,01;0,5;1,0")),
+              "xA: \"1,000,5\" is not a number; U: \"1.000,5\" is not a number; variant: \"1,0\" is not an integer");
+    EXPECT_EQ(message(DecimalCommaCells("1;5,x;20;3;14;8;14;2;26;220;0,01;0,01;0,5;1")),
+              "xA: \"5,x\" is not a number");
+    // Where the comma may be the separator, a comma in a cell is text.
+    std::vector<cli::SheetCell> unquoted = DecimalCommaCells("1;5,5;20;3;14;8;14;2;26;220;0.01;0.01;0.5;1");
+    unquoted[1].decimalComma = false;
+    EXPECT_EQ(message(unquoted), "xA: \"5,5\" is not a number");
+}
 
 TEST(BatchRow, RefusesAStatesChartOfAnotherExercise)
 {

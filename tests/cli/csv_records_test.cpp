@@ -29,7 +29,7 @@ void PrintTo(const ReadRecord& r, std::ostream* out)
 std::vector<ReadRecord> Read(const std::string& text)
 {
     std::vector<ReadRecord> records;
-    for (const CsvRecord& record : ReadCsvRecords(text)) {
+    for (const CsvRecord& record : ReadCsvRecords(text, ',')) {
         EXPECT_EQ(record.error, "") << "line " << record.line;
         records.push_back({record.line, record.fields});
     }
@@ -78,6 +78,47 @@ TEST(CsvRecords, SkipsAByteOrderMarkAndRecordsWithNothingInThem)
     EXPECT_THAT(Read("a\n\xEF\xBB\xBF" "b\n"), ElementsAre(Record(1, Fields{"a"}), Record(2, Fields{"\xEF\xBB\xBF" "b"})));
 }
 
+TEST(CsvRecords, SplitsAtTheSeparatorGivenAndTellsQuotedFields)
+{
+    const std::vector<CsvRecord> records = ReadCsvRecords("task;xA;\"a;b\"\r\n1;5,5;\"2,5\"\r\n", ';');
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_THAT(records[0].fields, ElementsAre("task", "xA", "a;b"));
+    EXPECT_THAT(records[1].fields, ElementsAre("1", "5,5", "2,5"));
+    EXPECT_THAT(records[1].quoted, ElementsAre(false, false, true));
+}
+
+struct SeparatorCase {
+    std::string what;
+    std::string text;
+    char separator;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class Separator : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(Separator, IsTheOneTheHeaderLineHoldsMost)
+{
+    EXPECT_EQ(cli::CsvSeparator(GetParam().text), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Separator,
+    testing::Values(SeparatorCase{"commas", "task,xA,yA\n1,\"5,5\",2\n", ','},
+                    SeparatorCase{"semicolons", "task;xA;yA\r\n1;5,5;2\r\n", ';'},
+                    SeparatorCase{"tabs", "task\txA\tyA\n1\t5,5\t2\n", '\t'},
+                    SeparatorCase{"after a byte-order mark and blank lines", "\xEF\xBB\xBF\r\n\ntask;xA\n", ';'},
+                    SeparatorCase{"a note with a comma in a semicolon header", "task;xA;yA;uwagi, notatki\n", ';'},
+                    SeparatorCase{"a note with a semicolon in a comma header", "task,xA,yA,uwagi; notatki\n", ','},
+                    SeparatorCase{"separators inside quotes", "\"a;b;c\",x,y\n", ','},
+                    SeparatorCase{"a quoted line end", "\"a\nb\";c;d\n", ';'},
+                    SeparatorCase{"only the first line counts", "task\n1;2;3\n", ','},
+                    SeparatorCase{"as many of each", "a;b,c\n", ','},
+                    SeparatorCase{"empty text", "", ','}));
+
 struct BrokenCase {
     std::string what;
     std::string text;
@@ -96,7 +137,7 @@ class BrokenRecord : public testing::TestWithParam<BrokenCase> {};
 // A broken record is reported on its own line; reading goes on with the next line.
 TEST_P(BrokenRecord, IsReportedAndTheNextLineReadOn)
 {
-    const std::vector<CsvRecord> records = ReadCsvRecords(GetParam().text);
+    const std::vector<CsvRecord> records = ReadCsvRecords(GetParam().text, ',');
     ASSERT_GE(records.size(), 2u);
     EXPECT_EQ(records[0].error, "");
     EXPECT_EQ(records[1].line, GetParam().line);

@@ -1,0 +1,63 @@
+#include "cli/batch_sheet.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "cli/batch_text.h"
+#include "cli/csv_records.h"
+#include "cli/workbook_sheet.h"
+#include "cli/zip_archive.h"
+#include "platform/number_text.h"
+
+namespace cli {
+namespace {
+
+BatchSheet CsvSheet(std::string_view bytes)
+{
+    const std::string text = BatchTextAsUtf8(bytes);
+    const char separator = CsvSeparator(text);
+    BatchSheet sheet{"line", {}};
+    for (CsvRecord& record : ReadCsvRecords(text, separator)) {
+        SheetRow row{record.line, {}, std::move(record.error)};
+        for (std::size_t i = 0; i < record.fields.size(); ++i)
+            row.cells.push_back({std::move(record.fields[i]), separator != ',' || record.quoted[i]});
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+std::variant<BatchSheet, std::string> WorkbookSheet(std::string_view bytes)
+{
+    auto read = ReadFirstSheet(bytes);
+    if (auto* error = std::get_if<std::string>(&read))
+        return std::move(*error);
+    BatchSheet sheet{"row", {}};
+    for (WorkbookRow& source : std::get<std::vector<WorkbookRow>>(read)) {
+        SheetRow row{source.number, {}, {}};
+        for (std::string& text : source.cells)
+            row.cells.push_back({std::move(text), false});
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+std::string NumberText(const SheetCell& cell)
+{
+    const std::string& text = cell.text;
+    if (!cell.decimalComma || std::count(text.begin(), text.end(), ',') != 1 || text.find('.') != std::string::npos)
+        return text;
+    std::string withPoint = text;
+    withPoint[text.find(',')] = '.';
+    return platform::ParseDouble(withPoint) ? withPoint : text;
+}
+
+std::variant<BatchSheet, std::string> ReadBatchSheet(std::string_view bytes)
+{
+    if (IsZipArchive(bytes))
+        return WorkbookSheet(bytes);
+    return CsvSheet(bytes);
+}
+
+}  // namespace cli
