@@ -141,10 +141,7 @@ void QtDevice::Polyline(std::span<const Point> points)
         painter_.setPen(pen);
         return;
     }
-    PenPixels line(pen_, VisibleArea());
-    std::vector<Rect> runs;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        line.AddSegment(points[i - 1], points[i], runs);
+    const std::vector<Rect> runs = PolylinePixels(pen_, VisibleArea(), points);
     if (runs.empty())
         return;
     std::vector<QRect> rects;

@@ -83,11 +83,7 @@ void WebDevice::Line(Point from, Point to)
 
 void WebDevice::Polyline(std::span<const Point> points)
 {
-    PenPixels line(pen_, {0, 0, width_, height_});
-    std::vector<Rect> runs;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        line.AddSegment(points[i - 1], points[i], runs);
-    for (const Rect& run : runs)
+    for (const Rect& run : PolylinePixels(pen_, {0, 0, width_, height_}, points))
         Fill(pen_.colour, run.left, run.top, run.right - run.left, run.bottom - run.top);
 }
 
