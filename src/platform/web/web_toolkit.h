@@ -7,8 +7,8 @@
 namespace platform {
 
 // The browser's toolkit: dialog windows are windows of the page, modal over the window they cover; the
-// message box and the file-name box are windows of the page too; a saved file becomes a download, and
-// printing goes through the browser's print dialog.
+// message box is a window of the page too, and the file-name box a dialog of its own template; a saved
+// file becomes a download, and printing goes through the browser's print dialog.
 class WebToolkit final : public Toolkit {
 public:
     // `applicationIcon`, the picture of the program's icon, stands for the window menu on caption bars.

@@ -20,7 +20,7 @@ namespace platform::web {
 class WindowFrame {
 public:
     struct Look {
-        std::string_view name;     // data-dialog: a template's id, "message", "save"
+        std::string_view name;     // data-dialog: a template's id, or "message"
         std::string_view role;     // "dialog" or "alertdialog"
         std::string_view caption;  // UTF-8
         bool captionBar = true;
