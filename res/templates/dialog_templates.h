@@ -4,6 +4,8 @@
 // order, measured in dialog units (platform/dialog_template.h). Each is named after the dialog class
 // that is built from it.
 
+#include <string_view>
+
 #include "platform/dialog_template.h"
 
 namespace templates {
@@ -42,5 +44,15 @@ extern const platform::DialogTemplate Wykres4;  // 153
 extern const platform::DialogTemplate Wykres5;  // 154
 extern const platform::DialogTemplate Wykres6;  // 150
 extern const platform::DialogTemplate Wykres7;  // 174, the operating states of exercise 6
+
+// The browser edition's own boxes, where the desktop shows its system's: the name a saved file is
+// downloaded under, typed into FileNameField; and the texts of the caption bar it draws on its windows
+// and of its message box.
+extern const platform::DialogTemplate FileNameBox;  // 200 "Zapisz jako"
+inline constexpr int FileNameField = 1001;
+inline constexpr std::string_view WindowMenuName = "Menu okna";
+inline constexpr std::string_view CloseBoxName = "Zamknij";
+inline constexpr std::string_view CloseBoxText = "\u00D7";
+inline constexpr std::string_view MessageBoxOk = "OK";
 
 }  // namespace templates

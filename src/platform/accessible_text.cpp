@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/dialog_template.h"
+#include "platform/control_kinds.h"
+#include "platform/mnemonics.h"
 
 namespace platform {
 namespace {
@@ -31,18 +32,6 @@ bool CentredOver(const DialogRect& rect, const DialogRect& column)
     return 2 * column.x <= middle && middle < 2 * (column.x + column.width);
 }
 
-// A button's text as it reads: "&&" shows one '&', and '&' before a letter only underlines it.
-std::string WithoutMnemonics(std::string_view text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -61,7 +50,7 @@ public:
         for (Index i = 0; i < controls_.size(); ++i)
             inRowOfFields_.push_back(Is(i, ControlKind::Text) && FindInRowOfFields(i));
         for (Index i = 0; i < controls_.size(); ++i)
-            headings_.push_back(IsStatic(i) ? std::nullopt : FindHeading(i));
+            headings_.push_back(IsStatic(controls_[i].kind) ? std::nullopt : FindHeading(i));
     }
 
     // The label of the field's row, then the field's unit.
@@ -105,12 +94,6 @@ public:
 
 private:
     bool Is(Index control, ControlKind kind) const { return controls_[control].kind == kind; }
-
-    bool IsStatic(Index control) const
-    {
-        return Is(control, ControlKind::GroupBox) || Is(control, ControlKind::Text) ||
-               Is(control, ControlKind::Picture) || Is(control, ControlKind::Icon) || Is(control, ControlKind::Frame);
-    }
 
     // The group boxes whose rectangles hold the control's, innermost first.
     std::vector<Index> FindBoxesAround(Index control) const

@@ -59,11 +59,10 @@ void DataExchange::Text(int id, std::string& windows1250)
     const std::optional<std::size_t> field = Field(id);
     if (!field)
         return;
-    DialogWindow& window = *dialog_.ScreenWindow();
     if (saveAndValidate_)
-        windows1250 = engine::Utf8ToWindows1250(window.Text(*field));
+        windows1250 = engine::Utf8ToWindows1250(dialog_.GetDlgItemText(id));
     else
-        window.SetText(*field, engine::Windows1250ToUtf8(windows1250));
+        dialog_.SetDlgItemText(id, engine::Windows1250ToUtf8(windows1250));
 }
 
 void DataExchange::Radio(int firstId, int& index)
@@ -108,7 +107,7 @@ void DataExchange::Refuse(std::size_t field, std::string_view message)
 {
     failed_ = true;
     MessageBox(message);
-    dialog_.ScreenWindow()->Focus(field, true);
+    dialog_.ScreenWindow()->Focus(field, DialogWindow::FocusMove::Select);
 }
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "platform/control_kinds.h"
 #include "platform/data_exchange.h"
+#include "platform/keyboard_rules.h"
+#include "platform/line_ends.h"
 #include "platform/modal_run.h"
 #include "platform/window.h"
 
@@ -54,9 +57,12 @@ int Dialog::DoModal()
             painters[*drawn->Index()] = drawn->Painter();
     }
     window_ = toolkit->CreateDialogWindow(*template_, DescribeDialog(*template_), painters,
-                                          [this](int id) { Command(id); });
-    if (OnInitDialog())
-        window_->FocusFirstTabStop();
+                                          {.clicked = [this](std::size_t control) { Clicked(control); },
+                                           .key = [this](DialogWindow::Key key) { KeyPressed(key); }});
+    if (OnInitDialog()) {
+        if (const std::optional<std::size_t> first = FirstTabStop(*template_))
+            window_->Focus(*first, DialogWindow::FocusMove::Tab);
+    }
     if (!ended_)
         RunModal(*this);
     window_.reset();
@@ -94,12 +100,20 @@ std::optional<std::size_t> Dialog::ControlIndex(int id) const
 std::string Dialog::GetDlgItemText(int id) const
 {
     const std::optional<std::size_t> index = ControlIndex(id);
-    return window_ && index ? window_->Text(*index) : std::string();
+    if (!window_ || !index)
+        return {};
+    std::string text = window_->Text(*index);
+    return template_->controls[*index].kind == ControlKind::MultiLineEdit ? WithCrLf(text) : text;
 }
 
 void Dialog::SetDlgItemText(int id, std::string_view text)
 {
-    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+    const std::optional<std::size_t> index = ControlIndex(id);
+    if (!window_ || !index)
+        return;
+    if (template_->controls[*index].kind == ControlKind::MultiLineEdit)
+        window_->SetText(*index, WithLf(text));
+    else
         window_->SetText(*index, text);
 }
 
@@ -154,6 +168,34 @@ Window& Dialog::OnPaint(int id, DialogWindow::PaintHandler paint)
         drawn = std::make_unique<DrawnControl>(*this, ControlIndex(id));
     drawn->SetPainter(std::move(paint));
     return *drawn;
+}
+
+void Dialog::Click(std::size_t control)
+{
+    if (window_ && IsUsable(template_->controls[control]))
+        window_->Click(control);
+}
+
+void Dialog::Clicked(std::size_t control)
+{
+    if (const int id = template_->controls[control].id; id != StaticId)
+        Command(id);
+}
+
+void Dialog::KeyPressed(DialogWindow::Key key)
+{
+    switch (key) {
+    case DialogWindow::Key::Enter:
+        if (const std::optional<std::size_t> button = ButtonForEnter(*template_, window_->FocusedControl()))
+            Click(*button);
+        else
+            Command(IdOk);
+        break;
+    case DialogWindow::Key::Escape:
+    case DialogWindow::Key::CloseBox:
+        Command(IdCancel);
+        break;
+    }
 }
 
 void Dialog::Command(int id)

@@ -101,6 +101,12 @@ private:
     friend void RunModal(Dialog& dialog);
     class DrawnControl;
 
+    // The dialog rules, the same on every toolkit: a click reaches only a control that is neither hidden
+    // nor disabled; Enter presses the button ButtonForEnter() names, or raises IdOk; Esc and the close
+    // box raise IdCancel.
+    void Click(std::size_t control);
+    void Clicked(std::size_t control);
+    void KeyPressed(DialogWindow::Key key);
     void Command(int id);
 
     const DialogTemplate* template_;

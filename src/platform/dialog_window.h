@@ -2,8 +2,10 @@
 
 // What the dialog layer asks of a windowing toolkit. A toolkit (the desktop's Qt, the browser's DOM) builds
 // the window of a dialog from its template and reports what the user does; everything else a dialog does
-// (its handlers, data exchange, the number rules, ending a modal run) is the toolkit-neutral code of
-// platform::Dialog. Controls are addressed by their position in the template, as ids may repeat.
+// (its handlers, data exchange, the number rules, ending a modal run, and the dialog rules: what Enter,
+// Esc and the close box do, where the focus starts, which controls take clicks, the line ends of
+// multi-line fields) is the toolkit-neutral code of platform::Dialog. Controls are addressed by their
+// position in the template, as ids may repeat.
 //
 // Screen readers: the dialog layer works out what a reader says of the window and of every control
 // (platform/accessible_text.h) and hands it to the toolkit, which shows it to the system's accessibility
@@ -33,11 +35,18 @@ struct DialogTemplate;
 // The window of one dialog while it is on screen, built with all of its template's controls.
 class DialogWindow {
 public:
-    // What the window reports: a button, radio button or check box was clicked (a check box or radio
-    // button has toggled itself first), or the window raised a command of its own: Esc and the close box
-    // raise IdCancel; Enter presses the push button that has the focus, else the default button, else
-    // raises IdOk.
-    using CommandHandler = std::function<void(int id)>;
+    // What the window reports of the user, for platform::Dialog to act on by the dialog rules.
+    enum class Key {
+        Enter,     // Enter that no control took for itself
+        Escape,    // Esc
+        CloseBox,  // the close box of the title bar
+    };
+    struct Events {
+        // A button, radio button or check box at this template position was clicked, by the user, a screen
+        // reader's action or Click(); a check box or radio button has toggled itself first.
+        std::function<void(std::size_t control)> clicked;
+        std::function<void(Key key)> key;
+    };
     // Paints a control the dialog draws itself: a device over its client area, and that area's size.
     using PaintHandler = std::function<void(Device& device, int width, int height)>;
 
@@ -50,25 +59,30 @@ public:
     // The window disappears at once; RunModal() returns once the handler that called this has returned.
     virtual void End() = 0;
 
-    // The text of a control in UTF-8: an edit field's contents (a multi-line field's with CR LF line
-    // ends), a button's or group box's caption, a static text; others have none.
+    // The text of a control in UTF-8: an edit field's contents (a multi-line field's with LF line ends,
+    // as the field holds them), a button's or group box's caption with its '&' marks, a static text;
+    // others have none.
     virtual std::string Text(std::size_t control) const = 0;
     virtual void SetText(std::size_t control, std::string_view text) = 0;
     // A check box or radio button; setting a radio button leaves the others of its group as they are.
     virtual bool Checked(std::size_t control) const = 0;
     virtual void SetChecked(std::size_t control, bool checked) = 0;
 
-    // Puts the focus on the first control that takes Tab, enabled and visible; an edit field gets its
-    // whole text selected.
-    virtual void FocusFirstTabStop() = 0;
-    // Puts the focus on a control; with `selectAll` an edit field's whole text is selected.
-    virtual void Focus(std::size_t control, bool selectAll) = 0;
+    // How the focus comes to a control.
+    enum class FocusMove {
+        Tab,      // as Tab brings it, the whole text of an edit field selected
+        Select,   // put there by the dialog, the whole text of an edit field selected
+        Pointer,  // as a click puts it, the text left unselected
+    };
+    virtual void Focus(std::size_t control, FocusMove move) = 0;
     // The control that has the focus or holds the widget that has it.
     virtual std::optional<std::size_t> FocusedControl() const = 0;
+    // The selected part of an edit field's text, with LF line ends.
     virtual std::string SelectedText(std::size_t control) const = 0;
 
-    // As the user does it: a click on a button, radio button or check box (a disabled or hidden one
-    // ignores it), Enter or Esc to the control with the focus, the close box of the title bar.
+    // As the user does it: a click on a button, radio button or check box (the dialog clicks only controls
+    // that are neither hidden nor disabled), Enter or Esc to the control with the focus, the close box of
+    // the title bar. Each is reported through the window's Events as the user's own would be.
     virtual void Click(std::size_t control) = 0;
     virtual void PressEnter() = 0;
     virtual void PressEscape() = 0;
@@ -100,11 +114,11 @@ public:
     // The window of a dialog built from `dialogTemplate`, owned by the dialog on screen, if any. The
     // window is a dialog to a screen reader, named and described by `texts.window`, and each control by
     // `texts.controls` at its template position. `painters` holds, per template position, the handler of
-    // a control the dialog draws itself (or an empty handler).
+    // a control the dialog draws itself (or an empty handler). What the user does goes to `events`.
     virtual std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                              const DialogAccessibleTexts& texts,
                                                              const std::vector<DialogWindow::PaintHandler>& painters,
-                                                             DialogWindow::CommandHandler command) = 0;
+                                                             DialogWindow::Events events) = 0;
     // A message box with an OK button; returns when the user has closed it. A screen reader is told it is
     // an alert named by `caption` and described by `text`, so that it reads the text at once.
     virtual void ShowMessageBox(std::string_view caption, std::string_view text) = 0;

@@ -1,6 +1,7 @@
 #include "platform/modal_run.h"
 
 #include "platform/dialog.h"
+#include "platform/line_ends.h"
 
 namespace platform {
 namespace {
@@ -31,13 +32,13 @@ std::string ModalRun::Text(int id) const
 void ModalRun::Click(int id) const
 {
     if (const std::optional<std::size_t> control = OnScreenControl(id))
-        dialog_.window_->Click(*control);
+        dialog_.Click(*control);
 }
 
 void ModalRun::Focus(int id) const
 {
     if (const std::optional<std::size_t> control = OnScreenControl(id))
-        dialog_.window_->Focus(*control, false);
+        dialog_.window_->Focus(*control, DialogWindow::FocusMove::Pointer);
 }
 
 int ModalRun::FocusId() const
@@ -49,7 +50,10 @@ int ModalRun::FocusId() const
 std::string ModalRun::SelectedText(int id) const
 {
     const std::optional<std::size_t> control = OnScreenControl(id);
-    return control ? dialog_.window_->SelectedText(*control) : std::string();
+    if (!control)
+        return {};
+    std::string selected = dialog_.window_->SelectedText(*control);
+    return dialog_.Template().controls[*control].kind == ControlKind::MultiLineEdit ? WithCrLf(selected) : selected;
 }
 
 void ModalRun::PressEnter() const

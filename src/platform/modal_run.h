@@ -37,7 +37,7 @@ public:
     // Replaces the text of an edit field, as typing it would.
     void Type(int id, std::string_view text) const;
     std::string Text(int id) const;
-    // Clicks a button, radio button or check box; a disabled one ignores it.
+    // Clicks a button, radio button or check box; a hidden or disabled one ignores it.
     void Click(int id) const;
     void Focus(int id) const;
     // The control with the focus; StaticId if none.

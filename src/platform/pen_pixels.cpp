@@ -94,6 +94,15 @@ void PenPixels::AddBrushed(const Rect& centre, std::vector<Rect>& runs) const
     }
 }
 
+std::vector<Rect> PolylinePixels(const Pen& pen, const Rect& visible, std::span<const Point> points)
+{
+    PenPixels line(pen, visible);
+    std::vector<Rect> runs;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        line.AddSegment(points[i - 1], points[i], runs);
+    return runs;
+}
+
 std::array<Point, 5> OutlineCorners(const Rect& rect)
 {
     return {{{rect.left, rect.top},

@@ -8,6 +8,7 @@
 // the join. Pens wider than MaxPenWidth draw that wide, wider than any page.
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,11 @@ private:
     std::vector<std::pair<int, int>> brush_;
     ThinLine centre_;
 };
+
+// The pixels inside `visible` of the polyline through `points` drawn with `pen`, as rectangles: each
+// segment as AddSegment() gives it, the pen's pattern running on from one into the next; fewer than two
+// points set none.
+std::vector<Rect> PolylinePixels(const Pen& pen, const Rect& visible, std::span<const Point> points);
 
 // The closed polyline round the outermost pixels of `rect`, corner to corner: drawn with a pen, it
 // outlines the rectangle.

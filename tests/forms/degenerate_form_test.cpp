@@ -199,7 +199,7 @@ TEST_P(DegenerateForm, FinishesPromptlyWithAReportOrThePreviousOneAndAChartThatP
             if (form.formId == 148) {
                 // The operating states' chart, behind a button the template hides.
                 platform::QtControl(run.GetDialog(), 1003)->setEnabled(true);
-                run.Click(1003);
+                platform::QtClick(run.GetDialog(), 1003);
             }
             run.PressEnter();
         } else if (run.TemplateId() == form.chartId || run.TemplateId() == 174) {

@@ -72,7 +72,7 @@ TEST_P(WorkedExample, GoesFromTheFieldsToTheReportItsFileAndTheChart)
             if (form.formId == 148) {
                 // The operating states' chart: filled by every computation, though its button is hidden.
                 platform::QtControl(run.GetDialog(), 1003)->setEnabled(true);
-                run.Click(1003);
+                platform::QtClick(run.GetDialog(), 1003);
             }
             run.PressEnter();
         } else if (run.TemplateId() == form.chartId) {

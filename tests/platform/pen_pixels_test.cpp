@@ -16,12 +16,8 @@ constexpr Rect Everywhere = {-1000, -1000, 1000, 1000};
 // The pixels a polyline through `points` sets.
 Pixels Drawn(const Pen& pen, const std::vector<Point>& points, Rect visible = Everywhere)
 {
-    PenPixels line(pen, visible);
-    std::vector<Rect> runs;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        line.AddSegment(points[i - 1], points[i], runs);
     Pixels pixels;
-    for (const Rect& run : runs)
+    for (const Rect& run : PolylinePixels(pen, visible, points))
         for (int y = run.top; y < run.bottom; ++y)
             for (int x = run.left; x < run.right; ++x)
                 pixels.insert({x, y});

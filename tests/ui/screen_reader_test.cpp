@@ -84,6 +84,7 @@ const std::map<int, Fields> FormFields = {
                 {{1018, Voltage, "Tor I i II"}, {1019, PhaseRadius, "Tor I i II"}},
                 {{1020, Voltage, "Tor III i IV"}, {1021, PhaseRadius, "Tor III i IV"}},
                 {{1022, EarthWireRadius, ""}, {1014, Spacing, ""}, {1023, BundleSpacing, ""}, Variant}})},
+    {200, {{1001, "Nazwa pliku:", ""}}},
 };
 
 QString Accessible(QWidget* widget, QAccessible::Text text)

@@ -180,7 +180,7 @@ void Session::ShowResults(platform::ModalRun& run, const forms_test::FormCase& f
     if (QWidget* states = platform::QtControl(run.GetDialog(), StatesButton); states && form.formId == 148) {
         // The operating states' chart, which no button of the program reaches.
         states->setEnabled(true);
-        run.Click(StatesButton);
+        platform::QtClick(run.GetDialog(), StatesButton);
     }
     run.PressEnter();
 }

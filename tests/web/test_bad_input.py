@@ -6,7 +6,8 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import PageTest, reference_cases, reference_report, shown_report
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, PageTest, reference_cases, reference_report,
+                         shown_report)
 
 CASE = reference_cases()[0]  # exercise 1
 
@@ -72,8 +73,8 @@ class BadInput(PageTest):
         pasted = "ąę" * 5000
         self.page.driver.execute_cdp_cmd("Input.insertText", {"text": pasted})
         self.page.click(132, 1000)
-        self.page.type("save", "name", "long.txt")
-        self.page.click("save", 1)
+        self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, "long.txt")
+        self.page.click(FILE_NAME_BOX, 1)
         self.assertEqual(self.page.downloaded("long.txt"), reference_report(CASE) + pasted.encode("cp1250"))
         self.assertEqual(self.page.value(132, 1001), shown_report(reference_report(CASE)) + pasted)
 

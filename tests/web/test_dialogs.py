@@ -6,7 +6,8 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import TITLED_INTRO_PAGE, Page, PageTest, pixels, reference_cases
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, TITLED_INTRO_PAGE, Page, PageTest, pixels,
+                         reference_cases)
 
 CASES = {case["form"]: case for case in reference_cases()}
 
@@ -137,12 +138,12 @@ class Saving(PageTest):
     def test_the_file_name_box_starts_empty_and_cancelled_saves_nothing(self):
         self.page.open_form(142)
         self.page.click(142, 1000)
-        for cancel in (lambda: self.page.click("save", 2), lambda: self.page.keys(Keys.ESCAPE)):
+        for cancel in (lambda: self.page.click(FILE_NAME_BOX, 2), lambda: self.page.keys(Keys.ESCAPE)):
             self.page.click(143, 1000)
-            self.assertEqual(self.page.value("save", "name"), "")
-            self.assertEqual(self.page.focused(), ("save", "name"))
+            self.assertEqual(self.page.value(FILE_NAME_BOX, FILE_NAME_FIELD), "")
+            self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
             cancel()
-            self.page.gone("save")
+            self.page.gone(FILE_NAME_BOX)
         self.page.click(143, 1)
         self.page.gone(143)
         self.assertEqual(list(self.page.downloads.iterdir()), [])

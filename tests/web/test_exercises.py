@@ -4,8 +4,8 @@ desktop's dialogs make of the same typing."""
 
 import unittest
 
-from trasol_page import (PageTest, line_pixel_differences, reference_cases, reference_chart,
-                         reference_printed_page, reference_report, shown_report)
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, PageTest, line_pixel_differences, reference_cases,
+                         reference_chart, reference_printed_page, reference_report, shown_report)
 
 
 class WorkedExamples(PageTest):
@@ -23,8 +23,8 @@ class WorkedExamples(PageTest):
 
                 page.click(case["results"], 1000)  # "Zapisz"
                 name = f"raport-{case['form']}.txt"
-                page.type("save", "name", name)
-                page.click("save", 1)
+                page.type(FILE_NAME_BOX, FILE_NAME_FIELD, name)
+                page.click(FILE_NAME_BOX, 1)
                 self.assertEqual(page.downloaded(name), expected)
 
                 page.click(case["results"], 1002)  # "Wykres"

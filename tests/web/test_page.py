@@ -9,7 +9,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import PAGE, PageTest, reference_cases
+from trasol_page import FILE_NAME_BOX, FILE_NAME_FIELD, PAGE, PageTest, reference_cases
 
 CASE = reference_cases()[5]  # exercise 6: the most curves
 
@@ -24,8 +24,8 @@ class Page(PageTest):
         page.fill_form(CASE)
         page.click(CASE["form"], 1000)
         page.click(CASE["results"], 1000)
-        page.type("save", "name", "raport.txt")
-        page.click("save", 1)
+        page.type(FILE_NAME_BOX, FILE_NAME_FIELD, "raport.txt")
+        page.click(FILE_NAME_BOX, 1)
         page.downloaded("raport.txt")
         page.click(CASE["results"], 1002)
         page.driver.execute_script(COUNT_PRINTS)

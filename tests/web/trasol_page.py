@@ -29,6 +29,9 @@ REFERENCE = pathlib.Path(os.environ["TRASOL_REFERENCE"])
 
 # The task selection's button of each exercise's form (the ids are not in exercise order).
 SELECTION_BUTTONS = {131: 1000, 138: 1002, 140: 1003, 142: 1001, 144: 1004, 148: 1005}
+# The browser's own box that asks for the name a saved file is downloaded under, and its name field.
+FILE_NAME_BOX = 200
+FILE_NAME_FIELD = 1001
 
 # How long anything may take to appear before a test fails: far above what the page needs.
 PATIENCE = 10.0

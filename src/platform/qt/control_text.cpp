@@ -4,8 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
-#include "platform/qt/multi_line_edit_control.h"
+#include <QPlainTextEdit>
 
 namespace platform {
 
@@ -13,8 +12,8 @@ QString ControlText(const QWidget& control)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
         return edit->text();
-    if (const auto* edit = qobject_cast<const MultiLineEditControl*>(&control))
-        return edit->text();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(&control))
+        return edit->toPlainText();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(&control))
@@ -28,8 +27,8 @@ void SetControlText(QWidget& control, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
         edit->setText(text);
-    else if (auto* edit = qobject_cast<MultiLineEditControl*>(&control))
-        edit->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(&control))
+        edit->setPlainText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(&control))

@@ -2,6 +2,8 @@
 
 // The desktop widgets of a dialog on screen, for the tests and tools that look at them as a user sees them.
 
+#include <QAbstractButton>
+
 #include "platform/dialog.h"
 #include "platform/qt/qt_dialog_window.h"
 
@@ -19,6 +21,14 @@ inline QWidget* QtControl(const Dialog& dialog, int id)
     QtDialogWindow* window = QtWindow(dialog);
     const std::optional<std::size_t> index = dialog.ControlIndex(id);
     return window && index ? window->Widget(*index) : nullptr;
+}
+
+// Clicks the button of control `id` as the toolkit takes a click, past the dialog's rule that a hidden or
+// disabled control takes none: for a test that has enabled such a control's widget itself.
+inline void QtClick(const Dialog& dialog, int id)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(QtControl(dialog, id)))
+        button->click();
 }
 
 // The id of the control that `widget` is or lies in; StaticId if none.

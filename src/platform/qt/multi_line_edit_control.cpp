@@ -15,16 +15,6 @@ MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(par
     setTabStopDistance(DialogUnitsToPixels({.width = 32}).width);
 }
 
-QString MultiLineEditControl::text() const
-{
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-}
-
-void MultiLineEditControl::setText(const QString& text)
-{
-    setPlainText(text);  // a CR LF pair makes one line break
-}
-
 void MultiLineEditControl::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

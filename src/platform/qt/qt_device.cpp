@@ -10,14 +10,11 @@
 #include <QPainter>
 #include <QPen>
 
+#include "platform/font_limits.h"
 #include "platform/pen_pixels.h"
 
 namespace platform {
 namespace {
-
-// Font sizes beyond this are drawn at this: a glyph larger than a printed page shows nothing more, and
-// outlines of that size would take the painter a long time to flatten.
-constexpr int MaxFontPixels = 8192;
 
 QColor ToQColor(Colour colour)
 {
@@ -62,7 +59,7 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
     const QFontMetricsF metrics(font);
     const double cell = metrics.ascent() + metrics.descent();
     const double pixels = cell > 0 ? cellHeight * (reference / cell) : cellHeight;
-    return std::clamp(qRound(pixels), 1, MaxFontPixels);
+    return LimitedFontPixels(pixels);
 }
 
 }  // namespace
@@ -102,7 +99,7 @@ Font QtDevice::SelectFont(Font font)
     QFont chosen = defaultFont_;
     if (!font.face.empty())
         chosen.setFamily(QString::fromStdString(font.face));
-    chosen.setWeight(font.weight > 0 ? static_cast<QFont::Weight>(std::min(font.weight, 1000)) : QFont::Normal);
+    chosen.setWeight(static_cast<QFont::Weight>(LimitedFontWeight(font.weight)));
     if (font.height > 0)
         chosen.setPixelSize(PixelSizeForCellHeight(chosen, font.height));
     painter_.setFont(chosen);
@@ -144,10 +141,7 @@ void QtDevice::Polyline(std::span<const Point> points)
         painter_.setPen(pen);
         return;
     }
-    PenPixels line(pen_, VisibleArea());
-    std::vector<Rect> runs;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        line.AddSegment(points[i - 1], points[i], runs);
+    const std::vector<Rect> runs = PolylinePixels(pen_, VisibleArea(), points);
     if (runs.empty())
         return;
     std::vector<QRect> rects;

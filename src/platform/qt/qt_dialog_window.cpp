@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocumentFragment>
 
 #include "platform/accessible_text.h"
-#include "platform/dialog_template.h"
+#include "platform/control_kinds.h"
 #include "platform/qt/control_text.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/standard_control.h"
@@ -55,22 +55,35 @@ void DrawRing(QPainter& painter, const QRect& area, int inset, const QColor& top
     painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
 }
 
-bool IsEnter(const QKeyEvent& event)
+// The dialog's keys, as reported: Enter from either key, Esc; pressed without modifiers.
+std::optional<DialogWindow::Key> DialogKey(const QKeyEvent& event)
 {
-    const bool enterKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    return enterKey && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return DialogWindow::Key::Enter;
+    case Qt::Key_Escape:
+        return DialogWindow::Key::Escape;
+    default:
+        return std::nullopt;
+    }
 }
 
-bool TakesTab(const QWidget& control)
+void GiveFocus(QWidget& control, DialogWindow::FocusMove move)
 {
-    return (control.focusPolicy() & Qt::TabFocus) != 0;
-}
-
-void GiveFocus(QWidget& control, Qt::FocusReason reason, bool selectAll)
-{
-    control.setFocus(reason);
-    if (!selectAll)
+    switch (move) {
+    case DialogWindow::FocusMove::Tab:
+        control.setFocus(Qt::TabFocusReason);
+        break;
+    case DialogWindow::FocusMove::Select:
+        control.setFocus(Qt::OtherFocusReason);
+        break;
+    case DialogWindow::FocusMove::Pointer:
+        control.setFocus(Qt::MouseFocusReason);
         return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
         edit->selectAll();
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(&control))
@@ -96,8 +109,8 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate)
 }
 
 QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
-                               const std::vector<PaintHandler>& painters, CommandHandler command, QWidget* owner)
-    : QDialog(owner, WindowFlags(dialogTemplate.frame)), command_(std::move(command))
+                               const std::vector<PaintHandler>& painters, Events events, QWidget* owner)
+    : QDialog(owner, WindowFlags(dialogTemplate.frame)), events_(std::move(events))
 {
     setModal(true);
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
@@ -132,17 +145,17 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         if (i < texts.controls.size())
             SetAccessible(*widget, texts.controls[i]);
         widget->lower();  // so that, where controls overlap, the earlier one stays on top
-        if (TakesTab(*widget)) {
+        if (TakesTab(control.kind)) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.id != StaticId) {
-            // A check box commands whenever it toggles itself: when clicked, and when a screen reader's
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // A check box reports whenever it toggles itself: when clicked, and when a screen reader's
             // action toggles it without a click. SetChecked() keeps it quiet.
-            const auto commands = control.kind == ControlKind::CheckBox ? &QAbstractButton::toggled
-                                                                        : &QAbstractButton::clicked;
-            connect(button, commands, this, [this, id = control.id] { command_(id); });
+            const auto reports = control.kind == ControlKind::CheckBox ? &QAbstractButton::toggled
+                                                                       : &QAbstractButton::clicked;
+            connect(button, reports, this, [this, i] { events_.clicked(i); });
         }
         controls_.push_back(widget);
         drawingAreas_.push_back(surface);
@@ -226,20 +239,10 @@ void QtDialogWindow::SetChecked(std::size_t control, bool checked)
         group->setExclusive(true);
 }
 
-void QtDialogWindow::FocusFirstTabStop()
-{
-    for (QWidget* control : controls_) {
-        if (TakesTab(*control) && control->isEnabled() && !control->isHidden()) {
-            GiveFocus(*control, Qt::TabFocusReason, true);
-            return;
-        }
-    }
-}
-
-void QtDialogWindow::Focus(std::size_t control, bool selectAll)
+void QtDialogWindow::Focus(std::size_t control, FocusMove move)
 {
     if (QWidget* widget = Widget(control))
-        GiveFocus(*widget, selectAll ? Qt::OtherFocusReason : Qt::MouseFocusReason, selectAll);
+        GiveFocus(*widget, move);
 }
 
 std::optional<std::size_t> QtDialogWindow::FocusedControl() const
@@ -253,7 +256,7 @@ std::string QtDialogWindow::SelectedText(std::size_t control) const
     if (const auto* edit = qobject_cast<QLineEdit*>(widget))
         return edit->selectedText().toStdString();
     if (const auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return edit->textCursor().selectedText().toStdString();
+        return edit->textCursor().selection().toPlainText().toStdString();
     return {};
 }
 
@@ -323,9 +326,10 @@ void QtDialogWindow::AddToMenu(QAction* action)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+// QDialog rejects when its close box is clicked.
 void QtDialogWindow::reject()
 {
-    command_(IdCancel);
+    events_.key(Key::CloseBox);
 }
 
 void QtDialogWindow::paintEvent(QPaintEvent* event)
@@ -340,23 +344,13 @@ void QtDialogWindow::paintEvent(QPaintEvent* event)
     DrawRing(painter, rect(), 1, palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }
 
+// Enter and Esc reach the window when the control with the focus leaves them: the dialog decides.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsEnter(*event)) {
+    if (const std::optional<Key> key = DialogKey(*event))
+        events_.key(*key);
+    else
         QDialog::keyPressEvent(event);
-        return;
-    }
-    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-        focused->click();
-        return;
-    }
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->isDefault() && !button->isHidden()) {
-            button->click();
-            return;
-        }
-    }
-    command_(IdOk);
 }
 
 // Sends the key to the control with the focus, as the keyboard does.

@@ -14,14 +14,14 @@ struct DialogTemplate;
 // client size, and one widget per template control, in tab order, where controls overlapping keep the
 // earlier one on top, each named and described to screen readers by the texts it is given. A window
 // without a title bar draws the raised edge of a modal dialog frame around its client area itself, so
-// that its edge shows on any desktop. Esc and the close box raise Cancel; Enter presses the push button
-// that has the focus, else the default button, else raises OK.
+// that its edge shows on any desktop. Clicks, Enter, Esc and the close box are reported to the dialog,
+// which acts on them.
 class QtDialogWindow final : public QDialog, public DialogWindow {
     Q_OBJECT
 
 public:
     QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
-                   const std::vector<PaintHandler>& painters, CommandHandler command, QWidget* owner);
+                   const std::vector<PaintHandler>& painters, Events events, QWidget* owner);
 
     // The widget of the control at `index` of the template, and the position of the control that is or
     // holds `widget` (nothing if none).
@@ -35,8 +35,7 @@ public:
     void SetText(std::size_t control, std::string_view text) override;
     bool Checked(std::size_t control) const override;
     void SetChecked(std::size_t control, bool checked) override;
-    void FocusFirstTabStop() override;
-    void Focus(std::size_t control, bool selectAll) override;
+    void Focus(std::size_t control, FocusMove move) override;
     std::optional<std::size_t> FocusedControl() const override;
     std::string SelectedText(std::size_t control) const override;
     void Click(std::size_t control) override;
@@ -63,7 +62,7 @@ private:
     void PressKey(int key);
     void AddToMenu(QAction* action);
 
-    CommandHandler command_;
+    Events events_;
     std::vector<QWidget*> controls_;        // per template control
     std::vector<Window*> drawingAreas_;     // per template control: the area a painter draws, or null
 };

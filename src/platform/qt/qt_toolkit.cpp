@@ -27,9 +27,9 @@ void KeepNoDialogSettings()
 std::unique_ptr<DialogWindow> QtToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                             const DialogAccessibleTexts& texts,
                                                             const std::vector<DialogWindow::PaintHandler>& painters,
-                                                            DialogWindow::CommandHandler command)
+                                                            DialogWindow::Events events)
 {
-    return std::make_unique<QtDialogWindow>(dialogTemplate, texts, painters, std::move(command),
+    return std::make_unique<QtDialogWindow>(dialogTemplate, texts, painters, std::move(events),
                                             QApplication::activeModalWidget());
 }
 

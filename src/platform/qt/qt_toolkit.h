@@ -13,7 +13,7 @@ public:
     std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                      const DialogAccessibleTexts& texts,
                                                      const std::vector<DialogWindow::PaintHandler>& painters,
-                                                     DialogWindow::CommandHandler command) override;
+                                                     DialogWindow::Events events) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
     std::optional<std::filesystem::path> AskSaveFileName() override;
     std::unique_ptr<Printer> ChoosePrinter() override;

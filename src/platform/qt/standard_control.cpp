@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/control_kinds.h"
 #include "platform/qt/check_box_control.h"
-#include "platform/dialog_template.h"
 #include "platform/qt/frame_control.h"
 #include "platform/qt/group_box_control.h"
 #include "platform/qt/multi_line_edit_control.h"
@@ -14,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int IconSize = 32;  // the system's large icon, as dialogs show it
 
 QPushButton* CreatePushButton(const QString& text, bool isDefault, QWidget* parent)
 {
@@ -80,17 +78,11 @@ QWidget* CreateWidget(const Control& control, QWidget* parent)
     case ControlKind::Picture:
         return new PictureControl(control.picture, parent);
     case ControlKind::Icon:
-        return new PictureControl(control.picture, parent, QSize(IconSize, IconSize));
+        return new PictureControl(control.picture, parent, QSize(IconPixels, IconPixels));
     case ControlKind::Frame:
         return new FrameControl(parent);
     }
     return new QWidget(parent);
-}
-
-bool IsStatic(ControlKind kind)
-{
-    return kind == ControlKind::GroupBox || kind == ControlKind::Text || kind == ControlKind::Picture ||
-           kind == ControlKind::Icon || kind == ControlKind::Frame;
 }
 
 }  // namespace
@@ -100,8 +92,7 @@ QWidget* CreateStandardControl(const Control& control, QWidget* parent)
     QWidget* widget = CreateWidget(control, parent);
     const PixelRect rect = DialogUnitsToPixels(control.rect);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
-    const bool picture = control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
-    if (picture && widget->sizeHint().isValid())
+    if (IsPicture(control.kind) && widget->sizeHint().isValid())
         widget->resize(widget->sizeHint());
     // Static controls are only drawn: clicks go through them to whatever lies below.
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, IsStatic(control.kind));

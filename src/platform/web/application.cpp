@@ -8,7 +8,7 @@ namespace platform {
 // The page has set the program's name from its own file name (start.js); numbers are read and written in
 // the C locale, the only one the browser's C library has.
 struct Application::Session {
-    Session() : installation(toolkit) {}
+    explicit Session(int icon) : toolkit(icon), installation(toolkit) {}
     // The program has ended: the page says so.
     ~Session() { trasol_page_end(); }
 
@@ -16,7 +16,7 @@ struct Application::Session {
     ToolkitInstallation installation;
 };
 
-Application::Application(int&, char**, int icon) : session_(std::make_unique<Session>())
+Application::Application(int&, char**, int icon) : session_(std::make_unique<Session>(icon))
 {
     trasol_page_set_icon(icon);
 }

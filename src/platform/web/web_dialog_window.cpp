@@ -3,58 +3,22 @@
 #include <string>
 
 #include "platform/accessible_text.h"
-#include "platform/dialog_template.h"
-#include "platform/web/canvas_area.h"
-#include "platform/web/mnemonics.h"
+#include "platform/control_kinds.h"
+#include "platform/mnemonics.h"
+#include "platform/web/drawing_surface.h"
 #include "platform/web/page_functions.h"
 
 namespace platform {
 namespace {
 
-bool IsPushButton(ControlKind kind)
-{
-    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton;
-}
-
-bool IsEdit(ControlKind kind)
-{
-    return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit;
-}
-
-bool IsChoice(ControlKind kind)
-{
-    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
-
-// A static text shows its text as it is; buttons and group boxes leave out the '&' of their mnemonic.
-bool IsStaticText(ControlKind kind)
-{
-    return kind == ControlKind::Text;
-}
-
-// A multi-line field shows LF line ends and is read with CR LF, as the dialogs keep their texts.
-std::string WithLineEnds(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.substr(at, from.size()) == from) {
-            result += to;
-            at += from.size();
-        } else {
-            result += text[at++];
-        }
-    }
-    return result;
-}
-
-web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std::string& name)
+web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std::string& name, int menuIcon)
 {
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
     return {.name = name,
             .role = "dialog",
             .caption = dialogTemplate.caption,
             .captionBar = dialogTemplate.frame == DialogFrame::Caption,
+            .menuIcon = menuIcon,
             .width = client.width,
             .height = client.height,
             .fontPixels = FontPixels(dialogTemplate.font.points)};
@@ -62,13 +26,13 @@ web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std
 
 }  // namespace
 
-WebDialogWindow::WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dialogTemplate,
+WebDialogWindow::WebDialogWindow(web::EventLoop& loop, int menuIcon, const DialogTemplate& dialogTemplate,
                                  const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters,
-                                 CommandHandler command)
+                                 Events events)
     : loop_(loop),
       template_(dialogTemplate),
-      command_(std::move(command)),
-      frame_(loop, FrameLook(dialogTemplate, std::to_string(dialogTemplate.id)), [this] { Close(); })
+      events_(std::move(events)),
+      frame_(loop, FrameLook(dialogTemplate, std::to_string(dialogTemplate.id), menuIcon), [this] { Close(); })
 {
     frame_.DescribeWindow(texts.window);
     CreateControls(texts, painters);
@@ -87,16 +51,16 @@ void WebDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const s
         const std::vector<std::size_t> group =
             control.kind == ControlKind::RadioButton ? RadioGroup(template_, i) : std::vector<std::size_t>();
         const std::string radioGroup = group.empty() ? std::string() : radioPrefix + std::to_string(group.front());
-        web::ControlElements elements = web::CreateControlElements(control, i, radioGroup);
-        std::unique_ptr<CanvasArea> area;
+        web::ControlElements elements = web::CreateStandardControl(control, i, radioGroup);
+        std::unique_ptr<DrawingSurface> area;
         if (i < painters.size() && painters[i]) {
             const PixelRect rect = DialogUnitsToPixels(control.rect);
-            area = std::make_unique<CanvasArea>(loop_, painters[i], rect.width - 2 * FrameEdgeWidth,
-                                                rect.height - 2 * FrameEdgeWidth);
+            area = std::make_unique<DrawingSurface>(loop_, painters[i], rect.width - 2 * FrameEdgeWidth,
+                                                    rect.height - 2 * FrameEdgeWidth);
             elements.box.Append(area->Canvas());
         }
-        if (control.id != StaticId && (IsPushButton(control.kind) || IsChoice(control.kind)))
-            frame_.Listen(elements.Interactive(), "click", "", [this, id = control.id] { command_(id); });
+        if (IsPushButton(control.kind) || IsChoice(control.kind))
+            frame_.Listen(elements.Interactive(), "click", "", [this, i] { events_.clicked(i); });
         frame_.Client().Append(elements.box);
         controls_.push_back(std::move(elements));
         captions_.emplace_back(control.text);
@@ -138,9 +102,8 @@ std::string WebDialogWindow::Text(std::size_t control) const
     const ControlKind kind = template_.controls[control].kind;
     switch (kind) {
     case ControlKind::Edit:
-        return controls_[control].box.Value();
     case ControlKind::MultiLineEdit:
-        return WithLineEnds(controls_[control].box.Value(), "\n", "\r\n");
+        return controls_[control].box.Value();
     case ControlKind::Picture:
     case ControlKind::Icon:
     case ControlKind::Frame:
@@ -157,10 +120,8 @@ void WebDialogWindow::SetText(std::size_t control, std::string_view text)
     const ControlKind kind = template_.controls[control].kind;
     switch (kind) {
     case ControlKind::Edit:
-        controls_[control].box.SetValue(text);
-        break;
     case ControlKind::MultiLineEdit:
-        controls_[control].box.SetValue(WithLineEnds(text, "\r\n", "\n"));
+        controls_[control].box.SetValue(text);
         break;
     case ControlKind::Picture:
     case ControlKind::Icon:
@@ -168,7 +129,7 @@ void WebDialogWindow::SetText(std::size_t control, std::string_view text)
         break;
     default:
         captions_[control] = text;
-        controls_[control].TextHolder().SetText(IsStaticText(kind) ? std::string(text) : web::WithoutMnemonics(text));
+        controls_[control].TextHolder().SetText(ShownText(kind, text));
         break;
     }
 }
@@ -186,20 +147,10 @@ void WebDialogWindow::SetChecked(std::size_t control, bool checked)
         controls_[control].input.SetChecked(checked);
 }
 
-void WebDialogWindow::FocusFirstTabStop()
-{
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (TakesFocus(i) && IsUsable(i)) {
-            Focus(i, true);
-            return;
-        }
-    }
-}
-
-void WebDialogWindow::Focus(std::size_t control, bool selectAll)
+void WebDialogWindow::Focus(std::size_t control, FocusMove move)
 {
     if (control < controls_.size())
-        controls_[control].Interactive().Focus(selectAll && IsEdit(template_.controls[control].kind));
+        controls_[control].Interactive().Focus(move != FocusMove::Pointer && IsEdit(template_.controls[control].kind));
 }
 
 std::optional<std::size_t> WebDialogWindow::FocusedControl() const
@@ -217,49 +168,37 @@ std::string WebDialogWindow::SelectedText(std::size_t control) const
 {
     if (control >= controls_.size() || !IsEdit(template_.controls[control].kind))
         return {};
-    return WithLineEnds(controls_[control].box.SelectedText(), "\n", "\r\n");
+    return controls_[control].box.SelectedText();
 }
 
+// A click toggles a check box, checks a radio button, and is reported as the user's own is.
 void WebDialogWindow::Click(std::size_t control)
 {
-    if (control >= controls_.size() || !IsUsable(control))
+    if (control >= controls_.size())
         return;
-    const Control& clicked = template_.controls[control];
-    if (clicked.kind == ControlKind::CheckBox)
+    const ControlKind kind = template_.controls[control].kind;
+    if (kind == ControlKind::CheckBox)
         SetChecked(control, !Checked(control));
-    else if (clicked.kind == ControlKind::RadioButton)
+    else if (kind == ControlKind::RadioButton)
         SetChecked(control, true);
-    else if (!IsPushButton(clicked.kind))
+    else if (!IsPushButton(kind))
         return;
-    if (clicked.id != StaticId)
-        command_(clicked.id);
+    events_.clicked(control);
 }
 
 void WebDialogWindow::PressEnter()
 {
-    const std::optional<std::size_t> focused = FocusedControl();
-    if (focused && IsPushButton(template_.controls[*focused].kind)) {
-        Click(*focused);
-        return;
-    }
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (template_.controls[i].kind == ControlKind::DefaultPushButton &&
-            !HasStyle(template_.controls[i].style, ControlStyle::Hidden)) {
-            Click(i);
-            return;
-        }
-    }
-    command_(IdOk);
+    events_.key(Key::Enter);
 }
 
 void WebDialogWindow::PressEscape()
 {
-    command_(IdCancel);
+    events_.key(Key::Escape);
 }
 
 void WebDialogWindow::Close()
 {
-    command_(IdCancel);
+    events_.key(Key::CloseBox);
 }
 
 void WebDialogWindow::Invalidate(std::size_t control)
@@ -280,7 +219,7 @@ void WebDialogWindow::SetAccessibleText(std::size_t control, const AccessibleTex
     if (control >= controls_.size())
         return;
     const ControlKind kind = template_.controls[control].kind;
-    if (kind != ControlKind::Text && kind != ControlKind::Picture && kind != ControlKind::Icon)
+    if (kind != ControlKind::Text && !IsPicture(kind))
         frame_.Describe(controls_[control].Interactive(), text);
 }
 
@@ -297,19 +236,6 @@ void WebDialogWindow::AppendMenuSeparator()
 void WebDialogWindow::AppendMenuEntry(std::string_view text, std::function<void()> command)
 {
     frame_.AddMenuEntry(text, std::move(command));
-}
-
-// Hidden and disabled controls take neither the focus nor clicks; nothing shows or enables them later.
-bool WebDialogWindow::IsUsable(std::size_t control) const
-{
-    const ControlStyle style = template_.controls[control].style;
-    return !HasStyle(style, ControlStyle::Hidden) && !HasStyle(style, ControlStyle::Disabled);
-}
-
-bool WebDialogWindow::TakesFocus(std::size_t control) const
-{
-    const ControlKind kind = template_.controls[control].kind;
-    return IsPushButton(kind) || IsChoice(kind) || IsEdit(kind);
 }
 
 }  // namespace platform

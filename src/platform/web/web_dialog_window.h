@@ -4,22 +4,22 @@
 #include <vector>
 
 #include "platform/dialog_window.h"
-#include "platform/web/control_elements.h"
+#include "platform/web/standard_control.h"
 #include "platform/web/window_frame.h"
 
 namespace platform {
 
-class CanvasArea;
+class DrawingSurface;
 
 // The window of a dialog in the browser: a window of the page (web::WindowFrame) with the template's
 // caption, the client area of its size in dialog units, the template's font, and the elements of every
-// control, in tab order, where controls overlapping keep the earlier one on top. The close box and Esc
-// raise Cancel; Enter presses the push button that has the focus, else the default button, else raises
-// OK.
+// control, in tab order, where controls overlapping keep the earlier one on top. Clicks, Enter, Esc and
+// the close box are reported to the dialog, which acts on them.
 class WebDialogWindow final : public DialogWindow {
 public:
-    WebDialogWindow(web::EventLoop& loop, const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
-                    const std::vector<PaintHandler>& painters, CommandHandler command);
+    // `menuIcon` is the picture that stands for the window menu on the caption bar.
+    WebDialogWindow(web::EventLoop& loop, int menuIcon, const DialogTemplate& dialogTemplate,
+                    const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters, Events events);
     ~WebDialogWindow() override;
 
     void RunModal() override;
@@ -29,8 +29,7 @@ public:
     void SetText(std::size_t control, std::string_view text) override;
     bool Checked(std::size_t control) const override;
     void SetChecked(std::size_t control, bool checked) override;
-    void FocusFirstTabStop() override;
-    void Focus(std::size_t control, bool selectAll) override;
+    void Focus(std::size_t control, FocusMove move) override;
     std::optional<std::size_t> FocusedControl() const override;
     std::string SelectedText(std::size_t control) const override;
     void Click(std::size_t control) override;
@@ -47,16 +46,15 @@ public:
 private:
     void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
     void ListenToKeys();
-    bool IsUsable(std::size_t control) const;
-    bool TakesFocus(std::size_t control) const;
 
     web::EventLoop& loop_;
     const DialogTemplate& template_;
-    CommandHandler command_;
+    Events events_;
     web::WindowFrame frame_;
-    std::vector<web::ControlElements> controls_;          // per template control
-    std::vector<std::string> captions_;                    // per template control: its text, '&' included
-    std::vector<std::unique_ptr<CanvasArea>> drawingAreas_;  // per template control: the area a painter draws, or null
+    std::vector<web::ControlElements> controls_;  // per template control
+    std::vector<std::string> captions_;           // per template control: its text, '&' included
+    // Per template control: the area a painter draws, or null.
+    std::vector<std::unique_ptr<DrawingSurface>> drawingAreas_;
     bool ended_ = false;
 };
 

@@ -20,7 +20,7 @@ int WebPrinter::StartDoc(const std::string& name)
     canvas_.SetAttribute("class", "printed-page");
     canvas_.SetAttribute("width", std::to_string(Width));
     canvas_.SetAttribute("height", std::to_string(Height));
-    device_ = std::make_unique<CanvasDevice>(canvas_, Width, Height);
+    device_ = std::make_unique<WebDevice>(canvas_, Width, Height);
     // The paper is white.
     const PenScope noOutline(*device_, {.style = NoPen});
     const BrushScope paper(*device_, {.colour = Rgb(255, 255, 255)});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/printer.h"
-#include "platform/web/canvas_device.h"
+#include "platform/web/web_device.h"
 #include "platform/web/page.h"
 
 namespace platform {
@@ -33,7 +33,7 @@ public:
 private:
     std::string documentName_;
     web::Element canvas_;
-    std::unique_ptr<CanvasDevice> device_;
+    std::unique_ptr<WebDevice> device_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/web/web_toolkit.h"
 
-#include "platform/web/own_windows.h"
+#include "platform/web/file_name_dialog.h"
+#include "platform/web/message_box_window.h"
 #include "platform/web/web_dialog_window.h"
 #include "platform/web/web_printer.h"
 
@@ -9,22 +10,23 @@ namespace platform {
 std::unique_ptr<DialogWindow> WebToolkit::CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                              const DialogAccessibleTexts& texts,
                                                              const std::vector<DialogWindow::PaintHandler>& painters,
-                                                             DialogWindow::CommandHandler command)
+                                                             DialogWindow::Events events)
 {
-    return std::make_unique<WebDialogWindow>(loop_, dialogTemplate, texts, painters, std::move(command));
+    return std::make_unique<WebDialogWindow>(loop_, applicationIcon_, dialogTemplate, texts, painters,
+                                             std::move(events));
 }
 
 void WebToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
 {
-    web::RunMessageBox(loop_, caption, text);
+    web::RunMessageBox(loop_, applicationIcon_, caption, text);
 }
 
 std::optional<std::filesystem::path> WebToolkit::AskSaveFileName()
 {
-    const std::optional<std::string> name = web::RunSaveNameBox(loop_);
-    if (!name)
+    web::FileNameDialog dialog;
+    if (dialog.DoModal() != IdOk)
         return std::nullopt;
-    return downloads_.Prepare(*name);
+    return downloads_.Prepare(dialog.Name());
 }
 
 std::unique_ptr<Printer> WebToolkit::ChoosePrinter()

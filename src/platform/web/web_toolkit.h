@@ -7,14 +7,17 @@
 namespace platform {
 
 // The browser's toolkit: dialog windows are windows of the page, modal over the window they cover; the
-// message box and the file-name box are windows of the page too; a saved file becomes a download, and
-// printing goes through the browser's print dialog.
+// message box is a window of the page too, and the file-name box a dialog of its own template; a saved
+// file becomes a download, and printing goes through the browser's print dialog.
 class WebToolkit final : public Toolkit {
 public:
+    // `applicationIcon`, the picture of the program's icon, stands for the window menu on caption bars.
+    explicit WebToolkit(int applicationIcon) : applicationIcon_(applicationIcon) {}
+
     std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
                                                      const DialogAccessibleTexts& texts,
                                                      const std::vector<DialogWindow::PaintHandler>& painters,
-                                                     DialogWindow::CommandHandler command) override;
+                                                     DialogWindow::Events events) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
     // A path in the page's memory: what is written there is downloaded under the name the user typed.
     std::optional<std::filesystem::path> AskSaveFileName() override;
@@ -22,6 +25,7 @@ public:
     std::unique_ptr<Printer> ChoosePrinter() override;
 
 private:
+    int applicationIcon_;
     web::EventLoop loop_;
     web::Downloads downloads_{loop_};
 };

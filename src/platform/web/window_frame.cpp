@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/web/mnemonics.h"
+#include "platform/mnemonics.h"
 #include "platform/web/page_functions.h"
+#include "templates/dialog_templates.h"
 
 namespace platform::web {
 namespace {
 
-constexpr int MenuIconPicture = 128;  // the application's icon stands for the window menu
 constexpr int MenuIconSize = 16;
 
 std::string Pixels(int pixels)
@@ -27,7 +27,7 @@ WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action cl
     frame_.SetAttribute("aria-modal", "true");
     frame_.SetAttribute("data-dialog", look.name);
     if (look.captionBar)
-        BuildCaptionBar(std::move(close));
+        BuildCaptionBar(look.menuIcon, std::move(close));
     client_.SetAttribute("class", "client");
     if (look.width > 0 && look.height > 0) {
         client_.SetStyle("width", Pixels(look.width));
@@ -46,7 +46,7 @@ WindowFrame::~WindowFrame()
 
 // The window menu's button (shown once the menu has entries), the caption, the close box, and the menu
 // that opens under the button. Neither button takes the focus from the window's controls.
-void WindowFrame::BuildCaptionBar(EventLoop::Action close)
+void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
 {
     Element bar("div");
     bar.SetAttribute("class", "caption-bar");
@@ -55,11 +55,11 @@ void WindowFrame::BuildCaptionBar(EventLoop::Action close)
     menuButton_.SetAttribute("class", "menu-button");
     menuButton_.SetAttribute("tabindex", "-1");
     menuButton_.SetAttribute("aria-haspopup", "menu");
-    menuButton_.SetAttribute("aria-label", "Menu okna");
+    menuButton_.SetAttribute("aria-label", templates::WindowMenuName);
     menuButton_.SetFlag("hidden", true);
     Element icon("span");
     icon.SetAttribute("class", "menu-icon");
-    trasol_page_show_picture(icon.Number(), MenuIconPicture, MenuIconSize, MenuIconSize);
+    trasol_page_show_picture(icon.Number(), menuIcon, MenuIconSize, MenuIconSize);
     menuButton_.Append(icon);
     bar.Append(menuButton_);
     Listen(menuButton_, "click", "", [this] { ToggleMenu(); });
@@ -73,8 +73,8 @@ void WindowFrame::BuildCaptionBar(EventLoop::Action close)
     closeBox.SetAttribute("type", "button");
     closeBox.SetAttribute("class", "close-box");
     closeBox.SetAttribute("tabindex", "-1");
-    closeBox.SetAttribute("aria-label", "Zamknij");
-    closeBox.SetText("\u00D7");
+    closeBox.SetAttribute("aria-label", templates::CloseBoxName);
+    closeBox.SetText(templates::CloseBoxText);
     Listen(closeBox, "click", "", std::move(close));
     bar.Append(closeBox);
     frame_.Append(bar);

@@ -20,10 +20,11 @@ namespace platform::web {
 class WindowFrame {
 public:
     struct Look {
-        std::string_view name;     // data-dialog: a template's id, "message", "save"
+        std::string_view name;     // data-dialog: a template's id, or "message"
         std::string_view role;     // "dialog" or "alertdialog"
         std::string_view caption;  // UTF-8
         bool captionBar = true;
+        int menuIcon = 0;  // the picture on the window menu's button
         int width = 0;  // the client area in pixels; 0 × 0: as large as its contents
         int height = 0;
         int fontPixels = 0;  // the client area's font size; 0: the page's
@@ -64,7 +65,7 @@ public:
     bool IsOpen() const { return layer_ != 0; }
 
 private:
-    void BuildCaptionBar(EventLoop::Action close);
+    void BuildCaptionBar(int menuIcon, EventLoop::Action close);
     void ToggleMenu();
 
     EventLoop& loop_;

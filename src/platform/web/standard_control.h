@@ -26,6 +26,6 @@ struct ControlElements {
 // Builds the elements of `control`, the control at `position` of its template, with its text; the
 // radio buttons of one group share `radioGroup` as their name. Ids, order, focus and commands are the
 // dialog window's.
-ControlElements CreateControlElements(const Control& control, std::size_t position, const std::string& radioGroup);
+ControlElements CreateStandardControl(const Control& control, std::size_t position, const std::string& radioGroup);
 
 }  // namespace platform::web

@@ -13,12 +13,12 @@ namespace platform {
 //
 // Pixels are gathered into runs of one colour and handed to the canvas together, before any text and
 // when the device goes, so that what is drawn later lies over what was drawn before.
-class CanvasDevice final : public Device {
+class WebDevice final : public Device {
 public:
-    CanvasDevice(const web::Element& canvas, int width, int height);
-    ~CanvasDevice() override;
-    CanvasDevice(const CanvasDevice&) = delete;
-    CanvasDevice& operator=(const CanvasDevice&) = delete;
+    WebDevice(const web::Element& canvas, int width, int height);
+    ~WebDevice() override;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
 
     // Makes the whole canvas transparent.
     void Erase();

@@ -1,6 +1,6 @@
-#include "platform/web/mnemonics.h"
+#include "platform/mnemonics.h"
 
-namespace platform::web {
+namespace platform {
 
 std::string WithoutMnemonics(std::string_view text)
 {
@@ -14,4 +14,9 @@ std::string WithoutMnemonics(std::string_view text)
     return shown;
 }
 
-}  // namespace platform::web
+std::string ShownText(ControlKind kind, std::string_view text)
+{
+    return kind == ControlKind::Text ? std::string(text) : WithoutMnemonics(text);
+}
+
+}  // namespace platform

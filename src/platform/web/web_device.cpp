@@ -1,10 +1,11 @@
-#include "platform/web/canvas_device.h"
+#include "platform/web/web_device.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "platform/font_limits.h"
 #include "platform/pen_pixels.h"
 #include "platform/web/page_functions.h"
 
@@ -16,13 +17,12 @@ constexpr double EmUnits = 2048;
 constexpr double AscentUnits = 1854;
 constexpr double DescentUnits = 434;
 constexpr double DefaultCellHeight = 13;  // the dialog font's
-constexpr int MaxFontPixels = 8192;       // as on the desktop: a glyph larger than a page shows nothing more
 
 // The em size whose cell, ascent plus descent, comes nearest to `cellHeight`.
 int EmPixels(int cellHeight)
 {
     const double cell = cellHeight > 0 ? cellHeight : DefaultCellHeight;
-    return std::clamp(static_cast<int>(std::lround(cell * EmUnits / (AscentUnits + DescentUnits))), 1, MaxFontPixels);
+    return LimitedFontPixels(cell * EmUnits / (AscentUnits + DescentUnits));
 }
 
 // The ascent a font of `emPixels` is drawn with, whole pixels as a hinted font has them.
@@ -33,65 +33,61 @@ double AscentPixels(int emPixels)
 
 }  // namespace
 
-CanvasDevice::CanvasDevice(const web::Element& canvas, int width, int height)
+WebDevice::WebDevice(const web::Element& canvas, int width, int height)
     : canvas_(canvas), width_(width), height_(height)
 {
 }
 
-CanvasDevice::~CanvasDevice()
+WebDevice::~WebDevice()
 {
     Flush();
 }
 
-void CanvasDevice::Erase()
+void WebDevice::Erase()
 {
     runs_.clear();
     trasol_canvas_clear(canvas_.Number());
 }
 
-Pen CanvasDevice::SelectPen(Pen pen)
+Pen WebDevice::SelectPen(Pen pen)
 {
     return std::exchange(pen_, pen);
 }
 
-Brush CanvasDevice::SelectBrush(Brush brush)
+Brush WebDevice::SelectBrush(Brush brush)
 {
     return std::exchange(brush_, brush);
 }
 
-Font CanvasDevice::SelectFont(Font font)
+Font WebDevice::SelectFont(Font font)
 {
     return std::exchange(font_, std::move(font));
 }
 
-Colour CanvasDevice::SetTextColour(Colour colour)
+Colour WebDevice::SetTextColour(Colour colour)
 {
     return std::exchange(textColour_, colour);
 }
 
 // The canvas is set up one unit per pixel from its top-left corner, as the text mapping mode asks.
-MappingMode CanvasDevice::SetMappingMode(MappingMode mode)
+MappingMode WebDevice::SetMappingMode(MappingMode mode)
 {
     return std::exchange(mode_, mode);
 }
 
-void CanvasDevice::Line(Point from, Point to)
+void WebDevice::Line(Point from, Point to)
 {
     const Point points[] = {from, to};
     Polyline(points);
 }
 
-void CanvasDevice::Polyline(std::span<const Point> points)
+void WebDevice::Polyline(std::span<const Point> points)
 {
-    PenPixels line(pen_, {0, 0, width_, height_});
-    std::vector<Rect> runs;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        line.AddSegment(points[i - 1], points[i], runs);
-    for (const Rect& run : runs)
+    for (const Rect& run : PolylinePixels(pen_, {0, 0, width_, height_}, points))
         Fill(pen_.colour, run.left, run.top, run.right - run.left, run.bottom - run.top);
 }
 
-void CanvasDevice::Rectangle(Rect rect)
+void WebDevice::Rectangle(Rect rect)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
@@ -99,16 +95,15 @@ void CanvasDevice::Rectangle(Rect rect)
     Polyline(OutlineCorners(rect));
 }
 
-void CanvasDevice::Text(Point topLeft, std::string_view text)
+void WebDevice::Text(Point topLeft, std::string_view text)
 {
     Flush();
     const int em = EmPixels(font_.height);
-    const int weight = font_.weight > 0 ? std::min(font_.weight, 1000) : 400;
-    trasol_canvas_text(canvas_.Number(), topLeft.x, topLeft.y, font_.escapement, em, weight, AscentPixels(em),
-                       textColour_, std::string(text).c_str());
+    trasol_canvas_text(canvas_.Number(), topLeft.x, topLeft.y, font_.escapement, em, LimitedFontWeight(font_.weight),
+                       AscentPixels(em), textColour_, std::string(text).c_str());
 }
 
-void CanvasDevice::Fill(Colour colour, int x, int y, int width, int height)
+void WebDevice::Fill(Colour colour, int x, int y, int width, int height)
 {
     const int left = std::max(x, 0);
     const int top = std::max(y, 0);
@@ -122,7 +117,7 @@ void CanvasDevice::Fill(Colour colour, int x, int y, int width, int height)
     runs_.insert(runs_.end(), {left, top, right - left, bottom - top});
 }
 
-void CanvasDevice::Flush()
+void WebDevice::Flush()
 {
     if (runs_.empty())
         return;

@@ -1,20 +1,18 @@
-#include "platform/web/control_elements.h"
+#include "platform/web/standard_control.h"
 
-#include "platform/dialog_template.h"
-#include "platform/web/mnemonics.h"
+#include "platform/control_kinds.h"
+#include "platform/mnemonics.h"
 #include "platform/web/page_functions.h"
 
 namespace platform::web {
 namespace {
-
-constexpr int IconSize = 32;  // the system's large icon, as dialogs show it
 
 Element Button(const Control& control)
 {
     Element button("button");
     button.SetAttribute("type", "button");
     button.SetAttribute("class", control.kind == ControlKind::DefaultPushButton ? "push-button default" : "push-button");
-    button.SetText(WithoutMnemonics(control.text));
+    button.SetText(ShownText(control.kind, control.text));
     return button;
 }
 
@@ -28,7 +26,7 @@ ControlElements Choice(const Control& control, std::string_view type, std::strin
     elements.input.SetAttribute("type", type);
     if (!radioGroup.empty())
         elements.input.SetAttribute("name", radioGroup);
-    elements.label.SetText(WithoutMnemonics(control.text));
+    elements.label.SetText(ShownText(control.kind, control.text));
     elements.box.Append(elements.input);
     elements.box.Append(elements.label);
     return elements;
@@ -43,7 +41,7 @@ ControlElements GroupBox(const Control& control)
     edge.SetAttribute("class", "group-edge");
     elements.box.Append(edge);
     elements.label.SetAttribute("class", "group-title");
-    elements.label.SetText(WithoutMnemonics(control.text));
+    elements.label.SetText(ShownText(control.kind, control.text));
     elements.label.SetFlag("hidden", control.text.empty());
     elements.box.Append(elements.label);
     return elements;
@@ -53,7 +51,7 @@ Element Text(const Control& control)
 {
     Element text("div");
     text.SetAttribute("class", HasStyle(control.style, ControlStyle::Centred) ? "text centred" : "text");
-    text.SetText(control.text);
+    text.SetText(ShownText(control.kind, control.text));
     return text;
 }
 
@@ -79,7 +77,7 @@ Element Picture(const Control& control)
     Element picture("div");
     picture.SetAttribute("class", "picture");
     picture.SetAttribute("aria-hidden", "true");  // no name: nothing for a screen reader
-    const int size = control.kind == ControlKind::Icon ? IconSize : 0;
+    const int size = control.kind == ControlKind::Icon ? IconPixels : 0;
     trasol_page_show_picture(picture.Number(), control.picture, size, size);
     return picture;
 }
@@ -125,21 +123,14 @@ ControlElements CreateElements(const Control& control, const std::string& radioG
     return Single(Element("div"));
 }
 
-bool IsStatic(ControlKind kind)
-{
-    return kind == ControlKind::GroupBox || kind == ControlKind::Text || kind == ControlKind::Picture ||
-           kind == ControlKind::Icon || kind == ControlKind::Frame;
-}
-
 }  // namespace
 
-ControlElements CreateControlElements(const Control& control, std::size_t position, const std::string& radioGroup)
+ControlElements CreateStandardControl(const Control& control, std::size_t position, const std::string& radioGroup)
 {
     ControlElements elements = CreateElements(control, radioGroup);
     const Element& box = elements.box;
     const PixelRect rect = DialogUnitsToPixels(control.rect);
-    const bool picture = control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
-    if (picture) {
+    if (IsPicture(control.kind)) {
         box.SetStyle("left", std::to_string(rect.x) + "px");
         box.SetStyle("top", std::to_string(rect.y) + "px");
     } else {

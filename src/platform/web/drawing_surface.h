@@ -11,10 +11,10 @@ namespace platform {
 // CSS pixel, scaled without smoothing on screens of a higher density. Each paint hands the painter a
 // drawing device over the whole canvas, erased, and its size; Invalidate() has it painted again before
 // the page next waits for the user.
-class CanvasArea final : public Window {
+class DrawingSurface final : public Window {
 public:
-    CanvasArea(web::EventLoop& loop, DialogWindow::PaintHandler paint, int width, int height);
-    ~CanvasArea() override;
+    DrawingSurface(web::EventLoop& loop, DialogWindow::PaintHandler paint, int width, int height);
+    ~DrawingSurface() override;
 
     const web::Element& Canvas() const { return canvas_; }
 

@@ -1,12 +1,12 @@
-#include "platform/web/canvas_area.h"
+#include "platform/web/drawing_surface.h"
 
 #include <string>
 
-#include "platform/web/canvas_device.h"
+#include "platform/web/web_device.h"
 
 namespace platform {
 
-CanvasArea::CanvasArea(web::EventLoop& loop, DialogWindow::PaintHandler paint, int width, int height)
+DrawingSurface::DrawingSurface(web::EventLoop& loop, DialogWindow::PaintHandler paint, int width, int height)
     : loop_(loop), paint_(std::move(paint)), width_(width), height_(height), canvas_("canvas")
 {
     canvas_.SetAttribute("class", "drawing-area");
@@ -17,19 +17,19 @@ CanvasArea::CanvasArea(web::EventLoop& loop, DialogWindow::PaintHandler paint, i
     Invalidate();
 }
 
-CanvasArea::~CanvasArea()
+DrawingSurface::~DrawingSurface()
 {
     loop_.CancelPaint(this);
 }
 
-void CanvasArea::Invalidate()
+void DrawingSurface::Invalidate()
 {
     loop_.SchedulePaint(this, [this] { Paint(); });
 }
 
-void CanvasArea::Paint()
+void DrawingSurface::Paint()
 {
-    CanvasDevice device(canvas_, width_, height_);
+    WebDevice device(canvas_, width_, height_);
     device.Erase();
     paint_(device, width_, height_);
 }
