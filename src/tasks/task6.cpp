@@ -8,7 +8,7 @@
 #include "tasks/field_case.h"
 #include "tasks/field_chart.h"
 #include "tasks/four_circuit_line.h"
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 
 namespace tasks {
 namespace {
