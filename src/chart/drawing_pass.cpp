@@ -32,7 +32,7 @@ std::vector<PixelSpan> VisibleSpans(PixelSpan device, double textShift)
 
 class DrawingPass {
 public:
-    DrawingPass(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor);
+    DrawingPass(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor);
 
     ChartGeometry Run();
 
@@ -53,7 +53,7 @@ private:
     StepWalk Columns(double textShift = 0) const;
     StepWalk Rows(double textShift = 0) const;
 
-    const CWykres& chart_;
+    const ChartModel& model_;
     Device& device_;
     const platform::Rect chartRect_;
     const double d_;
@@ -61,10 +61,10 @@ private:
     PixelMapping map_;
 };
 
-DrawingPass::DrawingPass(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor)
-    : chart_(chart), device_(device), chartRect_(chartRect), d_(sizeFactor)
+DrawingPass::DrawingPass(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor)
+    : model_(model), device_(device), chartRect_(chartRect), d_(sizeFactor)
 {
-    const double margin = T(chart.margin());
+    const double margin = T(model.margin);
     plot_ = {DevicePixel(chartRect.left + margin), DevicePixel(chartRect.top + margin),
              DevicePixel(chartRect.right - margin), DevicePixel(chartRect.bottom - margin)};
 }
@@ -72,7 +72,7 @@ DrawingPass::DrawingPass(const CWykres& chart, Device& device, const platform::R
 ChartGeometry DrawingPass::Run()
 {
     DrawBackground();
-    map_ = PixelMapping::Onto(plot_, chart_.xMin(), chart_.xMax(), chart_.yMin(), chart_.yMax());
+    map_ = PixelMapping::Onto(plot_, model_.xMin, model_.xMax, model_.yMin, model_.yMax);
     DrawAxes();
     DrawGrid();
     DrawCurves();
@@ -85,8 +85,8 @@ ChartGeometry DrawingPass::Run()
 // The whole chart area in the background colour, outlined in the frame colour unless that is no colour.
 void DrawingPass::DrawBackground()
 {
-    platform::BrushScope brush(device_, {chart_.backgroundColour()});
-    platform::PenScope pen(device_, FramePen(chart_.frameColour()));
+    platform::BrushScope brush(device_, {model_.backgroundColour});
+    platform::PenScope pen(device_, FramePen(model_.frameColour));
     device_.Rectangle(chartRect_);
 }
 
@@ -95,18 +95,18 @@ void DrawingPass::DrawBackground()
 void DrawingPass::DrawAxes()
 {
     {
-        platform::PenScope pen(device_, chart_.xAxisPen());
+        platform::PenScope pen(device_, model_.xAxisPen);
         const double y = map_.originY;
-        const double left = map_.X(chart_.xMin());
-        const double right = map_.X(chart_.xMax());
+        const double left = map_.X(model_.xMin);
+        const double right = map_.X(model_.xMax);
         device_.Line(DevicePoint(left, y), DevicePoint(right, y));
         device_.Line(DevicePoint(right, y), DevicePoint(right - T(5), y - T(2)));
         device_.Line(DevicePoint(right, y), DevicePoint(right - T(5), y + T(2)));
     }
-    platform::PenScope pen(device_, chart_.yAxisPen());
+    platform::PenScope pen(device_, model_.yAxisPen);
     const double x = map_.originX;
-    const double bottom = map_.Y(chart_.yMin());
-    const double top = map_.Y(chart_.yMax());
+    const double bottom = map_.Y(model_.yMin);
+    const double top = map_.Y(model_.yMax);
     device_.Line(DevicePoint(x, bottom), DevicePoint(x, top));
     device_.Line(DevicePoint(x, top), DevicePoint(x - T(2), top + T(5)));
     device_.Line(DevicePoint(x, top), DevicePoint(x + T(2), top + T(5)));
@@ -115,21 +115,21 @@ void DrawingPass::DrawAxes()
 // Grid lines at every step inside the data range but not at 0, where the axes are.
 void DrawingPass::DrawGrid()
 {
-    platform::PenScope pen(device_, chart_.gridPen());
-    const double bottom = map_.Y(chart_.yMin());
-    const double top = map_.Y(chart_.yMax());
-    for (const double v : Columns().Values(chart_.gridXStep(), chart_.xMin(), chart_.xMax()))
+    platform::PenScope pen(device_, model_.gridPen);
+    const double bottom = map_.Y(model_.yMin);
+    const double top = map_.Y(model_.yMax);
+    for (const double v : Columns().Values(model_.gridXStep, model_.xMin, model_.xMax))
         device_.Line(DevicePoint(map_.X(v), bottom), DevicePoint(map_.X(v), top));
-    const double left = map_.X(chart_.xMin());
-    const double right = map_.X(chart_.xMax());
-    for (const double w : Rows().Values(chart_.gridYStep(), chart_.yMin(), chart_.yMax()))
+    const double left = map_.X(model_.xMin);
+    const double right = map_.X(model_.xMax);
+    for (const double w : Rows().Values(model_.gridYStep, model_.yMin, model_.yMax))
         device_.Line(DevicePoint(left, map_.Y(w)), DevicePoint(right, map_.Y(w)));
 }
 
 // Series in table order, so later ones are drawn over earlier ones.
 void DrawingPass::DrawCurves()
 {
-    for (const CSeria& series : chart_.series()) {
+    for (const CSeria& series : model_.series) {
         platform::PenScope pen(device_, {series.penStyle, series.penWidth, series.colour});
         if (series.visible && !series.x.empty())
             DrawCurve(series);
@@ -163,10 +163,10 @@ void DrawingPass::DrawCurve(const CSeria& series)
 void DrawingPass::DrawNumbers(Axis which)
 {
     const bool alongX = which == Axis::X;
-    const COpisOsi& axis = alongX ? chart_.axisX() : chart_.axisY();
-    if (axis.visible != 1 || !(chart_.gridXStep() > 0))
+    const COpisOsi& axis = alongX ? model_.axisX : model_.axisY;
+    if (axis.visible != 1 || !(model_.gridXStep > 0))
         return;
-    const platform::Colour lineColour = (alongX ? chart_.xAxisPen() : chart_.yAxisPen()).colour;
+    const platform::Colour lineColour = (alongX ? model_.xAxisPen : model_.yAxisPen).colour;
     platform::PenScope pen(device_, {platform::SolidPen, 1, lineColour});
     platform::FontScope font(device_, TextFont(axis.fontHeight, axis.angle, axis.fontFace));
     platform::TextColourScope colour(device_, axis.textColour);
@@ -175,8 +175,8 @@ void DrawingPass::DrawNumbers(Axis which)
     const double tickY = alongX ? half : 0;
     const double dx = T(axis.textDx);
     const double dy = T(axis.textDy);
-    const std::vector<double> values = alongX ? Columns(dx).Values(axis.step, chart_.xMin(), chart_.xMax())
-                                              : Rows(dy).Values(axis.step, chart_.yMin(), chart_.yMax());
+    const std::vector<double> values = alongX ? Columns(dx).Values(axis.step, model_.xMin, model_.xMax)
+                                              : Rows(dy).Values(axis.step, model_.yMin, model_.yMax);
     for (const double v : values) {
         const double x = alongX ? map_.X(v) : map_.originX;
         const double y = alongX ? map_.originY : map_.Y(v);
@@ -189,7 +189,7 @@ void DrawingPass::DrawNumbers(Axis which)
 // Labels at fixed pixel positions: x from the device's left edge, y up from the chart area's bottom.
 void DrawingPass::DrawLabels()
 {
-    for (const CNapis& label : chart_.labels()) {
+    for (const CNapis& label : model_.labels) {
         if (!label.visible)
             continue;
         platform::FontScope font(device_, TextFont(label.fontHeight, label.angle, label.fontFace));
@@ -224,7 +224,7 @@ platform::Pen FramePen(platform::Colour frameColour)
     return {frameColour <= 0xFFFFFF ? platform::SolidPen : platform::NoPen, 1, frameColour};
 }
 
-ChartGeometry DrawChart(const CWykres& chart, Device& device, const platform::Rect& chartRect, double sizeFactor)
+ChartGeometry DrawChart(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor)
 {
-    return DrawingPass(chart, device, chartRect, sizeFactor).Run();
+    return DrawingPass(model, device, chartRect, sizeFactor).Run();
 }

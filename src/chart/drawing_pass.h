@@ -1,7 +1,18 @@
 #pragma once
 
-#include "chart/wykres.h"
+#include "chart/chart_model.h"
 #include "platform/device.h"
+
+// What a drawing pass derives from the size it draws at: the chart area, the plot area inside the margin,
+// the pixel where data (0, 0) falls and the pixels per data unit (y negative: data y grows upwards, device
+// y downwards).
+struct ChartGeometry {
+    platform::Rect chart;
+    platform::Rect plot;
+    platform::Point origin;
+    double xScale = 0;
+    double yScale = 0;
+};
 
 // The pen that outlines the chart area: one pixel in the frame colour, none when the frame colour is not a
 // colour (above 0xFFFFFF).
@@ -13,5 +24,5 @@ platform::Pen FramePen(platform::Colour frameColour);
 // arrowheads, ticks, text offsets, font heights, label positions), truncated toward zero; pen widths stay
 // as they are. Every pen, brush, font and text colour selected is put back before the next part is drawn.
 // Returns the geometry the drawing used.
-ChartGeometry DrawChart(const CWykres& chart, platform::Device& device, const platform::Rect& chartRect,
+ChartGeometry DrawChart(const ChartModel& model, platform::Device& device, const platform::Rect& chartRect,
                         double sizeFactor);

@@ -2,56 +2,54 @@
 
 #include <cstddef>
 
-#include "chart/drawing_pass.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
 CSeria* CWykres::FindSeries(int series)
 {
-    if (series < 0 || static_cast<std::size_t>(series) >= series_.size())
+    if (series < 0 || static_cast<std::size_t>(series) >= model_.series.size())
         return nullptr;
-    return &series_[static_cast<std::size_t>(series)];
+    return &model_.series[static_cast<std::size_t>(series)];
 }
 
 void CWykres::SetZakresX(double xmin, double xmax)
 {
-    xmin_ = xmin;
-    xmax_ = xmax;
+    model_.xMin = xmin;
+    model_.xMax = xmax;
 }
 
 void CWykres::SetZakresY(double ymin, double ymax)
 {
-    ymin_ = ymin;
-    ymax_ = ymax;
+    model_.yMin = ymin;
+    model_.yMax = ymax;
 }
 
 void CWykres::SetSiatka(double gridXStep, double gridYStep, int gridPenStyle)
 {
-    gridXStep_ = gridXStep;
-    gridYStep_ = gridYStep;
-    gridPenStyle_ = gridPenStyle;
+    model_.gridXStep = gridXStep;
+    model_.gridYStep = gridYStep;
+    model_.gridPen.style = gridPenStyle;
 }
 
 void CWykres::SetLiczbaSerii(int count)
 {
-    series_.assign(count > 0 ? static_cast<std::size_t>(count) : 0u, CSeria{});
+    model_.series.assign(count > 0 ? static_cast<std::size_t>(count) : 0u, CSeria{});
 }
 
-void CWykres::SetSeria(int penStyle, int penWidth, platform::Colour colour, int pointCount, int series,
-                       double yScale, double xOffset, double yOffset)
+void CWykres::SetSeria(int series, const SeriesSetup& setup)
 {
     CSeria* s = FindSeries(series);
     if (!s)
         return;
-    s->penStyle = penStyle;
-    s->penWidth = penWidth;
-    s->colour = colour;
-    const std::size_t n = pointCount > 0 ? static_cast<std::size_t>(pointCount) : 0u;
+    s->penStyle = setup.pen.style;
+    s->penWidth = setup.pen.width;
+    s->colour = setup.pen.colour;
+    const std::size_t n = setup.pointCount > 0 ? static_cast<std::size_t>(setup.pointCount) : 0u;
     s->x.assign(n, 0.0);
     s->y.assign(n, 0.0);
-    s->yScale = yScale;
-    s->xOffset = xOffset;
-    s->yOffset = yOffset;
+    s->yScale = setup.yScale;
+    s->xOffset = setup.xOffset;
+    s->yOffset = setup.yOffset;
 }
 
 void CWykres::SetPunkt(double x, double y, int point, int series)
@@ -69,26 +67,26 @@ void CWykres::SetWidocznosc(int series, int visible)
         s->visible = visible;
 }
 
-void CWykres::SetOpisOsi(char axis, int visible, double step, const std::string& format, int textDx, int textDy,
-                         int tickHalfLength, int angle, int fontHeight, platform::Colour colour,
-                         const std::string& fontFace)
+void CWykres::SetOpisOsi(char axis, const COpisOsi& description)
 {
     if (axis != 'x' && axis != 'y') {
         platform::MessageBox("SetOpisOsi: podaj 'x' albo 'y'");
         return;
     }
-    (axis == 'x' ? axisX_ : axisY_) =
-        COpisOsi{format, visible, step, tickHalfLength, angle, textDx, textDy, colour, fontHeight, fontFace};
+    (axis == 'x' ? model_.axisX : model_.axisY) = description;
 }
 
-void CWykres::SetNapis(int label, int x, int y, const std::string& text, int angle, int fontHeight,
-                       platform::Colour colour, const std::string& fontFace)
+void CWykres::SetNapis(int number, const CNapis& label)
 {
-    if (label < 0 || label >= LabelCount) {
+    if (number < 0 || number >= ChartModel::LabelCount) {
+        // The range in the message is the program's own wording and stays as it reads: the labels are
+        // numbered 0 to 9, and 10 is refused like any other number outside them.
         platform::MessageBox("SetNapis: Przekroczony zakres: zakres nr od 0 do 10!!! ");
         return;
     }
-    labels_[static_cast<std::size_t>(label)] = CNapis{text, fontFace, colour, x, y, fontHeight, angle, 1};
+    CNapis& stored = model_.labels[static_cast<std::size_t>(number)];
+    stored = label;
+    stored.visible = 1;
 }
 
 void CWykres::Attach(platform::Window* window)
@@ -110,5 +108,5 @@ void CWykres::Invalidate()
 void CWykres::Paint(platform::Device& device, int clientWidth, int clientHeight)
 {
     platform::MappingScope textMode(device, platform::MappingMode::Text);
-    geometry_ = DrawChart(*this, device, {0, 0, clientWidth, clientHeight}, 1.0);
+    geometry_ = DrawChart(model_, device, {0, 0, clientWidth, clientHeight}, 1.0);
 }

@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "chart/drawing_pass.h"
 #include "chart/pixel_mapping.h"
 #include "chart/wykres.h"
 #include "platform/print_dialog.h"
@@ -37,7 +36,7 @@ void CWykres::Drukuj(platform::Printer& printer, int screenWidth, int screenHeig
     printer.StartPage();
     {
         platform::MappingScope textMode(printer.device(), platform::MappingMode::Text);
-        geometry_ = DrawChart(*this, printer.device(), chartRect, sizeFactor);
+        geometry_ = DrawChart(model_, printer.device(), chartRect, sizeFactor);
     }
     printer.EndPage();
     printer.EndDoc();

@@ -19,6 +19,22 @@ double LargestMaximum(std::span<const ChartCurve> curves)
     return largest;
 }
 
+// Ticks every `step` data units, numbered in whole numbers in 8-pixel black Arial, each number 5 pixels
+// left of its tick and 1 pixel below the axis or the tick.
+COpisOsi AxisNumbers(double step)
+{
+    return {.format = "%1.0f",
+            .visible = 1,
+            .step = step,
+            .tickHalfLength = 2,
+            .angle = 0,
+            .textDx = -5,
+            .textDy = 1,
+            .textColour = Black,
+            .fontHeight = 8,
+            .fontFace = "Arial"};
+}
+
 }  // namespace
 
 double YAxisTop(double maximum, int headroom)
@@ -38,13 +54,18 @@ void SetUpFieldChart(CWykres& chart, double s, int yHeadroom, std::span<const Ch
     chart.SetSiatka(5.0, 1.0, platform::DotPen);
     chart.SetLiczbaSerii(seriesCount);
     for (int series = 0; series < seriesCount; ++series) {
-        const SeriesPen& pen = curves[static_cast<std::size_t>(series)].pen;
-        chart.SetSeria(pen.style, pen.width, pen.colour, engine::ProfilePointCount, series, 1.0, 0.0, 0.0);
+        chart.SetSeria(series, {.pen = curves[static_cast<std::size_t>(series)].pen,
+                                .pointCount = engine::ProfilePointCount,
+                                .yScale = 1.0,
+                                .xOffset = 0.0,
+                                .yOffset = 0.0});
     }
-    chart.SetOpisOsi('x', 1, 5.0, "%1.0f", -5, 1, 2, 0, 8, Black, "Arial");
-    chart.SetOpisOsi('y', 1, 1.0, "%1.0f", -5, 1, 2, 0, 8, Black, "Arial");
-    chart.SetNapis(0, 460, 20, "X [m]", 0, 8, Black, "Arial");
-    chart.SetNapis(1, 247, 338, "Ey(x) [kV/m]", 0, 8, Black, "Arial");
+    chart.SetOpisOsi('x', AxisNumbers(5.0));
+    chart.SetOpisOsi('y', AxisNumbers(1.0));
+    chart.SetNapis(0, {.text = "X [m]", .fontFace = "Arial", .colour = Black, .x = 460, .y = 20, .fontHeight = 8,
+                       .angle = 0});
+    chart.SetNapis(1, {.text = "Ey(x) [kV/m]", .fontFace = "Arial", .colour = Black, .x = 247, .y = 338,
+                       .fontHeight = 8, .angle = 0});
     for (int k = 1; k <= engine::ProfilePointCount; ++k) {
         const double x = (k - 50) * s;
         const auto index = static_cast<std::size_t>(k - 1);

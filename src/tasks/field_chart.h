@@ -9,6 +9,7 @@
 #include "chart/wykres.h"
 #include "engine/field.h"
 #include "platform/colour.h"
+#include "platform/device.h"
 
 namespace tasks {
 
@@ -19,17 +20,11 @@ inline constexpr platform::Colour Blue = platform::Rgb(0, 0, 255);
 inline constexpr platform::Colour Magenta = platform::Rgb(255, 0, 255);
 inline constexpr platform::Colour Cyan = platform::Rgb(0, 255, 255);
 
-struct SeriesPen {
-    int style = platform::SolidPen;
-    int width = 1;
-    platform::Colour colour = Black;
-};
-
 // One curve: the |Ey| of a profile, its largest value, and the pen it is drawn with.
 struct ChartCurve {
     const engine::FieldProfile* profile = nullptr;
     double maximum = 0.0;
-    SeriesPen pen;
+    platform::Pen pen;
 };
 
 // The top of the y axis: trunc(maximum) + headroom. When the maximum is not finite, or the top would not

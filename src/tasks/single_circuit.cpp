@@ -4,7 +4,7 @@
 #include "tasks/field_case.h"
 #include "tasks/field_chart.h"
 #include "tasks/phase_arrangement.h"
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 
 namespace tasks {
 namespace {

@@ -1,7 +1,7 @@
 #include "tasks/task1.h"
 
 #include "tasks/phase_arrangement.h"
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 #include "tasks/two_variants.h"
 
 namespace tasks {

@@ -2,7 +2,7 @@
 
 #include "engine/format.h"
 #include "tasks/phase_arrangement.h"
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 #include "tasks/two_variants.h"
 
 namespace tasks {

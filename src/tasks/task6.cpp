@@ -8,7 +8,7 @@
 #include "tasks/field_case.h"
 #include "tasks/field_chart.h"
 #include "tasks/four_circuit_line.h"
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 
 namespace tasks {
 namespace {
@@ -121,7 +121,7 @@ std::string Header(const Task6Input& in, int variant)
 
 void SetUpArrangementChart(CWykres& chart, double d, const FourCircuitCases& cases)
 {
-    static constexpr std::array<SeriesPen, VariantCount> pens = {{
+    static constexpr std::array<platform::Pen, VariantCount> pens = {{
         {platform::SolidPen, 2, Red},
         {platform::SolidPen, 1, Green},
         {platform::DashPen, 1, Blue},

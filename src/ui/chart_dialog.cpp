@@ -58,7 +58,7 @@ void ChartDialog::DoDataExchange(platform::DataExchange& exchange)
 
 bool ChartDialog::SeriesVisible(int series) const
 {
-    const std::vector<CSeria>& all = chart_.series();
+    const std::vector<CSeria>& all = chart_.model().series;
     return series >= 0 && static_cast<std::size_t>(series) < all.size() &&
            all[static_cast<std::size_t>(series)].visible != 0;
 }
@@ -81,7 +81,7 @@ void ChartDialog::DescribeChart()
 std::string ChartDialog::CurvesDescription() const
 {
     std::string description;
-    const std::vector<CSeria>& all = chart_.series();
+    const std::vector<CSeria>& all = chart_.model().series;
     for (std::size_t series = 0; series < all.size(); ++series) {
         const std::optional<Peak> peak = HighestPoint(all[series]);
         if (!all[series].visible || !peak)

@@ -45,16 +45,16 @@ const DegenerateChart Cases[] = {
     {"StepsFarBelowAPixel",
      [](CWykres& c) {
          c.SetSiatka(1e-300, 5e-324, platform::DotPen);
-         c.SetOpisOsi('x', 1, 1e-300, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
-         c.SetOpisOsi('y', 1, 5e-324, "%g", -5, 1, 2, 0, 8, 0, "Arial");
+         c.SetOpisOsi('x', ExerciseAxisNumbers(1e-300));
+         c.SetOpisOsi('y', ExerciseAxisNumbers(5e-324, "%g"));
      }},
     {"StepThatNoLongerAdvances",
      [](CWykres& c) {
          c.SetZakresX(1e16, 1e16 + 4);
          c.SetZakresY(-1e17, -1e17 + 2);
          c.SetSiatka(1e-3, 1e-3, platform::DotPen);
-         c.SetOpisOsi('x', 1, 1e-3, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
-         c.SetOpisOsi('y', 1, 1e-3, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
+         c.SetOpisOsi('x', ExerciseAxisNumbers(1e-3));
+         c.SetOpisOsi('y', ExerciseAxisNumbers(1e-3));
      }},
     {"RangeFarFromZero", [](CWykres& c) { c.SetZakresX(1e10, 1e10 + 100), c.SetZakresY(-1e12 - 7, -1e12); }},
     {"ProfileMaximumNotANumber", [](CWykres& c) { c.SetZakresY(0.0, Nan); }},
@@ -65,40 +65,56 @@ const DegenerateChart Cases[] = {
     {"RangesReversed", [](CWykres& c) { c.SetZakresX(51, -51), c.SetZakresY(3, 0); }},
     {"StepsNotPositive",
      [](CWykres& c) {
-         c.SetOpisOsi('x', 1, 0.0, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
-         c.SetOpisOsi('y', 1, -1.0, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
+         c.SetOpisOsi('x', ExerciseAxisNumbers(0.0));
+         c.SetOpisOsi('y', ExerciseAxisNumbers(-1.0));
          c.SetSiatka(5.0, Nan, platform::DotPen);
      }},
     {"StepsInfiniteOrNotANumber",
      [](CWykres& c) {
-         c.SetOpisOsi('x', 1, Inf, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
-         c.SetOpisOsi('y', 1, Nan, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
+         c.SetOpisOsi('x', ExerciseAxisNumbers(Inf));
+         c.SetOpisOsi('y', ExerciseAxisNumbers(Nan));
          c.SetSiatka(Inf, -Inf, platform::DotPen);
      }},
     {"PixelLengthsAtTheirLimits",
      [](CWykres& c) {
-         c.SetOpisOsi('x', 1, 5.0, "%1.0f", INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 0, "Arial");
-         c.SetOpisOsi('y', 1, 1.0, "%1.0f", INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MIN, 0, "Arial");
-         c.SetNapis(2, INT_MAX, INT_MIN, "daleko", INT_MAX, INT_MAX, 0, "Arial");
-         c.SetNapis(3, INT_MIN, INT_MAX, "też daleko", INT_MIN, 100000, 0, "Arial");
-         c.SetSeria(platform::SolidPen, INT_MAX, 0xFF, 100, 0, 1.0, 0.0, 0.0);
+         c.SetOpisOsi('x', {.format = "%1.0f",
+                            .visible = 1,
+                            .step = 5.0,
+                            .tickHalfLength = INT_MAX,
+                            .angle = INT_MIN,
+                            .textDx = INT_MIN,
+                            .textDy = INT_MAX,
+                            .fontHeight = INT_MAX});
+         c.SetOpisOsi('y', {.format = "%1.0f",
+                            .visible = 1,
+                            .step = 1.0,
+                            .tickHalfLength = INT_MIN,
+                            .angle = INT_MAX,
+                            .textDx = INT_MAX,
+                            .textDy = INT_MIN,
+                            .fontHeight = INT_MIN});
+         c.SetNapis(2, {.text = "daleko", .x = INT_MAX, .y = INT_MIN, .fontHeight = INT_MAX, .angle = INT_MAX});
+         c.SetNapis(3, {.text = "też daleko", .x = INT_MIN, .y = INT_MAX, .fontHeight = 100000, .angle = INT_MIN});
+         c.SetSeria(0, {.pen = {platform::SolidPen, INT_MAX, 0xFF}, .pointCount = 100});
      }},
     {"HugeTextOnTheChart",
      [](CWykres& c) {
-         c.SetNapis(0, 10, 300, "Ey(x) [kV/m] Ey(x) [kV/m]", 45, 100000, 0, "Arial");
-         c.SetOpisOsi('y', 1, 1.0, "%1.0f", -5, 1, 2, 0, 5000, 0, "Arial");
+         c.SetNapis(0, {.text = "Ey(x) [kV/m] Ey(x) [kV/m]", .x = 10, .y = 300, .fontHeight = 100000, .angle = 45});
+         COpisOsi y = ExerciseAxisNumbers(1.0);
+         y.fontHeight = 5000;
+         c.SetOpisOsi('y', y);
      }},
     {"PointsNotFinite",
      [](CWykres& c) {
          c.SetPunkt(Nan, 1.0, 3, 0);
          c.SetPunkt(4.0, Inf, 7, 0);
          c.SetPunkt(1e300, -1e300, 9, 0);
-         c.SetSeria(platform::DashPen, 1, 0xFF0000, 3, 1, Nan, Inf, 0.0);
+         c.SetSeria(1, {.pen = {platform::DashPen, 1, 0xFF0000}, .pointCount = 3, .yScale = Nan, .xOffset = Inf});
      }},
     {"FormatsThatReadOtherArguments",
      [](CWykres& c) {
-         c.SetOpisOsi('x', 1, 5.0, "%s", -5, 1, 2, 0, 8, 0, "Arial");
-         c.SetOpisOsi('y', 1, 1.0, "%n%d", -5, 1, 2, 0, 8, 0, "Arial");
+         c.SetOpisOsi('x', ExerciseAxisNumbers(5.0, "%s"));
+         c.SetOpisOsi('y', ExerciseAxisNumbers(1.0, "%n%d"));
      }},
 };
 
@@ -125,7 +141,7 @@ TEST_P(DegenerateCharts, DrawPromptlyWithAtMostOneGridLinePerPixel)
     std::set<int> rows;
     int gridLines = 0;
     for (const DrawCall& line : device.Calls(DrawCall::Kind::Line)) {
-        if (line.pen != chart.gridPen())
+        if (line.pen != chart.model().gridPen)
             continue;
         ++gridLines;
         const bool vertical = line.points[0].x == line.points[1].x;
@@ -181,7 +197,7 @@ TEST(DegenerateChart, CurvesBreakAtPointsThatAreNotFinite)
     CWykres chart;
     SetUpExerciseChart(chart, 3.0);
     chart.SetLiczbaSerii(1);
-    chart.SetSeria(platform::SolidPen, 1, 0, 6, 0, 1.0, 0.0, 0.0);
+    chart.SetSeria(0, {.pen = {platform::SolidPen, 1, 0}, .pointCount = 6});
     const double ys[] = {1.0, 2.0, Nan, 1.0, Inf, 2.0};
     for (int j = 0; j < 6; ++j)
         chart.SetPunkt(j, ys[j], j, 0);

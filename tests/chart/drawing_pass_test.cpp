@@ -146,8 +146,8 @@ TEST_F(WorkedExample, DrawsTicksAcrossTheAxes)
 TEST_F(WorkedExample, DrawsDottedGridLinesInsideTheRangeButNotAtZero)
 {
     Paint();
-    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.gridPen());
-    EXPECT_EQ(chart.gridPen(), (platform::Pen{platform::DotPen, 1, platform::Rgb(172, 172, 172)}));
+    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.model().gridPen);
+    EXPECT_EQ(chart.model().gridPen, (platform::Pen{platform::DotPen, 1, platform::Rgb(172, 172, 172)}));
     ASSERT_EQ(grid.size(), 20u + 6);
     EXPECT_THAT(grid[0], ElementsAre(Point{267, 340}, Point{267, 10}));    // x = 5
     EXPECT_THAT(grid[9], ElementsAre(Point{474, 340}, Point{474, 10}));    // x = 50
@@ -208,18 +208,18 @@ TEST_F(WorkedExample, HidingASeriesLeavesEverythingElseAsItWas)
 TEST_F(WorkedExample, StepsFinerThanAPixelLeaveNoRowWithoutItsLine)
 {
     chart.SetSiatka(5.0, 0.01, platform::DotPen);
-    chart.SetOpisOsi('y', 1, 0.01, "%1.2f", -5, 1, 2, 0, 8, platform::Rgb(0, 0, 0), "Arial");
+    chart.SetOpisOsi('y', ExerciseAxisNumbers(0.01, "%1.2f"));
     Paint();
     std::set<int> rows;
     for (int row = 11; row <= 340; ++row)
         rows.insert(row);
     std::multiset<int> gridRows;
-    for (const std::vector<Point>& line : LinesWithPen(device, chart.gridPen()))
+    for (const std::vector<Point>& line : LinesWithPen(device, chart.model().gridPen))
         if (line[0].y == line[1].y)
             gridRows.insert(line[0].y);
     EXPECT_EQ(gridRows, std::multiset<int>(rows.begin(), rows.end()));
     std::multiset<int> tickRows;
-    for (const std::vector<Point>& tick : LinesWithPen(device, {platform::SolidPen, 1, chart.yAxisPen().colour}))
+    for (const std::vector<Point>& tick : LinesWithPen(device, {platform::SolidPen, 1, chart.model().yAxisPen.colour}))
         if (tick[0].y == tick[1].y && tick[0].x == 242)
             tickRows.insert(tick[0].y);
     EXPECT_EQ(tickRows, std::multiset<int>(rows.begin(), rows.end()));
@@ -231,7 +231,7 @@ TEST_F(WorkedExample, GridXStepZeroRemovesVerticalLinesAndTheNumbersOfBothAxes)
     chart.SetSiatka(0.0, 1.0, platform::DotPen);
     Paint();
     EXPECT_THAT(device.Texts(), ElementsAre("X [m]", "Ey(x) [kV/m]"));
-    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.gridPen());
+    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.model().gridPen);
     ASSERT_EQ(grid.size(), 6u);
     for (const std::vector<Point>& line : grid)
         EXPECT_EQ(line[0].y, line[1].y);
@@ -242,7 +242,7 @@ TEST_F(WorkedExample, GridYStepZeroRemovesOnlyTheHorizontalLines)
     chart.SetSiatka(5.0, 0.0, platform::DotPen);
     Paint();
     EXPECT_EQ(device.Texts().size(), 20u + 6 + 2);
-    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.gridPen());
+    const std::vector<std::vector<Point>> grid = LinesWithPen(device, chart.model().gridPen);
     ASSERT_EQ(grid.size(), 20u);
     for (const std::vector<Point>& line : grid)
         EXPECT_EQ(line[0].x, line[1].x);
@@ -250,19 +250,27 @@ TEST_F(WorkedExample, GridYStepZeroRemovesOnlyTheHorizontalLines)
 
 TEST_F(WorkedExample, AnAxisDescriptionVisibleOnlyWhenItsFlagIsOne)
 {
-    chart.SetOpisOsi('x', 2, 5.0, "%1.0f", -5, 1, 2, 0, 8, 0, "Arial");
+    COpisOsi notExactlyOne = ExerciseAxisNumbers(5.0);
+    notExactlyOne.visible = 2;
+    chart.SetOpisOsi('x', notExactlyOne);
     Paint();
     std::vector<std::string> expected = Numbers(1, 6, 1);
     expected.push_back("X [m]");
     expected.push_back("Ey(x) [kV/m]");
     EXPECT_THAT(device.Texts(), ElementsAreArray(expected));
     // Only the six axis lines and the six y ticks are drawn in the axis colour.
-    EXPECT_EQ(LinesWithPen(device, chart.xAxisPen()).size(), 6u + 6);
+    EXPECT_EQ(LinesWithPen(device, chart.model().xAxisPen).size(), 6u + 6);
 }
 
 TEST_F(WorkedExample, LabelsAreMeasuredUpFromTheChartsBottomEdge)
 {
-    chart.SetNapis(2, 15, 400, "ponad wykresem", 90, 12, platform::Rgb(0, 128, 0), "Liberation Serif");
+    chart.SetNapis(2, {.text = "ponad wykresem",
+                       .fontFace = "Liberation Serif",
+                       .colour = platform::Rgb(0, 128, 0),
+                       .x = 15,
+                       .y = 400,
+                       .fontHeight = 12,
+                       .angle = 90});
     Paint();
     const DrawCall* label = device.FindText("ponad wykresem");
     ASSERT_NE(label, nullptr);
@@ -276,7 +284,8 @@ TEST_F(WorkedExample, DataIsShiftedThenScaledAndTruncatedTowardZero)
     const double xScale = 470.0 / 102.0;
     const double yScale = 330.0 / 7.0;
     chart.SetLiczbaSerii(1);
-    chart.SetSeria(platform::SolidPen, 1, 0, 4, 0, 2.0, 1.0, 0.5);
+    chart.SetSeria(0,
+                   {.pen = {platform::SolidPen, 1, 0}, .pointCount = 4, .yScale = 2.0, .xOffset = 1.0, .yOffset = 0.5});
     chart.SetPunkt(-0.6 / xScale - 1.0, -0.5, 0, 0);  // x = −0.6 pixels from the origin: origin.x, not one left
     chart.SetPunkt(-1.6 / xScale - 1.0, -0.5, 1, 0);  // −1.6 pixels: one left
     chart.SetPunkt(4.0, 1.0, 2, 0);                   // (4 + 1, (1 + 0.5) × 2) = (5, 3)
@@ -305,7 +314,7 @@ TEST(DrawingPass, SeriesWithoutPointsDrawNoCurve)
     CWykres chart;
     SetUpExerciseChart(chart, 3.0);
     chart.SetLiczbaSerii(2);
-    chart.SetSeria(platform::SolidPen, 2, 0, 0, 0, 1.0, 0.0, 0.0);
+    chart.SetSeria(0, {.pen = {platform::SolidPen, 2, 0}, .pointCount = 0});
     RecordingDevice device;
     chart.Paint(device, 490, 350);
     EXPECT_TRUE(device.Calls(DrawCall::Kind::Polyline).empty());
@@ -321,6 +330,26 @@ TEST(DrawingPass, AFrameColourAboveWhiteDrawsNoOutline)
     EXPECT_EQ(FramePen(0x1000000).style, platform::NoPen);
     EXPECT_EQ(FramePen(0xFFFFFF), (platform::Pen{platform::SolidPen, 1, 0xFFFFFF}));
     EXPECT_EQ(FramePen(0), (platform::Pen{platform::SolidPen, 1, 0}));
+}
+
+// A model drawn on its own, as an editor draws the model it keeps: its colours and pens are the ones drawn.
+TEST(DrawingPass, DrawsAModelWithTheColoursAndPensItHolds)
+{
+    ChartModel model;
+    model.backgroundColour = platform::Rgb(240, 240, 240);
+    model.frameColour = 0x1000000;
+    model.xAxisPen = {platform::DashPen, 3, platform::Rgb(255, 0, 0)};
+    RecordingDevice device;
+    const ChartGeometry geometry = DrawChart(model, device, {0, 0, 490, 350}, 1.0);
+    EXPECT_EQ(geometry.origin, (Point{245, 175}));
+    const DrawCall& background = device.calls().front();
+    EXPECT_EQ(background.kind, DrawCall::Kind::Rectangle);
+    EXPECT_EQ(background.pen.style, platform::NoPen);
+    EXPECT_EQ(background.brush, (platform::Brush{platform::Rgb(240, 240, 240)}));
+    // The axis and the two strokes of its arrowhead.
+    EXPECT_THAT(LinesWithPen(device, {platform::DashPen, 3, platform::Rgb(255, 0, 0)}),
+                ElementsAre(ElementsAre(Point{10, 175}, Point{480, 175}), ElementsAre(Point{480, 175}, Point{475, 173}),
+                            ElementsAre(Point{480, 175}, Point{475, 177})));
 }
 
 }  // namespace

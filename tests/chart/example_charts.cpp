@@ -2,22 +2,38 @@
 
 #include <cmath>
 
+COpisOsi ExerciseAxisNumbers(double step, const char* format)
+{
+    return {.format = format,
+            .visible = 1,
+            .step = step,
+            .tickHalfLength = 2,
+            .angle = 0,
+            .textDx = -5,
+            .textDy = 1,
+            .textColour = platform::Rgb(0, 0, 0),
+            .fontHeight = 8,
+            .fontFace = "Arial"};
+}
+
 void SetUpExerciseChart(CWykres& chart, double ymax, double spacing)
 {
     chart.SetZakresX(-50 * spacing - 1, 50 * spacing + 1);
     chart.SetZakresY(0.0, ymax);
     chart.SetSiatka(5.0, 1.0, platform::DotPen);
-    chart.SetOpisOsi('x', 1, 5.0, "%1.0f", -5, 1, 2, 0, 8, platform::Rgb(0, 0, 0), "Arial");
-    chart.SetOpisOsi('y', 1, 1.0, "%1.0f", -5, 1, 2, 0, 8, platform::Rgb(0, 0, 0), "Arial");
-    chart.SetNapis(0, 460, 20, "X [m]", 0, 8, platform::Rgb(0, 0, 0), "Arial");
-    chart.SetNapis(1, 247, 338, "Ey(x) [kV/m]", 0, 8, platform::Rgb(0, 0, 0), "Arial");
+    chart.SetOpisOsi('x', ExerciseAxisNumbers(5.0));
+    chart.SetOpisOsi('y', ExerciseAxisNumbers(1.0));
+    const platform::Colour black = platform::Rgb(0, 0, 0);
+    chart.SetNapis(0, {.text = "X [m]", .fontFace = "Arial", .colour = black, .x = 460, .y = 20, .fontHeight = 8});
+    chart.SetNapis(1,
+                   {.text = "Ey(x) [kV/m]", .fontFace = "Arial", .colour = black, .x = 247, .y = 338, .fontHeight = 8});
 }
 
 void AddTwoProfiles(CWykres& chart, double spacing)
 {
     chart.SetLiczbaSerii(2);
-    chart.SetSeria(platform::SolidPen, 2, platform::Rgb(255, 0, 0), 100, 0, 1.0, 0.0, 0.0);
-    chart.SetSeria(platform::DashPen, 1, platform::Rgb(0, 0, 255), 100, 1, 1.0, 0.0, 0.0);
+    chart.SetSeria(0, {.pen = {platform::SolidPen, 2, platform::Rgb(255, 0, 0)}, .pointCount = 100});
+    chart.SetSeria(1, {.pen = {platform::DashPen, 1, platform::Rgb(0, 0, 255)}, .pointCount = 100});
     for (int k = 1; k <= 100; ++k) {
         const double x = (k - 50) * spacing;
         const double u = x / 12.0;

@@ -2,6 +2,10 @@
 
 #include "chart/wykres.h"
 
+// The exercises' numbers along an axis: a tick every `step` data units reaching 2 pixels to each side, the
+// number `format`ted 8 pixels high in black Arial, 5 pixels left of and 1 pixel below the tick.
+COpisOsi ExerciseAxisNumbers(double step, const char* format = "%1.0f");
+
 // The chart set-up every exercise makes, for a calculation-point spacing s: x from −50·s − 1 to 50·s + 1,
 // y from 0 to ymax, grid every 5 m and 1 kV/m, numbers "%1.0f" 8 pixels high in black Arial shifted 5
 // pixels left and 1 down, labels "X [m]" at (460, 20) and "Ey(x) [kV/m]" at (247, 338). No series.

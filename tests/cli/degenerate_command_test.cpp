@@ -158,7 +158,7 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
         EXPECT_THAT(run.err, HasSubstr("no report"));
         EXPECT_EQ(cli_test::ReadFile(folder / "report.txt"), "");
     }
-    EXPECT_TRUE(std::isfinite(expected.chart.yMin()) && std::isfinite(expected.chart.yMax()));
+    EXPECT_TRUE(std::isfinite(expected.chart.model().yMin) && std::isfinite(expected.chart.model().yMax));
     ExpectChartImage(folder / "chart.png", expected.chart);
     if (exercise.hasStatesChart)
         ExpectChartImage(folder / "states.png", expected.statesChart);

@@ -123,16 +123,16 @@ std::vector<DegenerateFormCase> DegenerateFormCases()
 }
 
 // The curves and ranges of a chart; not-a-number points count as equal.
-void ExpectSameCurves(const CWykres& actual, const CWykres& expected)
+void ExpectSameCurves(const ChartModel& actual, const ChartModel& expected)
 {
-    EXPECT_EQ(actual.xMin(), expected.xMin());
-    EXPECT_EQ(actual.xMax(), expected.xMax());
-    EXPECT_EQ(actual.yMin(), expected.yMin());
-    EXPECT_EQ(actual.yMax(), expected.yMax());
-    ASSERT_EQ(actual.series().size(), expected.series().size());
-    for (std::size_t i = 0; i < actual.series().size(); ++i) {
-        EXPECT_EQ(actual.series()[i].x, expected.series()[i].x) << "series " << i;
-        EXPECT_THAT(actual.series()[i].y, testing::Pointwise(testing::NanSensitiveDoubleEq(), expected.series()[i].y))
+    EXPECT_EQ(actual.xMin, expected.xMin);
+    EXPECT_EQ(actual.xMax, expected.xMax);
+    EXPECT_EQ(actual.yMin, expected.yMin);
+    EXPECT_EQ(actual.yMax, expected.yMax);
+    ASSERT_EQ(actual.series.size(), expected.series.size());
+    for (std::size_t i = 0; i < actual.series.size(); ++i) {
+        EXPECT_EQ(actual.series[i].x, expected.series[i].x) << "series " << i;
+        EXPECT_THAT(actual.series[i].y, testing::Pointwise(testing::NanSensitiveDoubleEq(), expected.series[i].y))
             << "series " << i;
     }
 }
@@ -205,9 +205,10 @@ TEST_P(DegenerateForm, FinishesPromptlyWithAReportOrThePreviousOneAndAChartThatP
         } else if (run.TemplateId() == form.chartId || run.TemplateId() == 174) {
             ++chartsShown;
             const CWykres& chart = dynamic_cast<const ChartDialog&>(run.GetDialog()).Chart();
-            ExpectSameCurves(chart, run.TemplateId() == 174 ? shownCharts.statesChart : shownCharts.chart);
-            EXPECT_TRUE(std::isfinite(chart.yMin()) && std::isfinite(chart.yMax()))
-                << chart.yMin() << " to " << chart.yMax();
+            ExpectSameCurves(chart.model(),
+                             (run.TemplateId() == 174 ? shownCharts.statesChart : shownCharts.chart).model());
+            EXPECT_TRUE(std::isfinite(chart.model().yMin) && std::isfinite(chart.model().yMax))
+                << chart.model().yMin << " to " << chart.model().yMax;
             ExpectPainted(run, chart);
             run.PressEnter();
         } else {

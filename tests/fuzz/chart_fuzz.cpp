@@ -45,7 +45,7 @@ int AnyPixels(FuzzInput& in)
 
 int AnySeries(FuzzInput& in, const CWykres& chart)
 {
-    return in.Int(-1, static_cast<int>(chart.series().size()));
+    return in.Int(-1, static_cast<int>(chart.model().series.size()));
 }
 
 // Reads of one call's arguments are sequenced through braced lists, evaluated in order, so that an input
@@ -75,8 +75,11 @@ void ApplyOperation(FuzzInput& in, CWykres& chart)
         const std::array<int, 5> pen{in.Int(-1, 6), AnyPixels(in), in.Int(0, 0x1FFFFFF), in.Int(-1, 200),
                                      AnySeries(in, chart)};
         const std::array<double, 3> scaling{in.Number(), in.Number(), in.Number()};
-        chart.SetSeria(pen[0], pen[1], static_cast<platform::Colour>(pen[2]), pen[3], pen[4], scaling[0],
-                       scaling[1], scaling[2]);
+        chart.SetSeria(pen[4], {.pen = {pen[0], pen[1], static_cast<platform::Colour>(pen[2])},
+                                .pointCount = pen[3],
+                                .yScale = scaling[0],
+                                .xOffset = scaling[1],
+                                .yOffset = scaling[2]});
         break;
     }
     case 5: {
@@ -100,16 +103,31 @@ void ApplyOperation(FuzzInput& in, CWykres& chart)
         const std::string format = Pick(in, Formats);
         const std::array<int, 6> pixels{AnyPixels(in), AnyPixels(in), AnyPixels(in),
                                         AnyPixels(in), AnyPixels(in), in.Int(0, 0xFFFFFF)};
-        chart.SetOpisOsi(axis, visible, step, format, pixels[0], pixels[1], pixels[2], pixels[3], pixels[4],
-                         static_cast<platform::Colour>(pixels[5]), Pick(in, Faces));
+        const std::string face = Pick(in, Faces);
+        chart.SetOpisOsi(axis, {.format = format,
+                                .visible = visible,
+                                .step = step,
+                                .tickHalfLength = pixels[2],
+                                .angle = pixels[3],
+                                .textDx = pixels[0],
+                                .textDy = pixels[1],
+                                .textColour = static_cast<platform::Colour>(pixels[5]),
+                                .fontHeight = pixels[4],
+                                .fontFace = face});
         break;
     }
     default: {
-        const std::array<int, 6> label{in.Int(-1, CWykres::LabelCount), AnyPixels(in), AnyPixels(in),
+        const std::array<int, 6> label{in.Int(-1, ChartModel::LabelCount), AnyPixels(in), AnyPixels(in),
                                        AnyPixels(in), AnyPixels(in), in.Int(0, 0xFFFFFF)};
         const std::string text = Pick(in, Texts);
-        chart.SetNapis(label[0], label[1], label[2], text, label[3], label[4],
-                       static_cast<platform::Colour>(label[5]), Pick(in, Faces));
+        const std::string face = Pick(in, Faces);
+        chart.SetNapis(label[0], {.text = text,
+                                  .fontFace = face,
+                                  .colour = static_cast<platform::Colour>(label[5]),
+                                  .x = label[1],
+                                  .y = label[2],
+                                  .fontHeight = label[4],
+                                  .angle = label[3]});
         break;
     }
     }
@@ -118,7 +136,7 @@ void ApplyOperation(FuzzInput& in, CWykres& chart)
 std::size_t PointCount(const CWykres& chart)
 {
     std::size_t points = 0;
-    for (const CSeria& series : chart.series())
+    for (const CSeria& series : chart.model().series)
         points += series.x.size();
     return points;
 }

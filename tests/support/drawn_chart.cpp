@@ -35,7 +35,7 @@ void ExpectDrawnChart(const QImage& picture, const CWykres& chart)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
-    const QRgb background = ToQRgb(chart.backgroundColour());
+    const QRgb background = ToQRgb(chart.model().backgroundColour);
     long backgroundPixels = 0;
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
@@ -85,7 +85,7 @@ void ExpectDrawnChart(const QImage& picture, const CWykres& chart)
         if (call.kind == DrawCall::Kind::Rectangle)
             drawn.insert(ToQRgb(call.brush.colour) & 0xFFFFFF);
     }
-    for (const CSeria& series : chart.series()) {
+    for (const CSeria& series : chart.model().series) {
         const QRgb colour = ToQRgb(series.colour) & 0xFFFFFF;
         if (!series.visible && !drawn.contains(colour)) {
             EXPECT_FALSE(colours.contains(colour)) << "the hidden curve in colour " << std::hex << colour;

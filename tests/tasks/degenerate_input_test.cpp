@@ -172,7 +172,7 @@ void ExpectFullReport(const std::string& report)
 std::size_t FinitePoints(const CWykres& chart)
 {
     std::size_t count = 0;
-    for (const CSeria& series : chart.series()) {
+    for (const CSeria& series : chart.model().series) {
         for (std::size_t j = 0; j < series.x.size(); ++j) {
             const double x = series.x[j] + series.xOffset;
             const double y = (series.y[j] + series.yOffset) * series.yScale;
@@ -186,11 +186,12 @@ std::size_t FinitePoints(const CWykres& chart)
 // finite point of the curves.
 void ExpectUsableChart(CWykres& chart, std::size_t seriesCount)
 {
-    EXPECT_EQ(chart.series().size(), seriesCount);
-    EXPECT_EQ(chart.yMin(), 0.0);
-    EXPECT_TRUE(std::isfinite(chart.yMax()) && chart.yMax() >= 1.0 && chart.yMax() == std::trunc(chart.yMax()))
-        << chart.yMax();
-    EXPECT_TRUE(std::isfinite(chart.xMin()) && std::isfinite(chart.xMax()));
+    const ChartModel& model = chart.model();
+    EXPECT_EQ(model.series.size(), seriesCount);
+    EXPECT_EQ(model.yMin, 0.0);
+    EXPECT_TRUE(std::isfinite(model.yMax) && model.yMax >= 1.0 && model.yMax == std::trunc(model.yMax))
+        << model.yMax;
+    EXPECT_TRUE(std::isfinite(model.xMin) && std::isfinite(model.xMax));
 
     RecordingDevice device;
     chart.Paint(device, CWykres::NominalClientWidth, CWykres::NominalClientHeight);
@@ -341,7 +342,7 @@ TEST(DegenerateInput, FieldBeyondTheRangeOfADoubleIsReportedAsInfinite)
     const std::vector<std::string> lines = test::ReportLines(*result.report);
     EXPECT_EQ(test::FieldRow(lines, 1), "-24.5\t inf\tinf");
     EXPECT_EQ(test::LinesStartingWith(lines, "Q(1) = ").front().find("inf"), std::string::npos);
-    EXPECT_EQ(chart.yMax(), 1.0);
+    EXPECT_EQ(chart.model().yMax, 1.0);
 }
 
 // Variant numbers far outside the exercise's: every case is still computed, but the report and the

@@ -89,17 +89,17 @@ TEST_P(EveryExercise, AllZeroInputRunsToTheEnd)
     ASSERT_EQ(result.cases.size(), static_cast<std::size_t>(GetParam().caseCount));
     for (const CaseProfile& c : result.cases)
         EXPECT_FALSE(std::isfinite(c.maximum)) << c.name;
-    for (const CWykres* chart : {&charts_.chart, &charts_.states}) {
-        if (chart->series().empty())
+    for (const ChartModel* chart : {&charts_.chart.model(), &charts_.states.model()}) {
+        if (chart->series.empty())
             continue;
-        EXPECT_EQ(chart->xMin(), -1.0);
-        EXPECT_EQ(chart->xMax(), 1.0);
-        EXPECT_EQ(chart->yMin(), 0.0);
-        EXPECT_EQ(chart->yMax(), 1.0);
-        for (const CSeria& series : chart->series())
+        EXPECT_EQ(chart->xMin, -1.0);
+        EXPECT_EQ(chart->xMax, 1.0);
+        EXPECT_EQ(chart->yMin, 0.0);
+        EXPECT_EQ(chart->yMax, 1.0);
+        for (const CSeria& series : chart->series)
             EXPECT_EQ(series.y.size(), 100u);
     }
-    EXPECT_FALSE(charts_.chart.series().empty());
+    EXPECT_FALSE(charts_.chart.model().series.empty());
 }
 
 // The cases are still computed and returned, but the caller keeps its report and its charts.

@@ -99,7 +99,7 @@ TEST_P(ChartMaximumTest, IsTheLargestOfTheCurvesScannedInOrder)
         curves.push_back({&profile, maximum, {}});
     CWykres chart;
     SetUpFieldChart(chart, 1.0, 2, curves);
-    EXPECT_EQ(chart.yMax(), GetParam().top);
+    EXPECT_EQ(chart.model().yMax, GetParam().top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maxima, ChartMaximumTest,

@@ -68,8 +68,8 @@ TEST_F(Task2, FieldIsSymmetricWithItsPeaksFifteenMetresOut)
 TEST_F(Task2, ChartsOneDottedCurve)
 {
     test::ExpectFieldChart(chart, 1.0, 3.0, {{platform::DotPen, 2, test::Red, &result.cases[0].profile}});
-    EXPECT_EQ(chart.series()[0].x.front(), -49.0);
-    EXPECT_EQ(chart.series()[0].x.back(), 50.0);
+    EXPECT_EQ(chart.model().series[0].x.front(), -49.0);
+    EXPECT_EQ(chart.model().series[0].x.back(), 50.0);
 }
 
 }  // namespace

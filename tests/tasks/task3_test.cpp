@@ -67,8 +67,8 @@ TEST_F(Task3, FourSubConductorsGiveAHigherFieldThanTwo)
 TEST_F(Task3, ChartsOneSolidCurveUpToTheNextWholeNumber)
 {
     test::ExpectFieldChart(chart, 0.5, 3.0, {{platform::SolidPen, 2, test::Red, &result.cases[0].profile}});
-    EXPECT_EQ(chart.xMin(), -26.0);
-    EXPECT_EQ(chart.xMax(), 26.0);
+    EXPECT_EQ(chart.model().xMin, -26.0);
+    EXPECT_EQ(chart.model().xMax, 26.0);
 }
 
 }  // namespace

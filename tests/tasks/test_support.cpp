@@ -69,17 +69,18 @@ std::size_t PointOfMaximum(const CaseProfile& c)
     return 0;
 }
 
-void ExpectFieldChart(const CWykres& chart, double s, double yTop, const std::vector<ExpectedSeries>& series)
+void ExpectFieldChart(const CWykres& wykres, double s, double yTop, const std::vector<ExpectedSeries>& series)
 {
-    EXPECT_EQ(chart.xMin(), -50 * s - 1);
-    EXPECT_EQ(chart.xMax(), 50 * s + 1);
-    EXPECT_EQ(chart.yMin(), 0.0);
-    EXPECT_EQ(chart.yMax(), yTop);
-    EXPECT_EQ(chart.gridXStep(), 5.0);
-    EXPECT_EQ(chart.gridYStep(), 1.0);
-    EXPECT_EQ(chart.gridPenStyle(), platform::DotPen);
+    const ChartModel& chart = wykres.model();
+    EXPECT_EQ(chart.xMin, -50 * s - 1);
+    EXPECT_EQ(chart.xMax, 50 * s + 1);
+    EXPECT_EQ(chart.yMin, 0.0);
+    EXPECT_EQ(chart.yMax, yTop);
+    EXPECT_EQ(chart.gridXStep, 5.0);
+    EXPECT_EQ(chart.gridYStep, 1.0);
+    EXPECT_EQ(chart.gridPen.style, platform::DotPen);
 
-    for (const auto& [axis, step] : {std::pair{&chart.axisX(), 5.0}, std::pair{&chart.axisY(), 1.0}}) {
+    for (const auto& [axis, step] : {std::pair{&chart.axisX, 5.0}, std::pair{&chart.axisY, 1.0}}) {
         EXPECT_EQ(axis->visible, 1);
         EXPECT_EQ(axis->step, step);
         EXPECT_EQ(axis->format, "%1.0f");
@@ -97,8 +98,8 @@ void ExpectFieldChart(const CWykres& chart, double s, double yTop, const std::ve
         const char* text;
     };
     const Label labels[] = {{460, 20, "X [m]"}, {247, 338, "Ey(x) [kV/m]"}};
-    for (std::size_t i = 0; i < chart.labels().size(); ++i) {
-        const CNapis& label = chart.labels()[i];
+    for (std::size_t i = 0; i < chart.labels.size(); ++i) {
+        const CNapis& label = chart.labels[i];
         if (i >= std::size(labels)) {
             EXPECT_EQ(label.visible, 0) << "label " << i;
             continue;
@@ -113,10 +114,10 @@ void ExpectFieldChart(const CWykres& chart, double s, double yTop, const std::ve
         EXPECT_EQ(label.fontFace, "Arial");
     }
 
-    ASSERT_EQ(chart.series().size(), series.size());
+    ASSERT_EQ(chart.series.size(), series.size());
     for (std::size_t i = 0; i < series.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "series " << i);
-        const CSeria& actual = chart.series()[i];
+        const CSeria& actual = chart.series[i];
         EXPECT_EQ(actual.visible, 1);
         EXPECT_EQ(actual.penStyle, series[i].penStyle);
         EXPECT_EQ(actual.penWidth, series[i].penWidth);
@@ -137,29 +138,31 @@ void ExpectFieldChart(const CWykres& chart, double s, double yTop, const std::ve
     }
 }
 
-void ExpectSameChart(const CWykres& actual, const CWykres& expected)
+void ExpectSameChart(const CWykres& actualChart, const CWykres& expectedChart)
 {
-    EXPECT_EQ(actual.xMin(), expected.xMin());
-    EXPECT_EQ(actual.xMax(), expected.xMax());
-    EXPECT_EQ(actual.yMin(), expected.yMin());
-    EXPECT_EQ(actual.yMax(), expected.yMax());
-    EXPECT_EQ(actual.gridXStep(), expected.gridXStep());
-    EXPECT_EQ(actual.gridYStep(), expected.gridYStep());
-    EXPECT_EQ(actual.gridPenStyle(), expected.gridPenStyle());
-    for (const auto& [a, e] : {std::pair{&actual.axisX(), &expected.axisX()}, {&actual.axisY(), &expected.axisY()}}) {
+    const ChartModel& actual = actualChart.model();
+    const ChartModel& expected = expectedChart.model();
+    EXPECT_EQ(actual.xMin, expected.xMin);
+    EXPECT_EQ(actual.xMax, expected.xMax);
+    EXPECT_EQ(actual.yMin, expected.yMin);
+    EXPECT_EQ(actual.yMax, expected.yMax);
+    EXPECT_EQ(actual.gridXStep, expected.gridXStep);
+    EXPECT_EQ(actual.gridYStep, expected.gridYStep);
+    EXPECT_EQ(actual.gridPen.style, expected.gridPen.style);
+    for (const auto& [a, e] : {std::pair{&actual.axisX, &expected.axisX}, {&actual.axisY, &expected.axisY}}) {
         EXPECT_EQ(a->visible, e->visible);
         EXPECT_EQ(a->step, e->step);
         EXPECT_EQ(a->format, e->format);
         EXPECT_EQ(a->fontHeight, e->fontHeight);
     }
-    for (std::size_t i = 0; i < actual.labels().size(); ++i) {
-        EXPECT_EQ(actual.labels()[i].visible, expected.labels()[i].visible);
-        EXPECT_EQ(actual.labels()[i].text, expected.labels()[i].text);
+    for (std::size_t i = 0; i < actual.labels.size(); ++i) {
+        EXPECT_EQ(actual.labels[i].visible, expected.labels[i].visible);
+        EXPECT_EQ(actual.labels[i].text, expected.labels[i].text);
     }
-    ASSERT_EQ(actual.series().size(), expected.series().size());
-    for (std::size_t i = 0; i < actual.series().size(); ++i) {
-        const CSeria& a = actual.series()[i];
-        const CSeria& e = expected.series()[i];
+    ASSERT_EQ(actual.series.size(), expected.series.size());
+    for (std::size_t i = 0; i < actual.series.size(); ++i) {
+        const CSeria& a = actual.series[i];
+        const CSeria& e = expected.series[i];
         EXPECT_EQ(a.visible, e.visible);
         EXPECT_EQ(a.penStyle, e.penStyle);
         EXPECT_EQ(a.penWidth, e.penWidth);

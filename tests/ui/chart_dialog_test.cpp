@@ -78,7 +78,7 @@ protected:
         dialog.DoModal();
     }
 
-    bool SeriesVisible(int series) const { return dialog.Chart().series().at(series).visible != 0; }
+    bool SeriesVisible(int series) const { return dialog.Chart().model().series.at(series).visible != 0; }
 
     CWykres1Dlg dialog;
     const tasks::ExerciseResult result;
@@ -224,8 +224,8 @@ const ChartCase ChartCases[] = {
 std::vector<int> VisibleSeries(const CWykres& chart)
 {
     std::vector<int> visible;
-    for (std::size_t series = 0; series < chart.series().size(); ++series) {
-        if (chart.series()[series].visible)
+    for (std::size_t series = 0; series < chart.model().series.size(); ++series) {
+        if (chart.model().series[series].visible)
             visible.push_back(static_cast<int>(series));
     }
     return visible;
@@ -276,7 +276,7 @@ TEST(ChartDialogs, BoxesOfSeriesNotComputedYetStartUnticked)
         run.Click(1010);
     });
     dialog.DoModal();
-    EXPECT_EQ(dialog.Chart().series().size(), 2u) << "a box without its series changes nothing";
+    EXPECT_EQ(dialog.Chart().model().series.size(), 2u) << "a box without its series changes nothing";
 }
 
 }  // namespace

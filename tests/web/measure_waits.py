@@ -1,5 +1,5 @@
 """Not a test: how long a person waits for the browser edition, in headless Chromium, and how large the page
-is. README.md, "In the browser", has the figures; measure them with
+is. docs/performance.md, "In the browser", has the figures; measure them with
 
     ./scripts/test    # builds the page and the desktop's reference
     TRASOL_PAGE=$PWD/build-web/trasol.html TRASOL_REFERENCE=$PWD/build/tests/web/reference \\

@@ -1,4 +1,4 @@
-#include "tasks/report_text.h"
+#include "tasks/report_blocks.h"
 
 #include "engine/format.h"
 #include "engine/windows1250.h"
