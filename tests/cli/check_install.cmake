@@ -1,7 +1,8 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what a desktop needs there: the
 # programs, trasol-cli's chart module (CHART_MODULE, relative to PREFIX) where trasol-cli finds it, the menu
 # entry (valid by desktop-file-validate), the icon in the hicolor theme, the AppStream description, the man
-# pages and the package's documents.
+# pages and the package's documents; and that the installed trasol-cli draws exercise 4's chart with its
+# curve (CHART_CHECK, run by PYTHON).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -40,6 +41,11 @@ execute_process(COMMAND "${PREFIX}/bin/trasol-cli" 4 xA=3 yA=20 xB=4 yB=15 xC=-4
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/chart.png")
   message(FATAL_ERROR "the installed trasol-cli draws no chart: ${result} ${errors}")
+endif()
+execute_process(COMMAND "${PYTHON}" "${CHART_CHECK}" "${PREFIX}/chart.png" 4
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the installed trasol-cli's chart is not exercise 4's:\n${report}")
 endif()
 
 file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/trasol.svg" icon)
