@@ -1,4 +1,4 @@
-#include "tasks/zadanie2Dlg.h"
+#include "ui/forms/zadanie2Dlg.h"
 
 #include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"

@@ -1,4 +1,4 @@
-#include "tasks/zadanie4Dlg.h"
+#include "ui/forms/zadanie4Dlg.h"
 
 #include "templates/dialog_templates.h"
 

@@ -1,4 +1,4 @@
-#include "tasks/zadanie3Dlg.h"
+#include "ui/forms/zadanie3Dlg.h"
 
 #include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"

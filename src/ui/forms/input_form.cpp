@@ -1,4 +1,4 @@
-#include "tasks/input_form.h"
+#include "ui/forms/input_form.h"
 
 #include "platform/data_exchange.h"
 

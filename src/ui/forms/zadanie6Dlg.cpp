@@ -1,4 +1,4 @@
-#include "tasks/zadanie6Dlg.h"
+#include "ui/forms/zadanie6Dlg.h"
 
 #include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
