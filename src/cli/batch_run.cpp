@@ -137,7 +137,7 @@ private:
             Refuse(row.line, *clash);
             return;
         }
-        Computation run = command.exercise->run(command.values, command.variant);
+        Computation run = Compute(*command.exercise, command.values, command.variant);
         if (!run.result.report) {
             FinishAll();
             Note(row.line, NoReportNote(command));
