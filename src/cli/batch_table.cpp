@@ -14,19 +14,6 @@ namespace {
 constexpr std::string_view TaskColumn = "task";
 constexpr std::string_view VariantColumn = "variant";
 
-struct FileColumn {
-    std::string_view name;
-    ColumnKind kind;
-    std::string_view example;  // the file of the template's example row; empty for none
-};
-
-constexpr FileColumn FileColumns[] = {
-    {"save", ColumnKind::Save, "student01.txt"},
-    {"chart", ColumnKind::Chart, "student01.png"},
-    {"states-chart", ColumnKind::StatesChart, "student01-states.png"},
-    {"csv", ColumnKind::Profiles, ""},
-};
-
 bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
@@ -35,16 +22,14 @@ bool IsInputName(std::string_view name)
     });
 }
 
-std::optional<ColumnKind> KindOf(std::string_view name)
+std::optional<BatchColumn> ColumnNamed(const std::string& name)
 {
     if (name == TaskColumn)
-        return ColumnKind::Task;
+        return BatchColumn{name, ColumnKind::Task};
     if (name == VariantColumn || IsInputName(name))
-        return ColumnKind::Assignment;
-    for (const FileColumn& column : FileColumns) {
-        if (column.name == name)
-            return column.kind;
-    }
+        return BatchColumn{name, ColumnKind::Assignment};
+    if (const OutputKind* output = OutputOfColumn(name))
+        return BatchColumn{name, output->kind, output};
     return std::nullopt;
 }
 
@@ -62,17 +47,17 @@ std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std:
 {
     std::vector<BatchColumn> columns;
     for (const std::string& name : names) {
-        const std::optional<ColumnKind> kind = KindOf(name);
-        if (!kind) {
+        std::optional<BatchColumn> column = ColumnNamed(name);
+        if (!column) {
             return ArgumentError{"unknown column \"" + name +
-                                 "\" (the columns are task, the inputs of the exercises, variant, save, chart, "
-                                 "states-chart and csv, separated by commas)"};
+                                 "\" (the columns are task, the inputs of the exercises, variant, " +
+                                 OutputColumnList() + ", separated by commas)"};
         }
         const bool repeated = std::any_of(columns.begin(), columns.end(),
                                           [&name](const BatchColumn& column) { return column.name == name; });
         if (repeated)
             return ArgumentError{"column \"" + name + "\" named twice"};
-        columns.push_back({name, *kind});
+        columns.push_back(std::move(*column));
     }
     if (std::none_of(columns.begin(), columns.end(),
                      [](const BatchColumn& column) { return column.kind == ColumnKind::Task; }))
@@ -95,25 +80,10 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
         const std::string& cell = cells[i];
         if (cell.empty())
             continue;
-        switch (columns[i].kind) {
-        case ColumnKind::Task:
-            break;
-        case ColumnKind::Assignment:
+        if (columns[i].output)
+            builder.File(*columns[i].output, name, cell);
+        else if (columns[i].kind == ColumnKind::Assignment)
             builder.Assign(name, cell);
-            break;
-        case ColumnKind::Save:
-            builder.SaveFile(name, cell);
-            break;
-        case ColumnKind::Chart:
-            builder.ChartFile(name, cell);
-            break;
-        case ColumnKind::StatesChart:
-            builder.StatesChartFile(name, cell);
-            break;
-        case ColumnKind::Profiles:
-            builder.ProfilesFile(name, cell);
-            break;
-        }
     }
     return builder.Finish();
 }
@@ -130,11 +100,11 @@ std::string BatchTemplate(const Exercise& exercise)
         header.emplace_back(VariantColumn);
         example.emplace_back("1");
     }
-    for (const FileColumn& column : FileColumns) {
-        if (column.kind == ColumnKind::StatesChart && !exercise.hasStatesChart)
+    for (const OutputKind& output : OutputKinds()) {
+        if (output.IsStatesChart() && !exercise.hasStatesChart)
             continue;
-        header.emplace_back(column.name);
-        example.emplace_back(column.example);
+        header.emplace_back(output.column);
+        example.emplace_back(output.example);
     }
     return Joined(header) + Joined(example);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // A batch file as a table: a header line that names the columns, then one row per command. The columns are
-// "task", the inputs of the exercises as --help names them, "variant", and the files a row wants: "save",
-// "chart", "states-chart" and "csv" (the profiles). Rows of different exercises may share a file; a row
-// leaves the cells of columns its exercise does not use empty.
+// "task", the inputs of the exercises as --help names them, "variant", and the files a row wants
+// (cli/output_kinds.h). Rows of different exercises may share a file; a row leaves the cells of columns its
+// exercise does not use empty.
 
 #include <string>
 #include <variant>
@@ -11,14 +11,14 @@
 
 #include "cli/arguments.h"
 #include "cli/exercise_table.h"
+#include "cli/output_kinds.h"
 
 namespace cli {
-
-enum class ColumnKind { Task, Assignment, Save, Chart, StatesChart, Profiles };
 
 struct BatchColumn {
     std::string name;
     ColumnKind kind = ColumnKind::Assignment;  // an input or the variant: NAME=VALUE
+    const OutputKind* output = nullptr;        // the file a file column names
 };
 
 // The columns the header names in its order, or why it cannot serve: a column nobody knows, one named
