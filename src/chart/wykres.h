@@ -28,8 +28,9 @@ struct SeriesSetup {
 // printer it is shown on.
 class CWykres {
 public:
-    // The client area of the chart frames in the chart dialogs; labels are placed for it, and printing
-    // scales from it when the chart is not on screen.
+    // The size the chart is laid out for: its labels are placed for it, printing scales from it when the
+    // chart is not on screen, and trasol-cli draws its files at it. The chart dialogs' frames draw one
+    // pixel narrower and two higher (489 × 352).
     static constexpr int NominalClientWidth = 490;
     static constexpr int NominalClientHeight = 350;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cli/command_builder.h"
+#include "cli/output_kinds.h"
 #include "cli/workbook_writer.h"
 
 namespace cli {
@@ -47,12 +48,8 @@ private:
     {
         if (option == "--csv")
             builder_.Csv();
-        else if (option == "--save")
-            builder_.SaveFile(option, NextWord());
-        else if (option == "--chart")
-            builder_.ChartFile(option, NextWord());
-        else if (option == "--states-chart")
-            builder_.StatesChartFile(option, NextWord());
+        else if (const OutputKind* output = OutputOfOption(option))
+            builder_.File(*output, option, NextWord());
         else if (IsBatchOption(option))
             builder_.Fail(StandsAlone(option));
         else

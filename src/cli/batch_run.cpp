@@ -20,6 +20,7 @@
 #include "cli/command_files.h"
 #include "cli/complaint.h"
 #include "cli/non_finite.h"
+#include "cli/output_kinds.h"
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
@@ -74,13 +75,9 @@ std::optional<std::string> ReadBatchFile(const std::string& file)
 std::vector<std::string> OutputPaths(const Command& command)
 {
     std::vector<std::string> paths;
-    for (const auto* path : {&command.saveFile, &command.profilesFile}) {
-        if (*path)
-            paths.push_back(**path);
-    }
-    for (const auto* chart : {&command.chart, &command.statesChart}) {
-        if (*chart)
-            paths.push_back((*chart)->path);
+    for (const OutputKind& output : OutputKinds()) {
+        if (const std::string* path = output.RequestedPath(command))
+            paths.push_back(*path);
     }
     return paths;
 }
@@ -164,7 +161,7 @@ private:
             return;
         }
         const Command& command = std::get<Command>(read);
-        Computation run = command.exercise->run(command.values, command.variant);
+        Computation run = Compute(*command.exercise, command.values, command.variant);
         if (!run.result.report) {
             Refuse(row.line, NoReportNote(command));
             return;

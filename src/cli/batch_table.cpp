@@ -15,19 +15,6 @@ namespace {
 constexpr std::string_view TaskColumn = "task";
 constexpr std::string_view VariantColumn = "variant";
 
-struct FileColumn {
-    std::string_view name;
-    ColumnKind kind;
-    std::string_view example;  // the file of the template's example row; empty for none
-};
-
-constexpr FileColumn FileColumns[] = {
-    {"save", ColumnKind::Save, "student01.txt"},
-    {"chart", ColumnKind::Chart, "student01.png"},
-    {"states-chart", ColumnKind::StatesChart, "student01-states.png"},
-    {"csv", ColumnKind::Profiles, ""},
-};
-
 bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
@@ -36,16 +23,14 @@ bool IsInputName(std::string_view name)
     });
 }
 
-std::optional<ColumnKind> KindOf(std::string_view name)
+std::optional<BatchColumn> ColumnNamed(const std::string& name)
 {
     if (name == TaskColumn)
-        return ColumnKind::Task;
+        return BatchColumn{name, ColumnKind::Task};
     if (name == VariantColumn || IsInputName(name))
-        return ColumnKind::Assignment;
-    for (const FileColumn& column : FileColumns) {
-        if (column.name == name)
-            return column.kind;
-    }
+        return BatchColumn{name, ColumnKind::Assignment};
+    if (const OutputKind* output = OutputOfColumn(name))
+        return BatchColumn{name, output->kind, output};
     return std::nullopt;
 }
 
@@ -57,8 +42,8 @@ std::vector<std::string_view> KnownNames()
         for (const InputName& input : exercise.inputs)
             names.push_back(input.name);
     }
-    for (const FileColumn& column : FileColumns)
-        names.push_back(column.name);
+    for (const OutputKind& output : OutputKinds())
+        names.push_back(output.column);
     return names;
 }
 
@@ -78,7 +63,7 @@ BatchColumn ColumnOf(std::string_view cell)
     const std::string_view name = Trimmed(cell);
     for (const std::string_view known : KnownNames()) {
         if (SameIgnoringCase(name, known))
-            return {std::string(known), *KindOf(known)};
+            return *ColumnNamed(std::string(known));
     }
     return {std::string(name), ColumnKind::Ignored};
 }
@@ -125,8 +110,7 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
     std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
     for (std::size_t i = 0; i < ignored.size(); ++i)
         notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
-    return notice + " (the columns read are task, the inputs of the exercises, variant, save, chart, states-chart "
-                    "and csv)";
+    return notice + " (the columns read are task, the inputs of the exercises, variant, " + OutputColumnList() + ")";
 }
 
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
@@ -144,27 +128,11 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
         const std::string& cell = cells[i].text;
         if (cell.empty())
             continue;
-        switch (columns[i].kind) {
-        case ColumnKind::Task:
-        case ColumnKind::Ignored:
-            break;
-        case ColumnKind::Assignment:
-            // The variant is a whole number, where a comma has no place.
+        // The variant is a whole number, where a comma has no place.
+        if (columns[i].output)
+            builder.File(*columns[i].output, name, cell);
+        else if (columns[i].kind == ColumnKind::Assignment)
             builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
-            break;
-        case ColumnKind::Save:
-            builder.SaveFile(name, cell);
-            break;
-        case ColumnKind::Chart:
-            builder.ChartFile(name, cell);
-            break;
-        case ColumnKind::StatesChart:
-            builder.StatesChartFile(name, cell);
-            break;
-        case ColumnKind::Profiles:
-            builder.ProfilesFile(name, cell);
-            break;
-        }
     }
     return builder.Finish();
 }
@@ -181,11 +149,11 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
         header.push_back({std::string(VariantColumn)});
         example.push_back({"1", true});
     }
-    for (const FileColumn& column : FileColumns) {
-        if (column.kind == ColumnKind::StatesChart && !exercise.hasStatesChart)
+    for (const OutputKind& output : OutputKinds()) {
+        if (output.IsStatesChart() && !exercise.hasStatesChart)
             continue;
-        header.push_back({std::string(column.name)});
-        example.push_back({std::string(column.example)});
+        header.push_back({std::string(output.column)});
+        example.push_back({std::string(output.example)});
     }
     return {header, example};
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 // A batch file as a table: a header line that names the columns, then one row per command. The columns are
-// "task", the inputs of the exercises as --help names them, "variant", and the files a row wants: "save",
-// "chart", "states-chart" and "csv" (the profiles). Rows of different exercises may share a file; a row
-// leaves the cells of columns its exercise does not use empty. A header cell is matched trimmed and without
-// regard to case; a column with an empty header or a name the batch does not know (a student's name, a
-// note) is ignored.
+// "task", the inputs of the exercises as --help names them, "variant", and the files a row wants
+// (cli/output_kinds.h). Rows of different exercises may share a file; a row leaves the cells of columns its
+// exercise does not use empty. A header cell is matched trimmed and without regard to case; a column with an
+// empty header or a name the batch does not know (a student's name, a note) is ignored.
 
 #include <optional>
 #include <string>
@@ -15,15 +14,15 @@
 #include "cli/arguments.h"
 #include "cli/batch_sheet.h"
 #include "cli/exercise_table.h"
+#include "cli/output_kinds.h"
 #include "cli/workbook_writer.h"
 
 namespace cli {
 
-enum class ColumnKind { Task, Assignment, Save, Chart, StatesChart, Profiles, Ignored };
-
 struct BatchColumn {
     std::string name;  // as the batch knows it ("xA" for a header cell " XA"); an ignored one's as written
     ColumnKind kind = ColumnKind::Assignment;  // an input or the variant: NAME=VALUE
+    const OutputKind* output = nullptr;        // the file a file column names
 };
 
 // The columns the header names in its order, or why it cannot serve: a column named twice, no "task"

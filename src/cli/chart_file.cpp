@@ -57,7 +57,7 @@ std::optional<std::string> Svg(CWykres& chart)
     generator.setOutputDevice(&svg);
     generator.setSize(QSize(Width, Height));
     generator.setViewBox(QRect(0, 0, Width, Height));
-    generator.setResolution(96);  // the CSS pixel: a viewer shows the chart 490 × 350 pixels large
+    generator.setResolution(96);  // the CSS pixel: a viewer shows the chart at its nominal size
     generator.setTitle(QStringLiteral("Wykres"));
     PaintOn(generator, chart);
     if (svg.data().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
-// A chart as a file: PNG and SVG as its chart dialog shows it, PDF as "Drukuj" prints it on an A4 page.
+// A chart as a file: PNG and SVG at the size the chart is laid out for, PDF as "Drukuj" prints it on an A4
+// page.
 // Drawing needs a QGuiApplication (see OffscreenGui).
 
 #include "cli/chart_format.h"
@@ -10,9 +11,9 @@ class CWykres;
 
 namespace cli {
 
-// The file's bytes: a PNG or SVG of the dialog's chart area, 490 × 350 pixels, or a one-page A4 PDF
-// scaled from that size; nothing when Qt could not produce them. The chart is drawn before this returns,
-// so it may change or go at once; a PNG is compressed on a thread of its own, while the caller goes on.
+// The file's bytes: a PNG or SVG of CWykres's nominal size, or a one-page A4 PDF scaled from that size;
+// nothing when Qt could not produce them. The chart is drawn before this returns, so it may change or go
+// at once; a PNG is compressed on a thread of its own, while the caller goes on.
 PendingBytes ChartFileBytes(CWykres& chart, ChartFormat format);
 
 }  // namespace cli

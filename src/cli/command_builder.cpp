@@ -112,26 +112,15 @@ std::optional<std::string> CommandBuilder::FileName(std::string_view option, boo
     return std::string(*path);
 }
 
-void CommandBuilder::SaveFile(std::string_view option, std::optional<std::string_view> path)
+void CommandBuilder::File(const OutputKind& output, std::string_view naming, std::optional<std::string_view> path)
 {
-    if (auto name = FileName(option, command_.saveFile.has_value(), path))
-        command_.saveFile = std::move(*name);
-}
-
-void CommandBuilder::ProfilesFile(std::string_view option, std::optional<std::string_view> path)
-{
-    if (auto name = FileName(option, command_.profilesFile.has_value(), path))
-        command_.profilesFile = std::move(*name);
-}
-
-void CommandBuilder::ChartFile(std::string_view option, std::optional<std::string_view> path)
-{
-    Chart(option, path, command_.chart);
-}
-
-void CommandBuilder::StatesChartFile(std::string_view option, std::optional<std::string_view> path)
-{
-    Chart(option, path, command_.statesChart);
+    if (!output.textFile) {
+        Chart(naming, path, command_.*output.chartFile);
+        return;
+    }
+    std::optional<std::string>& file = command_.*output.textFile;
+    if (auto name = FileName(naming, file.has_value(), path))
+        file = std::move(*name);
 }
 
 void CommandBuilder::Chart(std::string_view option, std::optional<std::string_view> path,

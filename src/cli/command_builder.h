@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/output_kinds.h"
 
 namespace cli {
 
@@ -26,11 +27,9 @@ public:
     // NAME=VALUE: an input of the exercise, or the variant.
     void Assign(std::string_view name, std::string_view value);
     void Csv();
-    // A file named after `option`; `path` is nothing when the option ended the command line.
-    void SaveFile(std::string_view option, std::optional<std::string_view> path);
-    void ProfilesFile(std::string_view option, std::optional<std::string_view> path);
-    void ChartFile(std::string_view option, std::optional<std::string_view> path);
-    void StatesChartFile(std::string_view option, std::optional<std::string_view> path);
+    // The file of `output`, named by the option or column `naming`; `path` is nothing when the option
+    // ended the command line.
+    void File(const OutputKind& output, std::string_view naming, std::optional<std::string_view> path);
     // A problem the caller found itself, such as an option nobody knows.
     void Fail(std::string message);
 

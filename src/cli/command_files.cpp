@@ -1,7 +1,7 @@
 #include "cli/command_files.h"
 
 #include "cli/output_file.h"
-#include "cli/profiles_csv.h"
+#include "cli/output_kinds.h"
 #include "engine/format.h"
 
 namespace cli {
@@ -30,15 +30,13 @@ std::vector<FileWrite> WriteCommandFiles(const Command& command, Computation& ru
                                          std::launch policy)
 {
     std::vector<FileWrite> writes;
-    if (command.saveFile)
-        writes.push_back(Write(*command.saveFile, ReadyBytes(run.result.report.value_or("")), policy));
-    if (command.profilesFile)
-        writes.push_back(Write(*command.profilesFile, ReadyBytes(ProfilesCsv(run.result.cases)), policy));
-    if (command.chart)
-        writes.push_back(Write(command.chart->path, charts.FileBytes(run.chart, command.chart->format), policy));
-    if (command.statesChart) {
-        writes.push_back(
-            Write(command.statesChart->path, charts.FileBytes(run.statesChart, command.statesChart->format), policy));
+    for (const OutputKind& output : OutputKinds()) {
+        const std::string* path = output.RequestedPath(command);
+        if (!path)
+            continue;
+        PendingBytes bytes = output.text ? ReadyBytes(output.text(run))
+                                         : charts.FileBytes(run.*output.chart, (command.*output.chartFile)->format);
+        writes.push_back(Write(*path, std::move(bytes), policy));
     }
     return writes;
 }

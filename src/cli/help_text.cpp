@@ -1,12 +1,17 @@
 #include "cli/help_text.h"
 
+#include <algorithm>
+
 #include "cli/exercise_table.h"
+#include "cli/output_kinds.h"
 #include "engine/format.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* Usage = R"(Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
+constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
+
+constexpr const char* Usage = R"(
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -21,20 +26,9 @@ x measured from the line axis (positive to the right), y the height above ground
                        empty file) and no chart set-up, as the dialogs do.
   --csv                print the field profiles of every computed case instead of the report:
                        x, then |Ex| and |Ey| of each case in kV/m at 1.8 m above ground, 100 rows
-  --save FILE          write the report as the results dialog's "Zapisz" does (Windows-1250, CR LF)
-  --chart FILE         draw the exercise's chart with all curves: FILE.png or FILE.svg as the chart
-                       dialog shows it (490 x 350 pixels), FILE.pdf as "Drukuj" prints it (A4)
-  --states-chart FILE  exercise 6: the operating-states chart of the chosen variant, likewise
-  --batch FILE         run every row of FILE ("-": standard input) as its own command: an .xlsx or .ods
-                       workbook (its first sheet), or CSV separated by commas, semicolons or tabs, in
-                       UTF-8 or Windows-1250, where a decimal comma is read wherever it cannot be the
-                       separator. The header names the columns, in any letters: task, the inputs
-                       below, variant, and the files each row writes: save, chart, states-chart (as
-                       the options above) and csv (the profiles as --csv prints them); other columns
-                       are ignored and named. Empty cells give nothing; rows of different exercises
-                       may share a file; missing folders are made. A bad row is reported with its
-                       line number and the others go on; one line sums up at the end.
-  --batch-template TASK
+)";
+
+constexpr const char* Closing = R"(  --batch-template TASK
                        print the header of a batch for exercise TASK and one example row; with
                        FILE.xlsx or FILE.ods after TASK, write them as that workbook instead
   -h, --help           show this text
@@ -52,6 +46,74 @@ The answer keys of a class, one row per student:
   trasol-cli --batch class.ods
 )";
 
+constexpr std::size_t LineWidth = 104;
+constexpr std::size_t TextColumn = 23;  // where what an option does starts, after the option
+
+// `text` broken into lines of at most LineWidth at blanks, each after the first indented to TextColumn.
+std::string Wrapped(std::string_view text)
+{
+    const std::string indent(TextColumn, ' ');
+    std::string wrapped;
+    std::size_t lineLength = indent.size();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, blank - start);
+        if (lineLength > indent.size() && lineLength + 1 + word.size() > LineWidth) {
+            wrapped.append("\n").append(indent);
+            lineLength = indent.size();
+        } else if (lineLength > indent.size()) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(word);
+        lineLength += word.size();
+        start = blank + 1;
+    }
+    return wrapped + "\n";
+}
+
+std::string OptionRow(std::string_view option, std::string_view does)
+{
+    const int width = static_cast<int>(TextColumn) - 3;
+    return engine::Format("  %-*.*s ", width, static_cast<int>(option.size()), option.data()) + Wrapped(does);
+}
+
+// The options naming files, for the usage line.
+std::string UsageFileOptions()
+{
+    std::string options;
+    for (const OutputKind& output : OutputKinds()) {
+        if (!output.option.empty())
+            options.append(" [").append(output.option).append(" FILE]");
+    }
+    return options;
+}
+
+// The rows of the options naming files, then --batch, whose columns name the same files.
+std::string FileOptionRows()
+{
+    std::string rows;
+    std::string columns;               // "save, chart, states-chart (as the options above)"
+    std::string columnsWithoutOption;  // " and csv (the profiles as --csv prints them)"
+    for (const OutputKind& output : OutputKinds()) {
+        if (!output.option.empty()) {
+            rows += OptionRow(std::string(output.option) + " FILE", output.help);
+            columns.append(columns.empty() ? "" : ", ").append(output.column);
+        } else {
+            columnsWithoutOption.append(" and ").append(output.column).append(" (").append(output.help).append(")");
+        }
+    }
+    return rows + OptionRow("--batch FILE",
+                            "run every row of FILE (\"-\": standard input) as its own command: an .xlsx or .ods "
+                            "workbook (its first sheet), or CSV separated by commas, semicolons or tabs, in UTF-8 or "
+                            "Windows-1250, where a decimal comma is read wherever it cannot be the separator. The "
+                            "header names the columns, in any letters: task, the inputs below, variant, and the "
+                            "files each row writes: " + columns + " (as the options above)" + columnsWithoutOption +
+                                "; other columns are ignored and named. Empty cells give nothing; rows of different "
+                                "exercises may share a file; missing folders are made. A bad row is reported with its "
+                                "line number and the others go on; one line sums up at the end.");
+}
+
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)
 {
     const std::string bracketed = unit.empty() ? "" : std::string("[").append(unit).append("]");
@@ -63,7 +125,7 @@ std::string Row(std::string_view name, std::string_view unit, std::string_view m
 
 std::string HelpText()
 {
-    std::string text = Usage;
+    std::string text = UsageStart + UsageFileOptions() + Usage + FileOptionRows() + Closing;
     for (const Exercise& exercise : Exercises()) {
         text += engine::Format("\nExercise %d: %.*s\n", exercise.number, static_cast<int>(exercise.description.size()),
                                exercise.description.data());

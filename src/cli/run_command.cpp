@@ -52,7 +52,7 @@ int RunCommand(const Command& command)
     if (command.batchTemplate)
         return Printed(BatchTemplate(*command.batchTemplate)) ? ExitDone : ExitOutputFailed;
 
-    Computation run = command.exercise->run(command.values, command.variant);
+    Computation run = Compute(*command.exercise, command.values, command.variant);
     const std::optional<std::string>& report = run.result.report;
     if (!report && (!command.csv || command.saveFile))
         Complain(NoReportNote(command));

@@ -19,11 +19,15 @@ struct LineInput {
     double r = 0.0;   // phase conductor radius
     double rg = 0.0;  // earth-wire radius
     double s = 0.0;   // distance between calculation points
+
+    friend bool operator==(const LineInput&, const LineInput&) = default;
 };
 
 // A line whose phases are bundles: d is the distance between neighbouring sub-conductors.
 struct BundledLineInput : LineInput {
     double d = 0.0;
+
+    friend bool operator==(const BundledLineInput&, const BundledLineInput&) = default;
 };
 
 }  // namespace tasks

@@ -29,6 +29,8 @@ struct Task5Input {
     double rF = 0.0;  // phase conductor radius
     double rO = 0.0;  // earth-wire radius
     double d = 0.0;   // distance between calculation points
+
+    friend bool operator==(const Task5Input&, const Task5Input&) = default;
 };
 
 // Computes both variants; for variant 1 or 2 composes its report and charts both variants.

@@ -37,6 +37,8 @@ struct Task6Input {
     double rO = 0.0;  // earth-wire radius
     double d = 0.0;   // distance between calculation points
     double a = 0.0;   // side of line 1's triangular bundle
+
+    friend bool operator==(const Task6Input&, const Task6Input&) = default;
 };
 
 // The states of one variant, numbered as the series of the operating-states chart.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/dialog.h"
-#include "tasks/zadanie1Dlg.h"
-#include "tasks/zadanie2Dlg.h"
-#include "tasks/zadanie3Dlg.h"
-#include "tasks/zadanie4Dlg.h"
-#include "tasks/zadanie5Dlg.h"
-#include "tasks/zadanie6Dlg.h"
+#include "ui/forms/zadanie1Dlg.h"
+#include "ui/forms/zadanie2Dlg.h"
+#include "ui/forms/zadanie3Dlg.h"
+#include "ui/forms/zadanie4Dlg.h"
+#include "ui/forms/zadanie5Dlg.h"
+#include "ui/forms/zadanie6Dlg.h"
 
 // The task selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
 // the six input forms and with them every dialog below, so whatever an exercise was given or computed is

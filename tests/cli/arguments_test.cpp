@@ -44,14 +44,13 @@ std::string Refusal(const std::vector<std::string>& words)
     return std::get<ArgumentError>(parsed).message;
 }
 
-using cli_test::Exercise1Arguments;
-using cli_test::Exercise6Arguments;
+using cli_test::WorkedArguments;
 using cli_test::Plus;
 using cli_test::Without;
 
 TEST(Arguments, ReadsEveryValueIntoItsInputInTheTablesOrder)
 {
-    const Command command = Parsed(Plus({"1"}, Exercise1Arguments()));
+    const Command command = Parsed(Plus({"1"}, WorkedArguments(1)));
     ASSERT_NE(command.exercise, nullptr);
     EXPECT_EQ(command.exercise->number, 1);
     // xA yA xB yB xC yC xg yg U r rg s, the order of the exercise's inputs.
@@ -66,7 +65,7 @@ TEST(Arguments, ReadsEveryValueIntoItsInputInTheTablesOrder)
 
 TEST(Arguments, TakesTheInputsInAnyOrderAndTheOptionsAnywhere)
 {
-    std::vector<std::string> words = Exercise6Arguments();
+    std::vector<std::string> words = WorkedArguments(6);
     std::reverse(words.begin(), words.end());
     words = Plus({"--csv", "6", "--states-chart", "states.SVG"}, words);
     words = Plus(words, {"variant=3", "--save", "key.txt", "--chart", "chart.Pdf"});
@@ -74,7 +73,7 @@ TEST(Arguments, TakesTheInputsInAnyOrderAndTheOptionsAnywhere)
     const Command command = Parsed(words);
     ASSERT_NE(command.exercise, nullptr);
     EXPECT_EQ(command.exercise->number, 6);
-    EXPECT_THAT(command.values, ElementsAreArray(cli_test::Exercise6Values()));
+    EXPECT_THAT(command.values, ElementsAreArray(tasks::FindExercise(6)->workedExample));
     EXPECT_EQ(command.variant, 3);
     EXPECT_TRUE(command.csv);
     EXPECT_EQ(command.saveFile, "key.txt");
@@ -87,7 +86,7 @@ TEST(Arguments, TakesTheInputsInAnyOrderAndTheOptionsAnywhere)
 
 TEST(Arguments, ReadsValuesByTheDialogsRules)
 {
-    std::vector<std::string> words = Plus({"4"}, Without(Exercise1Arguments(), {"xA", "yA", "U", "r"}));
+    std::vector<std::string> words = Plus({"4"}, Without(WorkedArguments(1), {"xA", "yA", "U", "r"}));
     words = Plus(words, {"xA=15e-1", "yA= 20\t", "U=0", "r=+.5"});
     const Command command = Parsed(words);
     EXPECT_EQ(command.values[0], 1.5);
@@ -98,8 +97,8 @@ TEST(Arguments, ReadsValuesByTheDialogsRules)
 
 TEST(Arguments, TakesAnyIntegerAsTheVariantOfExercises1And5)
 {
-    EXPECT_EQ(Parsed(Plus({"1", "variant=-7"}, Exercise1Arguments())).variant, -7);
-    EXPECT_EQ(Parsed(Plus({"1", "variant=2"}, Exercise1Arguments())).variant, 2);
+    EXPECT_EQ(Parsed(Plus({"1", "variant=-7"}, WorkedArguments(1))).variant, -7);
+    EXPECT_EQ(Parsed(Plus({"1", "variant=2"}, WorkedArguments(1))).variant, 2);
 }
 
 TEST(Arguments, HelpWinsOverEverythingElse)
@@ -143,7 +142,7 @@ TEST_P(RefusedArguments, NameTheProblemInOneLine)
     EXPECT_EQ(message.find('\n'), std::string::npos);
 }
 
-const std::vector<std::string> One = Plus({"1"}, Exercise1Arguments());
+const std::vector<std::string> One = Plus({"1"}, WorkedArguments(1));
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedArguments,
@@ -154,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"0"}, "unknown exercise \"0\": TASK is 1 to 6"},
         RefusedCase{{"xA=5", "1"}, "unknown exercise \"xA=5\": TASK is 1 to 6"},
         RefusedCase{{"1"}, "missing inputs of exercise 1: xA yA xB yB xC yC xg yg U r rg s"},
-        RefusedCase{Plus({"1"}, Without(Exercise1Arguments(), {"yC", "U", "s"})),
+        RefusedCase{Plus({"1"}, Without(WorkedArguments(1), {"yC", "U", "s"})),
                     "missing inputs of exercise 1: yC U s"},
-        RefusedCase{Plus({"2"}, Exercise1Arguments()), "missing inputs of exercise 2: d"},
+        RefusedCase{Plus({"2"}, WorkedArguments(1)), "missing inputs of exercise 2: d"},
         RefusedCase{Plus(Without(One, {"xA"}), {"xA=1,5"}), "xA: \"1,5\" is not a number"},
         RefusedCase{Plus(Without(One, {"xA"}), {"xA="}), "xA: \"\" is not a number"},
         RefusedCase{Plus(Without(One, {"U"}), {"U=-0"}), "U: \"-0\" is not a number"},
@@ -168,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{Plus(One, {"xA"}), "\"xA\" is not NAME=VALUE"},
         RefusedCase{Plus(One, {"variant=1.5"}), "variant: \"1.5\" is not an integer"},
         RefusedCase{Plus(One, {"variant=2", "variant=2"}), "variant given twice"},
-        RefusedCase{Plus({"2", "variant=1"}, Plus(Exercise1Arguments(), {"d=0.4"})), "exercise 2 has no variant"},
+        RefusedCase{Plus({"2", "variant=1"}, Plus(WorkedArguments(1), {"d=0.4"})), "exercise 2 has no variant"},
         RefusedCase{Plus(One, {"--cvs"}), "unknown option --cvs"},
         RefusedCase{Plus(One, {"--csv", "--csv"}), "--csv given twice"},
         RefusedCase{Plus(One, {"--save"}), "--save needs a file name"},

@@ -134,9 +134,9 @@ std::vector<std::string> OtherVoltage(std::vector<std::string> assignments)
 std::vector<BatchRow> RowsOfEveryExercise()
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> exercises = {
-        {"1", cli_test::Exercise1Arguments()},        {"2", cli_test::FlatBundledArguments("1")},
-        {"3", cli_test::FlatBundledArguments("0.5")}, {"4", cli_test::Exercise4Arguments()},
-        {"5", cli_test::Exercise5Arguments()},         {"6", cli_test::Exercise6Arguments()},
+        {"1", cli_test::WorkedArguments(1)},        {"2", cli_test::WorkedArguments(2)},
+        {"3", cli_test::WorkedArguments(3)}, {"4", cli_test::WorkedArguments(4)},
+        {"5", cli_test::WorkedArguments(5)},         {"6", cli_test::WorkedArguments(6)},
     };
     std::vector<BatchRow> rows;
     for (const auto& [task, assignments] : exercises) {
@@ -214,7 +214,7 @@ TEST(Batch, WritesEveryFileAsTheSingleCommandWritesIt)
 
 TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
 {
-    const std::vector<std::string> one = cli_test::Exercise1Arguments();
+    const std::vector<std::string> one = cli_test::WorkedArguments(1);
     const std::vector<std::string> header = MixedHeader();
     const auto line = [&header](const BatchRow& row) { return LineOf(header, row) + "\n"; };
     std::string text = Joined(header) + "\n";
@@ -224,7 +224,7 @@ TEST(Batch, ReportsEachBadRowWithItsLineAndGoesOn)
     text += "\n";                                                                                  // 5
     text += line({"8", one, "", "task.txt", "", "", ""});                                          // 6
     text += line({"1", one, "", "unwritten.txt", "class.csv/c.png", "", ""});                      // 7
-    text += line({"4", cli_test::Exercise4Arguments(), "", "good1.txt", "", "", ""});              // 8
+    text += line({"4", cli_test::WorkedArguments(4), "", "good1.txt", "", "", ""});                // 8
     text += line({"1", one, "3", "novariant.txt", "", "", ""});                                    // 9
     text += "1,2,3\n";                                                                             // 10
     text += "\"1,\"\"quoted\"\"\n,and on\",2\n";                                                  // 11, 12
@@ -266,7 +266,7 @@ TEST(Batch, LeavesNoHalfWrittenFileOfAFailedRow)
 {
     const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
                                              "s", "save", "csv"};
-    const std::string values = Joined(cli_test::ValuesOf(cli_test::Exercise1Arguments()));
+    const std::string values = Joined(cli_test::ValuesOf(cli_test::WorkedArguments(1)));
     const ScratchFolder folder;
     WriteText(folder / "class.csv", Joined(header) + "\n1," + values + ",,big.csv\n1," + values + ",small.txt,\n");
     // Files of at most 8 kB: the report (4.6 kB) fits, the profiles (11 kB) do not; the write that crosses
@@ -306,7 +306,7 @@ TEST_P(UnusableBatch, RunsNothing)
     EXPECT_FALSE(std::filesystem::exists(folder / "k.txt"));
 }
 
-const std::string Row4 = "\n4," + Joined(cli_test::ValuesOf(cli_test::Exercise4Arguments())) + ",k.txt\n";
+const std::string Row4 = "\n4," + Joined(cli_test::ValuesOf(cli_test::WorkedArguments(4))) + ",k.txt\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnusableBatch,
@@ -385,7 +385,7 @@ TEST(Batch, ShowsItsProgressOnATerminal)
     const ScratchFolder folder;
     WriteText(folder / "class.csv",
               "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save" + Row4 + "4," +
-                  Joined(cli_test::ValuesOf(cli_test::Exercise4Arguments())) + ",k2.txt\n");
+                  Joined(cli_test::ValuesOf(cli_test::WorkedArguments(4))) + ",k2.txt\n");
     // script(1) runs the command on a terminal of its own and copies what the terminal shows.
     const CliRun run = RunShell(folder.path(), "exec script -qec \"" + Cli() + " --batch class.csv 2>&1\" /dev/null");
     EXPECT_EQ(run.status, 0);
@@ -402,7 +402,7 @@ TEST(Batch, WritesAReportOfValuesThatAreNotFiniteWithAWarning)
 {
     const std::vector<std::string> header = {"task", "xA", "yA", "xB", "yB", "xC", "yC", "xg", "yg", "U", "r", "rg",
                                              "s", "save"};
-    const std::vector<std::string> one = cli_test::Exercise1Arguments();
+    const std::vector<std::string> one = cli_test::WorkedArguments(1);
     const std::vector<std::string> negativeRadius = Plus(cli_test::Without(one, {"r"}), {"r=-0.01"});
     const std::vector<std::string> underground = Plus(cli_test::Without(one, {"yA", "rg"}), {"yA=-5", "rg=0"});
     const auto line = [&header](const std::vector<std::string>& assignments, const std::string& save) {
@@ -439,8 +439,8 @@ TEST(Batch, WritesNothingForAVariantTheExerciseDoesNotHave)
     WriteText(folder / "key.txt", "an earlier key");
     WriteText(folder / "class.csv",
               Joined(header) + "\n" +
-                  LineOf(header, {"1", cli_test::Exercise1Arguments(), "3", "key.txt", "keys/k.png", "", "keys/k.csv"}) +
-                  "\n" + LineOf(header, {"6", cli_test::Exercise6Arguments(), "0", "six/k.txt", "", "", ""}) + "\n");
+                  LineOf(header, {"1", cli_test::WorkedArguments(1), "3", "key.txt", "keys/k.png", "", "keys/k.csv"}) +
+                  "\n" + LineOf(header, {"6", cli_test::WorkedArguments(6), "0", "six/k.txt", "", "", ""}) + "\n");
     const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: no report: exercise 1 has no variant 3 \\(only 1 or 2\\)\n"

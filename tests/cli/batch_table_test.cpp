@@ -167,9 +167,9 @@ TEST(BatchRow, IsTheCommandOfItsExerciseWithTheFilesItNames)
 
 TEST(BatchRow, TakesExercise6sStatesChart)
 {
-    const std::string header = "task," + cli_test::Joined(cli_test::NamesOf(cli_test::Exercise6Arguments())) +
+    const std::string header = "task," + cli_test::Joined(cli_test::NamesOf(cli_test::WorkedArguments(6))) +
                                ",states-chart";
-    const Command six = Accepted(header, "6," + cli_test::Joined(cli_test::ValuesOf(cli_test::Exercise6Arguments())) +
+    const Command six = Accepted(header, "6," + cli_test::Joined(cli_test::ValuesOf(cli_test::WorkedArguments(6))) +
                                              ",states.PDF");
     ASSERT_TRUE(six.statesChart);
     EXPECT_EQ(six.statesChart->format, ChartFormat::Pdf);

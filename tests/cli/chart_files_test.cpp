@@ -90,7 +90,7 @@ protected:
         const std::vector<std::string_view> words(GetParam().arguments.begin(), GetParam().arguments.end());
         const auto parsed = cli::ParseArguments(words);
         const cli::Command& command = std::get<cli::Command>(parsed);
-        const cli::Computation run = command.exercise->run(command.values, command.variant);
+        const cli::Computation run = cli::Compute(*command.exercise, command.values, command.variant);
         return GetParam().option == "--states-chart" ? run.statesChart : run.chart;
     }
 
@@ -120,8 +120,8 @@ TEST_P(ChartFile, IsAValidFileOfItsFormat)
     }
 }
 
-const std::vector<std::string> Exercise1 = Plus({"1"}, cli_test::Exercise1Arguments());
-const std::vector<std::string> Exercise6 = Plus({"6", "variant=2"}, cli_test::Exercise6Arguments());
+const std::vector<std::string> Exercise1 = Plus({"1"}, cli_test::WorkedArguments(1));
+const std::vector<std::string> Exercise6 = Plus({"6", "variant=2"}, cli_test::WorkedArguments(6));
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ChartFile,

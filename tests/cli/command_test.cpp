@@ -19,7 +19,7 @@
 namespace {
 
 using cli_test::CliRun;
-using cli_test::Exercise1Arguments;
+using cli_test::WorkedArguments;
 using cli_test::Plus;
 using cli_test::RunCli;
 using cli_test::ScratchFolder;
@@ -30,7 +30,7 @@ using testing::StartsWith;
 
 std::vector<std::string> Exercise1(const std::vector<std::string>& more = {})
 {
-    return Plus(Plus({"1"}, Exercise1Arguments()), more);
+    return Plus(Plus({"1"}, WorkedArguments(1)), more);
 }
 
 struct StatusCase {
@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"no arguments", {}, 2,
                    "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)"},
         StatusCase{"unknown exercise", {"9", "xA=1"}, 2, "unknown exercise \"9\": TASK is 1 to 6"},
-        StatusCase{"missing names", Plus({"1"}, Without(Exercise1Arguments(), {"xB", "rg"})), 2,
+        StatusCase{"missing names", Plus({"1"}, Without(WorkedArguments(1), {"xB", "rg"})), 2,
                    "missing inputs of exercise 1: xB rg"},
         StatusCase{"decimal comma", Plus(Without(Exercise1(), {"xA"}), {"xA=1,5"}), 2,
                    "xA: \"1,5\" is not a number"},
         StatusCase{"name given twice", Exercise1({"s=1"}), 2, "s given twice"},
         StatusCase{"unknown name", Exercise1({"x=1"}), 2, "exercise 1 has no input \"x\""},
-        StatusCase{"variant of exercise 4", Plus({"4", "variant=1"}, Exercise1Arguments()), 2,
+        StatusCase{"variant of exercise 4", Plus({"4", "variant=1"}, WorkedArguments(1)), 2,
                    "exercise 4 has no variant"},
         StatusCase{"unknown chart format", Exercise1({"--chart", "chart.jpg"}), 2,
                    "chart.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"variant exercise 1 does not have", Exercise1({"variant=3"}), 0,
                    "no report: exercise 1 has no variant 3 (only 1 or 2)"},
         StatusCase{"variant exercise 6 does not have",
-                   Plus({"6", "variant=0", "--save", "/dev/null"}, cli_test::Exercise6Arguments()), 0,
+                   Plus({"6", "variant=0", "--save", "/dev/null"}, cli_test::WorkedArguments(6)), 0,
                    "no report: exercise 6 has no variant 0 (only 1 to 4)"}));
 
 // A report that does not fit, under a limit on the size of files as a full disk would set one: the run

@@ -59,17 +59,17 @@ std::vector<std::string> WorkedArguments(int exercise)
 {
     switch (exercise) {
     case 1:
-        return cli_test::Exercise1Arguments();
+        return cli_test::WorkedArguments(1);
     case 2:
-        return cli_test::FlatBundledArguments("1");
+        return cli_test::WorkedArguments(2);
     case 3:
-        return cli_test::FlatBundledArguments("0.5");
+        return cli_test::WorkedArguments(3);
     case 4:
-        return cli_test::Exercise4Arguments();
+        return cli_test::WorkedArguments(4);
     case 5:
-        return cli_test::Exercise5Arguments();
+        return cli_test::WorkedArguments(5);
     default:
-        return cli_test::Exercise6Arguments();
+        return cli_test::WorkedArguments(6);
     }
 }
 
@@ -146,7 +146,7 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
     ASSERT_EQ(run.status, 0) << run.err << " (timeout ends a run after " << Bound.count() << " s)";
 
     // What the exercise unit makes of the same values, through the table the command reads.
-    const cli::Computation expected = exercise.run(ordered, variant);
+    const cli::Computation expected = cli::Compute(exercise, ordered, variant);
     if (expected.result.report) {
         std::string terminal = engine::Windows1250ToUtf8(*expected.result.report);
         std::erase(terminal, '\r');

@@ -54,7 +54,7 @@ TEST_P(LoadedLibraries, HoldQtOnlyWhenAChartIsDrawn)
     std::FILE* batch = std::fopen((folder / "class.csv").c_str(), "w");
     ASSERT_NE(batch, nullptr);
     std::fprintf(batch, "%s\n6,%s,%s,%s\n", cli_test::Joined(header).c_str(),
-                 cli_test::Joined(cli_test::ValuesOf(cli_test::Exercise6Arguments())).c_str(),
+                 cli_test::Joined(cli_test::ValuesOf(cli_test::WorkedArguments(6))).c_str(),
                  (folder / "row.txt").c_str(), (folder / "row.csv").c_str());
     std::fclose(batch);
     std::vector<std::string> arguments;
@@ -76,7 +76,7 @@ TEST_P(LoadedLibraries, HoldQtOnlyWhenAChartIsDrawn)
     }
 }
 
-const std::vector<std::string> Exercise6 = Plus({"6"}, cli_test::Exercise6Arguments());
+const std::vector<std::string> Exercise6 = Plus({"6"}, cli_test::WorkedArguments(6));
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadedLibraries,

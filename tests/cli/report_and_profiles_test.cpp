@@ -42,17 +42,17 @@ std::vector<ExerciseCase> SixExercises()
 {
     using namespace tasks::test;
     return {
-        {"exercise 1, variant 2", Plus({"1", "variant=2"}, cli_test::Exercise1Arguments()),
+        {"exercise 1, variant 2", Plus({"1", "variant=2"}, cli_test::WorkedArguments(1)),
          [] { CWykres chart; return tasks::RunTask1(M52Example(), 2, chart); }},
-        {"exercise 2", Plus({"2"}, cli_test::FlatBundledArguments("1")),
+        {"exercise 2", Plus({"2"}, cli_test::WorkedArguments(2)),
          [] { CWykres chart; return tasks::RunTask2(Y52Example(), chart); }},
-        {"exercise 3", Plus({"3"}, cli_test::FlatBundledArguments("0.5")),
+        {"exercise 3", Plus({"3"}, cli_test::WorkedArguments(3)),
          [] { CWykres chart; return tasks::RunTask3(U45PExample(), chart); }},
-        {"exercise 4", Plus({"4"}, cli_test::Exercise4Arguments()),
+        {"exercise 4", Plus({"4"}, cli_test::WorkedArguments(4)),
          [] { CWykres chart; return tasks::RunTask4(S24SExample(), chart); }},
-        {"exercise 5, variant 2", Plus({"5", "variant=2"}, cli_test::Exercise5Arguments()),
+        {"exercise 5, variant 2", Plus({"5", "variant=2"}, cli_test::WorkedArguments(5)),
          [] { CWykres chart; return tasks::RunTask5(D24SExample(), 2, chart); }},
-        {"exercise 6, variant 3", Plus({"6", "variant=3"}, cli_test::Exercise6Arguments()),
+        {"exercise 6, variant 3", Plus({"6", "variant=3"}, cli_test::WorkedArguments(6)),
          [] { CWykres chart, states; return tasks::RunTask6(FourCircuitExample(), 3, chart, states); }},
     };
 }
@@ -83,7 +83,7 @@ TEST(SavedReport, IsEmptyForAVariantTheExerciseDoesNotHave)
 {
     const ScratchFolder folder;
     const CliRun run = RunCli(Plus({"5", "variant=3", "--save", (folder / "key.txt").string()},
-                                   cli_test::Exercise5Arguments()));
+                                   cli_test::WorkedArguments(5)));
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "key.txt"));
     EXPECT_EQ(cli_test::ReadFile(folder / "key.txt"), "");
@@ -123,7 +123,7 @@ std::vector<std::string> HeaderOf(const std::vector<std::string>& cases)
 
 TEST(Profiles, OfExercise1AreBothVariantsExactly)
 {
-    const CliRun run = RunCli(Plus({"1", "--csv"}, cli_test::Exercise1Arguments()));
+    const CliRun run = RunCli(Plus({"1", "--csv"}, cli_test::WorkedArguments(1)));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     CWykres chart;
@@ -139,7 +139,7 @@ TEST(Profiles, OfExercise6AreTheFourVariantsAndTheirSixteenStatesExactly)
             cases.push_back(std::string("variant") + v + "." + state);
     }
     // The profiles do not depend on the chosen variant, nor on whether it is one the exercise has.
-    const CliRun run = RunCli(Plus({"6", "--csv", "variant=9"}, cli_test::Exercise6Arguments()));
+    const CliRun run = RunCli(Plus({"6", "--csv", "variant=9"}, cli_test::WorkedArguments(6)));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     CWykres chart, states;

@@ -15,12 +15,12 @@
 
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
-#include "tasks/zadanie1Dlg.h"
-#include "tasks/zadanie2Dlg.h"
-#include "tasks/zadanie3Dlg.h"
-#include "tasks/zadanie4Dlg.h"
-#include "tasks/zadanie5Dlg.h"
-#include "tasks/zadanie6Dlg.h"
+#include "ui/forms/zadanie1Dlg.h"
+#include "ui/forms/zadanie2Dlg.h"
+#include "ui/forms/zadanie3Dlg.h"
+#include "ui/forms/zadanie4Dlg.h"
+#include "ui/forms/zadanie5Dlg.h"
+#include "ui/forms/zadanie6Dlg.h"
 
 namespace {
 

@@ -1,23 +1,43 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
+#include "platform/data_exchange.h"
 #include "platform/dialog.h"
+#include "tasks/exercise_inputs.h"
 #include "tasks/exercise_result.h"
-#include "tasks/line_input.h"
 #include "ui/results_dialog.h"
 #include "ui/variant_dialog.h"
 
 // What the six exercises' input forms share. Their numeric fields are bound to the exercise's input
-// members by each form's DoDataExchange(), in the order they are read, the variant field 1016 last.
+// members as the exercise describes them (tasks/exercise_inputs.h) by each form's DoDataExchange(), in the
+// order they are read, the variant field 1016 last.
 // "Powrót" (1, the default button, also Enter in a field) reads the form and closes it only when every
 // field was accepted; Esc and the close box close it without reading. The members, the variant and,
 // in the results dialog, the last report and chart outlive the form's window, so a form opens again
 // with everything as it was left.
 class InputForm : public platform::Dialog {
 protected:
-    // Fields 1001 to 1012 of a form whose inputs are one line's (exercises 1 to 4), in control-id order.
-    static void ExchangeLine(platform::DataExchange& exchange, tasks::LineInput& line);
+    // Binds each field to its member of `input`, reading or writing them in `order`, the fields' controls.
+    template <typename Input>
+    static void ExchangeFields(platform::DataExchange& exchange, tasks::InputFields<Input> fields, Input& input,
+                               std::span<const int> order)
+    {
+        for (int control : order) {
+            for (const tasks::InputField<Input>& field : fields) {
+                if (field.input.control == control)
+                    exchange.Double(control, input.*field.member);
+            }
+        }
+    }
+
+    // The same in control-id order, the order most forms read their fields in.
+    template <typename Input>
+    static void ExchangeFields(platform::DataExchange& exchange, tasks::InputFields<Input> fields, Input& input)
+    {
+        ExchangeFields(exchange, fields, input, tasks::ControlsInIdOrder(fields));
+    }
 
     explicit InputForm(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task1.h"
+#include "ui/forms/input_form.h"
 #include "ui/wariant1Dlg.h"
 #include "ui/wyniki1Dlg.h"
 

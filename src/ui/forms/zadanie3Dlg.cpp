@@ -1,6 +1,5 @@
-#include "tasks/zadanie3Dlg.h"
+#include "ui/forms/zadanie3Dlg.h"
 
-#include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
 
 CZadanie3Dlg::CZadanie3Dlg() : InputForm(templates::Zadanie3)
@@ -10,6 +9,5 @@ CZadanie3Dlg::CZadanie3Dlg() : InputForm(templates::Zadanie3)
 
 void CZadanie3Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeLine(exchange, dane_);
-    exchange.Double(1013, dane_.d);
+    ExchangeFields(exchange, tasks::BundledLineFields, dane_);
 }

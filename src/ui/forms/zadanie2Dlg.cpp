@@ -1,6 +1,5 @@
-#include "tasks/zadanie2Dlg.h"
+#include "ui/forms/zadanie2Dlg.h"
 
-#include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
 
 CZadanie2Dlg::CZadanie2Dlg() : InputForm(templates::Zadanie2)
@@ -10,6 +9,5 @@ CZadanie2Dlg::CZadanie2Dlg() : InputForm(templates::Zadanie2)
 
 void CZadanie2Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeLine(exchange, dane_);
-    exchange.Double(1013, dane_.d);
+    ExchangeFields(exchange, tasks::BundledLineFields, dane_);
 }

@@ -1,6 +1,5 @@
-#include "tasks/zadanie1Dlg.h"
+#include "ui/forms/zadanie1Dlg.h"
 
-#include "platform/data_exchange.h"
 #include "templates/dialog_templates.h"
 
 CZadanie1Dlg::CZadanie1Dlg() : InputForm(templates::Zadanie1)
@@ -11,6 +10,6 @@ CZadanie1Dlg::CZadanie1Dlg() : InputForm(templates::Zadanie1)
 
 void CZadanie1Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeLine(exchange, dane_);
+    ExchangeFields(exchange, tasks::LineFields, dane_);
     exchange.Int(1016, wybranyWariant_);
 }

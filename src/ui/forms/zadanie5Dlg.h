@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task5.h"
+#include "ui/forms/input_form.h"
 #include "ui/wariant5Dlg.h"
 #include "ui/wyniki5Dlg.h"
 

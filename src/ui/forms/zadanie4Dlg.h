@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task4.h"
+#include "ui/forms/input_form.h"
 #include "ui/wyniki4Dlg.h"
 
 // Exercise 4's input form, tower S24S: fields 1001 to 1012.

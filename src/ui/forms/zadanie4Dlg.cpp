@@ -1,4 +1,4 @@
-#include "tasks/zadanie4Dlg.h"
+#include "ui/forms/zadanie4Dlg.h"
 
 #include "templates/dialog_templates.h"
 
@@ -9,5 +9,5 @@ CZadanie4Dlg::CZadanie4Dlg() : InputForm(templates::Zadanie4)
 
 void CZadanie4Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeLine(exchange, dane_);
+    ExchangeFields(exchange, tasks::LineFields, dane_);
 }

@@ -1,22 +1,4 @@
-#include "tasks/input_form.h"
-
-#include "platform/data_exchange.h"
-
-void InputForm::ExchangeLine(platform::DataExchange& exchange, tasks::LineInput& line)
-{
-    exchange.Double(1001, line.xA);
-    exchange.Double(1002, line.yA);
-    exchange.Double(1003, line.xB);
-    exchange.Double(1004, line.yB);
-    exchange.Double(1005, line.xC);
-    exchange.Double(1006, line.yC);
-    exchange.Double(1007, line.xg);
-    exchange.Double(1008, line.yg);
-    exchange.Double(1009, line.U);
-    exchange.Double(1010, line.r);
-    exchange.Double(1011, line.rg);
-    exchange.Double(1012, line.s);
-}
+#include "ui/forms/input_form.h"
 
 void InputForm::OnResults(ResultsDialog& results, std::function<tasks::ExerciseResult()> exercise)
 {

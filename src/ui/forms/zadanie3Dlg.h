@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task3.h"
+#include "ui/forms/input_form.h"
 #include "ui/wyniki3Dlg.h"
 
 // Exercise 3's input form, tower U45P: fields 1001 to 1013, the phases bundles of four.

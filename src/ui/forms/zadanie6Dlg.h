@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task6.h"
+#include "ui/forms/input_form.h"
 #include "ui/wariant6Dlg.h"
 #include "ui/wyniki6Dlg.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/input_form.h"
 #include "tasks/task2.h"
+#include "ui/forms/input_form.h"
 #include "ui/wyniki2Dlg.h"
 
 // Exercise 2's input form, tower Y52: fields 1001 to 1013, the phases bundles of two.

@@ -1,0 +1,26 @@
+#include "ui/forms/zadanie6Dlg.h"
+
+#include "templates/dialog_templates.h"
+
+CZadanie6Dlg::CZadanie6Dlg() : InputForm(templates::Zadanie6)
+{
+    OnChooseVariant(wariant_, wybranyWariant_);
+    OnResults(wyniki_, [this] {
+        return tasks::RunTask6(dane_, wybranyWariant_, wyniki_.ArrangementChart(), wyniki_.StatesChart());
+    });
+}
+
+namespace {
+
+// This form reads its fields in an order of its own. A refused field therefore leaves the fields after it
+// in this order unread, not those after it in the form.
+constexpr int ReadingOrder[] = {1001, 1010, 1011, 1012, 1013, 1017, 1018, 1019, 1020, 1021, 1022,
+                                1002, 1014, 1023, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+
+}  // namespace
+
+void CZadanie6Dlg::DoDataExchange(platform::DataExchange& exchange)
+{
+    ExchangeFields(exchange, tasks::Exercise6Fields, dane_, ReadingOrder);
+    exchange.Int(1016, wybranyWariant_, 1, 4);
+}
