@@ -6,7 +6,8 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import TITLED_INTRO_PAGE, Page, PageTest, pixels, reference_cases
+from trasol_page import TITLED_INTRO_PAGE, Page, PageTest, pixels, reference_cases, reference_report, shown_report
+from worked_charts import peaks
 
 CASES = {case["form"]: case for case in reference_cases()}
 
@@ -24,6 +25,32 @@ class Keyboard(PageTest):
                     self.page.keys(Keys.TAB)
                     visited.append(int(self.page.focused()[1]))
                 self.assertEqual(visited, case["tabOrder"][1:] + case["tabOrder"][:1])
+
+    def test_shift_tab_goes_round_the_desktops_order_backwards(self):
+        for case in CASES.values():
+            with self.subTest(case["name"]):
+                self.page.reload()
+                self.page.open_form(case["form"])
+                visited = []
+                for _ in case["tabOrder"]:
+                    self.page.keys(Keys.SHIFT + Keys.TAB + Keys.NULL)
+                    visited.append(int(self.page.focused()[1]))
+                self.assertEqual(visited, list(reversed(case["tabOrder"])))
+
+    def test_ctrl_enter_in_the_report_breaks_the_line_and_leaves_the_results_open(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        report = self.page.control(143, 1001)
+        report.send_keys(Keys.CONTROL + Keys.END + Keys.NULL)
+        report.send_keys(Keys.CONTROL + Keys.ENTER + Keys.NULL)
+        self.assertEqual(self.page.value(143, 1001), shown_report(reference_report(case)) + "\n")
+        self.assertEqual(self.page.shown_dialogs()[-1], "143")
+        self.page.click(143, 1000)
+        self.page.type("save", "name", "raport.txt")
+        self.page.click("save", 1)
+        self.assertEqual(self.page.downloaded("raport.txt"), reference_report(case) + b"\r\n")
 
     def test_enter_in_a_field_presses_powrot_and_the_form_keeps_what_it_read(self):
         self.page.open_form(131)
@@ -145,7 +172,37 @@ class Saving(PageTest):
             self.page.gone("save")
         self.page.click(143, 1)
         self.page.gone(143)
-        self.assertEqual(list(self.page.downloads.iterdir()), [])
+        self.assertEqual(self.page.downloads_after_a_while(), [])
+
+
+    def test_no_file_is_saved_under_a_name_that_is_no_file_name(self):
+        self.page.open_form(142)
+        self.page.click(142, 1000)
+        self.page.click(143, 1000)
+        self.page.click("save", 1)  # "OK" with no name: the box waits for one
+        self.assertEqual(self.page.focused(), ("save", "name"))
+        for name in ("..", "a/b.txt"):
+            with self.subTest(name):
+                self.page.type("save", "name", name)
+                self.page.click("save", 1)
+                self.assertEqual(self.page.message(), "Nie mozna otworzyc pliku")
+                self.page.keys(Keys.ENTER)
+                self.page.gone("message")
+                self.page.click(143, 1000)
+        self.page.click("save", 2)
+        self.assertEqual(self.page.downloads_after_a_while(), [])
+
+    def test_the_report_saved_twice_is_downloaded_twice(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        for name in ("pierwszy.txt", "drugi.txt"):
+            self.page.click(143, 1000)
+            self.page.type("save", "name", name)
+            self.page.click("save", 1)
+            self.assertEqual(self.page.downloaded(name), reference_report(case))
+        self.assertEqual(self.page.downloads_after_a_while(), ["drugi.txt", "pierwszy.txt"])
 
 
 class ChartBoxes(PageTest):
@@ -176,6 +233,27 @@ class ScreenReader(PageTest):
             "return [e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label'),"
             "        described ? described.textContent : ''];", element)
 
+    def heard_form(self, form):
+        """[name, description] of the form, and [id, name, description] of each of its controls with an id."""
+        return self.page.driver.execute_script(
+            "const heard = e => {"
+            "  const described = document.getElementById(e.getAttribute('aria-describedby'));"
+            "  return [e.getAttribute('aria-label') || '', described ? described.textContent : ''];"
+            "};"
+            "const form = document.querySelector(`[data-dialog=\"${arguments[0]}\"]`);"
+            "return [heard(form), [...form.querySelectorAll('[data-control]')]"
+            "  .filter(e => Number(e.dataset.control) !== -1)"
+            "  .map(e => [Number(e.dataset.control), ...heard(e)])];", str(form))
+
+    def test_every_forms_names_and_descriptions_are_the_desktops(self):
+        for case in CASES.values():
+            with self.subTest(case["name"]):
+                self.page.reload()
+                self.page.open_form(case["form"])
+                window, controls = self.heard_form(case["form"])
+                self.assertEqual(window, case["accessible"]["window"])
+                self.assertEqual(sorted(controls), sorted(case["accessible"]["controls"]))
+
     def test_fields_the_chart_and_a_message_are_named_as_on_the_desktop(self):
         case = CASES[131]
         self.page.open_form(131)
@@ -191,7 +269,9 @@ class ScreenReader(PageTest):
         self.page.click(132, 1002)
         role, name, both = self.heard(self.page.control(147, case["frame"]))
         self.assertEqual([role, name], ["img", "Wykres Ey(x)"])
-        self.assertRegex(both, r"^Wariant 1: maksimum [0-9.]+ kV/m przy x = -?[0-9.]+ m\. Wariant 2: maksimum ")
+        (highest1, [x1]), (highest2, [x2]) = peaks(1)  # the model's
+        self.assertEqual(both, f"Wariant 1: maksimum {highest1:.2f} kV/m przy x = {x1:.1f} m. "
+                               f"Wariant 2: maksimum {highest2:.2f} kV/m przy x = {x2:.1f} m.")
         self.page.click(147, 1007)
         one = self.heard(self.page.control(147, case["frame"]))[2]
         self.assertEqual(one, both[both.index("Wariant 2"):], "a hidden curve's maximum is not read")
