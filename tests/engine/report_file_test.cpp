@@ -76,6 +76,19 @@ testing::ExitedWithCode Outcome(SaveOutcome outcome)
 struct ReportFile : testing::Test {
     const testing_support::ScratchFolder scratch{"report_file_"};
     const fs::path folder = scratch.path();
+
+    // A folder `name` with the permissions `access`, holding the file "raport" with `bytes` that every
+    // user may write; the scratch folder opened for every user to reach it.
+    fs::path ReportEveryoneMayWrite(const std::string& name, fs::perms access, const std::string& bytes) const
+    {
+        const fs::path inside = folder / name;
+        fs::create_directory(inside);
+        Write(inside / "raport", bytes);
+        fs::permissions(inside / "raport", fs::perms(0666));
+        fs::permissions(folder, fs::perms(0755));
+        fs::permissions(inside, access);
+        return inside;
+    }
 };
 
 TEST_F(ReportFile, WritesTheBytesExactlyAndReplacesAnEarlierFile)
@@ -154,12 +167,7 @@ TEST_F(ReportFile, ThroughASymbolicLinkThatLeadsNowhereCreatesTheFileWhereItLead
 // writes it in place. A new file there cannot be made at all.
 TEST_F(ReportFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 {
-    const fs::path locked = folder / "locked";
-    fs::create_directory(locked);
-    Write(locked / "raport", "the earlier, longer report");
-    fs::permissions(locked / "raport", fs::perms(0666));
-    fs::permissions(folder, fs::perms(0755));
-    fs::permissions(locked, fs::perms(0555));
+    const fs::path locked = ReportEveryoneMayWrite("locked", fs::perms(0555), "the earlier, longer report");
     EXPECT_EXIT(SaveAsAUser(locked / "raport", "report"), Outcome(SaveOutcome::Saved), "");
     EXPECT_EXIT(SaveAsAUser(locked / "new", "report"), Outcome(SaveOutcome::CannotOpen), "");
     fs::permissions(locked, fs::perms(0755));
@@ -174,12 +182,7 @@ TEST_F(ReportFile, ANewFileThatCannotTakeThePlaceOfTheReportIsRemoved)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give the report another owner than the user who saves";
-    const fs::path shared = folder / "shared";
-    fs::create_directory(shared);
-    Write(shared / "raport", "root's report");
-    fs::permissions(shared / "raport", fs::perms(0666));
-    fs::permissions(folder, fs::perms(0755));
-    fs::permissions(shared, fs::perms(01777));
+    const fs::path shared = ReportEveryoneMayWrite("shared", fs::perms(01777), "root's report");
     EXPECT_EXIT(SaveAsAUser(shared / "raport", "report"), Outcome(SaveOutcome::CannotOpen), "");
     EXPECT_EQ(Contents(shared / "raport"), "root's report");
     EXPECT_EQ(Names(shared), std::vector<std::string>{"raport"});
