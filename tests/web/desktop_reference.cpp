@@ -37,6 +37,9 @@ namespace {
 
 using platform::ModalRun;
 
+// The PNG "quality" that has Qt compress with zlib's fastest level: the files are read once, by the tests.
+constexpr int FastPng = 80;
+
 // A printer whose page is an image of the browser edition's printed page: the printable area of an A4
 // sheet at 300 dots per inch.
 class ImagePrinter final : public platform::Printer {
@@ -57,7 +60,7 @@ public:
     {
         device_.reset();
         painter_.end();
-        return image_.save(path_) ? 1 : -1;
+        return image_.save(path_, "PNG", FastPng) ? 1 : -1;
     }
     platform::Device& device() override { return *device_; }
 
@@ -179,8 +182,8 @@ std::string RunExample(const forms_test::FormCase& form, const std::filesystem::
             frameId = FrameId(run.GetDialog());
             QWidget* frame = platform::QtControl(run.GetDialog(), frameId);
             auto* surface = frame ? frame->findChild<platform::DrawingSurface*>() : nullptr;
-            charted = surface && surface->grab().toImage().save(
-                                     QString::fromStdString(file(std::to_string(form.chartId) + ".png")));
+            const QString chart = QString::fromStdString(file(std::to_string(form.chartId) + ".png"));
+            charted = surface && surface->grab().toImage().save(chart, "PNG", FastPng);
             run.Click(1000);  // "Drukuj"
         }
         run.PressEscape();

@@ -14,9 +14,8 @@ CASES = {case["form"]: case for case in reference_cases()}
 
 class Keyboard(PageTest):
     def test_a_form_opens_on_its_first_field_and_tab_goes_round_the_desktops_order(self):
-        for case in CASES.values():
+        for case in self.afresh(CASES.values()):
             with self.subTest(case["name"]):
-                self.page.reload()
                 self.page.open_form(case["form"])
                 self.assertEqual(self.page.focused(), (str(case["form"]), "1001"))
                 self.assertEqual(self.page.selected_text(), "0", "ready to be typed over")
@@ -27,9 +26,8 @@ class Keyboard(PageTest):
                 self.assertEqual(visited, case["tabOrder"][1:] + case["tabOrder"][:1])
 
     def test_shift_tab_goes_round_the_desktops_order_backwards(self):
-        for case in CASES.values():
+        for case in self.afresh(CASES.values()):
             with self.subTest(case["name"]):
-                self.page.reload()
                 self.page.open_form(case["form"])
                 visited = []
                 for _ in case["tabOrder"]:
@@ -70,9 +68,8 @@ class Keyboard(PageTest):
     ]
 
     def test_results_left_with_powrot_write_back_and_cancelled_do_not(self):
-        for how, leave, shown in self.LEAVING_THE_RESULTS:
+        for how, leave, shown in self.afresh(self.LEAVING_THE_RESULTS):
             with self.subTest(how):
-                self.page.reload()
                 self.page.open_form(138)
                 self.page.fill_form(CASES[138])
                 self.page.type(138, 1009, "400.0")
@@ -83,9 +80,8 @@ class Keyboard(PageTest):
                 self.assertEqual(self.page.value(138, 1009), shown)
 
     def test_esc_and_the_close_box_end_the_program_from_the_task_selection(self):
-        for close in (lambda: self.page.keys(Keys.ESCAPE),
-                      lambda: self.page.dialog(130).find_element(By.CLASS_NAME, "close-box").click()):
-            self.page.reload()
+        for close in self.afresh([lambda: self.page.keys(Keys.ESCAPE),
+                                  lambda: self.page.dialog(130).find_element(By.CLASS_NAME, "close-box").click()]):
             self.page.click(102, 1000)
             self.page.dialog(130)
             close()
@@ -102,9 +98,8 @@ class RefusedFields(PageTest):
     ]
 
     def test_powrot_shows_the_message_and_selects_the_refused_field(self):
-        for form, field, text, message in self.CASES:
+        for form, field, text, message in self.afresh(self.CASES):
             with self.subTest(text):
-                self.page.reload()
                 self.page.open_form(form)
                 self.page.type(form, field, text)
                 self.page.click(form, 1)
@@ -137,9 +132,8 @@ class VariantChoices(PageTest):
     CASES = [(131, 167, [1017, 1018]), (144, 168, [1017, 1018]), (148, 155, [1017, 1018, 1019, 1020])]
 
     def test_arrow_keys_move_through_the_radio_buttons_and_the_choice_stays(self):
-        for form, dialog, buttons in self.CASES:
+        for form, dialog, buttons in self.afresh(self.CASES):
             with self.subTest(dialog):
-                self.page.reload()
                 self.page.open_form(form)
                 self.page.click(form, 1015)
                 self.page.dialog(dialog)
@@ -246,9 +240,8 @@ class ScreenReader(PageTest):
             "  .map(e => [Number(e.dataset.control), ...heard(e)])];", str(form))
 
     def test_every_forms_names_and_descriptions_are_the_desktops(self):
-        for case in CASES.values():
+        for case in self.afresh(CASES.values()):
             with self.subTest(case["name"]):
-                self.page.reload()
                 self.page.open_form(case["form"])
                 window, controls = self.heard_form(case["form"])
                 self.assertEqual(window, case["accessible"]["window"])

@@ -35,9 +35,8 @@ class DesktopReferenceIsTheModels(unittest.TestCase):
 class WorkedExamples(PageTest):
     def test_report_file_and_chart_are_the_desktops(self):
         page = self.page
-        for case in reference_cases():
+        for case in self.afresh(reference_cases()):
             with self.subTest(case["name"]):
-                page.reload()
                 page.open_form(case["form"])
                 page.fill_form(case)
                 page.click(case["form"], 1000)  # "Wyniki"

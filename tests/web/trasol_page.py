@@ -94,11 +94,11 @@ def selector(dialog, control=None):
 
 
 class Page:
-    """One headless Chromium with the page open at its intro; reload() starts the program afresh. The page's
-    window.print() is counted (prints()), not carried out, and its canvases keep the texts drawn on them
-    (canvas_texts(), printed_texts())."""
+    """One headless Chromium with the page open at its intro (unless told not to load it yet); reload()
+    starts the program afresh. The page's window.print() is counted (prints()), not carried out, and its
+    canvases keep the texts drawn on them (canvas_texts(), printed_texts())."""
 
-    def __init__(self, page=PAGE):
+    def __init__(self, page=PAGE, load=True):
         self.address = page.as_uri()
         self.profile = tempfile.mkdtemp(prefix="trasol-chromium-")
         self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="trasol-downloads-"))
@@ -117,7 +117,8 @@ class Page:
         self.driver = webdriver.Chrome(service=service, options=options)
         for script in (COUNT_PRINTS, RECORD_CANVAS_TEXTS):
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
-        self.reload()
+        if load:
+            self.reload()
 
     def reload(self):
         self.driver.get(self.address)
@@ -242,20 +243,39 @@ class Page:
         return self.driver.execute_script("return window.trasolPrints;")
 
 
+# The one browser of the tests of a module (each module runs in a process of its own), started by the first
+# test class that needs it and ended once the module's tests are done.
+_shared_page = None
+
+
+def _close_shared_page():
+    global _shared_page
+    _shared_page.close()
+    _shared_page = None
+
+
 class PageTest(unittest.TestCase):
-    """One browser for the tests of a class, and the program started afresh for each."""
+    """The module's browser for the tests of a class, and the program started afresh for each test."""
 
     @classmethod
     def setUpClass(cls):
-        cls.page = Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
+        global _shared_page
+        if _shared_page is None:
+            _shared_page = Page(load=False)  # each test's setUp loads the page
+            unittest.addModuleCleanup(_close_shared_page)
+        cls.page = _shared_page
 
     def setUp(self):
         self.page.new_download_folder()
         self.page.reload()
+
+    def afresh(self, cases):
+        """The cases one by one, the program started afresh for each; setUp has just started it for the
+        first."""
+        for index, case in enumerate(cases):
+            if index:
+                self.page.reload()
+            yield case
 
 
 def pixels(image):
@@ -271,12 +291,16 @@ def text_mask(rgb, background):
     blend = ((numpy.abs(rgb[..., 1] - shade * background[1]) <= 2) &
              (numpy.abs(rgb[..., 2] - shade * background[2]) <= 2) &
              numpy.any(rgb != background, axis=2))
-    padded = numpy.pad(blend, 2)
+    # Spread two pixels along the rows, then two along the columns: the 5 × 5 square round each pixel.
     height, width = blend.shape
+    padded = numpy.pad(blend, ((0, 0), (2, 2)))
+    across = numpy.zeros_like(blend)
+    for dx in range(5):
+        across |= padded[:, dx:dx + width]
+    padded = numpy.pad(across, ((2, 2), (0, 0)))
     touched = numpy.zeros_like(blend)
     for dy in range(5):
-        for dx in range(5):
-            touched |= padded[dy:dy + height, dx:dx + width]
+        touched |= padded[dy:dy + height, :]
     return touched
 
 
@@ -292,10 +316,19 @@ def chart_background(rgb):
 
 def line_pixel_differences(expected, actual):
     """The pixels (x, y) where two pictures of one chart differ, text and what lies next to it left aside."""
-    a, b = pixels(expected), pixels(actual)
+    a, b = numpy.asarray(expected.convert("RGB")), numpy.asarray(actual.convert("RGB"))
     if a.shape != b.shape:
         return [("size", expected.size, actual.size)]
+    # Only where either picture has drawn on the white paper can they differ: a printed page is mostly
+    # paper, which is left out before the comparison's arithmetic.
+    drawn = numpy.any(a != 255, axis=2) | numpy.any(b != 255, axis=2)
+    if not drawn.any():
+        return []
+    rows, columns = numpy.flatnonzero(drawn.any(axis=1)), numpy.flatnonzero(drawn.any(axis=0))
+    top, left = rows[0], columns[0]
+    box = (slice(top, rows[-1] + 1), slice(left, columns[-1] + 1))
+    a, b = a[box].astype(numpy.int32), b[box].astype(numpy.int32)
     background = chart_background(a)
     ignored = text_mask(a, background) | text_mask(b, background)
     differing = numpy.any(a != b, axis=2) & ~ignored
-    return [(int(x), int(y)) for y, x in zip(*numpy.nonzero(differing))]
+    return [(int(x) + left, int(y) + top) for y, x in zip(*numpy.nonzero(differing))]
