@@ -89,35 +89,27 @@ class Monkey:
             self.driver.switch_to.active_element.send_keys(key + Keys.NULL)
             return f"key {key!r} in {dialog}"
         if choice < 0.9:
-            return self.burst(window, dialog)
+            return self.click(window, dialog, self.rnd.randint(2, 10))
         boxes = self.usable(window, ".close-box")
         if boxes:
             boxes[0].click()
             return f"close box of {dialog}"
         return self.click(window, dialog)
 
-    def click(self, window, dialog):
-        controls = self.usable(window, "[data-control]")
+    def click(self, window, dialog, times=1):
+        """`times` clicks in a row where a control of the window is, as the mouse makes them: on whatever
+        lies on top there. Fast bursts go to buttons and check boxes."""
+        selector = "[data-control]" if times == 1 else "button[data-control], input[type=checkbox][data-control]"
+        controls = self.usable(window, selector)
         if not controls:
             return f"nothing to click in {dialog}"
         control = self.rnd.choice(controls)
         name = control.get_attribute("data-control")
-        # A click where the control is, as the mouse makes it: on whatever lies on top there.
-        ActionChains(self.driver).move_to_element(control).click().perform()
-        return f"click {name} of {dialog}"
-
-    def burst(self, window, dialog):
-        controls = self.usable(window, "button[data-control], input[type=checkbox][data-control]")
-        if not controls:
-            return f"nothing to click fast in {dialog}"
-        control = self.rnd.choice(controls)
-        name = control.get_attribute("data-control")
-        clicks = self.rnd.randint(2, 10)
         actions = ActionChains(self.driver).move_to_element(control)
-        for _ in range(clicks):
+        for _ in range(times):
             actions.click()
         actions.perform()
-        return f"burst of {clicks} clicks on {name} of {dialog}"
+        return f"click {name} of {dialog}" if times == 1 else f"burst of {times} clicks on {name} of {dialog}"
 
     def type(self, window, dialog):
         fields = self.usable(window, "input[type=text], textarea")
