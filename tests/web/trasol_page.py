@@ -118,7 +118,11 @@ class Page:
         for script in (COUNT_PRINTS, RECORD_CANVAS_TEXTS):
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
         if load:
-            self.reload()
+            try:
+                self.reload()
+            except BaseException:
+                self.close()  # a page that does not open leaves no browser or folder behind
+                raise
 
     def reload(self):
         self.driver.get(self.address)
