@@ -21,8 +21,8 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QRect>
 #include <QRadioButton>
+#include <QRect>
 #include <QSpinBox>
 #include <QTimer>
 
