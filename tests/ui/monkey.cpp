@@ -258,6 +258,9 @@ int main(int argc, char* argv[])
         std::perror(folder.c_str());
         return 2;
     }
+    // The file dialog keeps what it last showed in the user's settings: the run's own folder is the home.
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        ::setenv(name, folder.c_str(), 1);
     const platform::Application application(argc, argv, ApplicationIcon);
     Monkey monkey(seed, std::chrono::seconds(std::stoi(argv[1])), folder);
     int runs = 0;
