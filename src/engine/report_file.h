@@ -16,8 +16,12 @@ enum class SaveOutcome {
 // mark — and reports whether every byte arrived. A file is never left half-written: the bytes go to a
 // new file in the same folder, which takes the place of the file at `path` (keeping its permissions)
 // only once it is complete and on the disk; on any failure the new file is removed and `path` is as it
-// was. A path naming a symbolic link replaces the file the link leads to. A device or pipe (/dev/null,
-// a FIFO) cannot be replaced and is written directly. errno tells why a save failed.
+// was. The new file is hidden and named after the file saved; one that a save ended by force left
+// behind is removed by the next save of the same file. A path naming a symbolic link replaces the file
+// the link leads to, and creates it where the link leads nowhere yet. A device or pipe (/dev/null, a
+// FIFO) cannot be replaced and is written directly; so is a file the user may write in a folder where
+// the user may make no new file, which a failure while writing then leaves changed. errno tells why a
+// save failed.
 SaveOutcome SaveReportFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

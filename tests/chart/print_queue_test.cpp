@@ -1,5 +1,6 @@
-// "Drukuj" through the system's own print dialog to a real print queue (CUPS with cups-pdf, set up by
-// print_queue.sh): whatever the dialog is told about pages and copies, the queue gets the chart's page.
+// "Drukuj" through the system's own print dialog to a real print queue (CUPS with cups-pdf, which ctest's
+// chart.PrintQueueUp sets up with print_queue.sh): whatever the dialog is told about pages and copies, the
+// queue gets the chart's page.
 
 #include <pwd.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRect>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -30,6 +32,7 @@
 #include "example_charts.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_toolkit.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -145,13 +148,17 @@ fs::path NextOutput(const std::set<fs::path>& before)
 // The first page of a PDF at 30 dots per inch, as pdftoppm renders it.
 QImage FirstPage(const fs::path& pdf)
 {
-    const fs::path png = fs::path(testing::TempDir()) / "trasol-print-queue-page";
+    const testing_support::ScratchFolder folder("trasol-print-queue-");
+    const fs::path png = folder / "page";
     const std::string command =
         "pdftoppm -r 30 -png -singlefile -f 1 -l 1 '" + pdf.string() + "' '" + png.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    QImage page(QString::fromStdString(png.string() + ".png"));
-    fs::remove(png.string() + ".png");
-    return page.convertToFormat(QImage::Format_RGB32);
+    return QImage(QString::fromStdString(png.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+bool NearBackground(QRgb pixel)
+{
+    return qRed(pixel) >= 250 && qGreen(pixel) >= 250 && std::abs(qBlue(pixel) - 230) <= 4;
 }
 
 // Pixels near the chart's background colour, which a blank page does not have.
@@ -159,22 +166,67 @@ double BackgroundShare(const QImage& page)
 {
     long near = 0;
     for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb pixel = page.pixel(x, y);
-            near += qRed(pixel) >= 250 && qGreen(pixel) >= 250 && std::abs(qBlue(pixel) - 230) <= 4;
-        }
+        for (int x = 0; x < page.width(); ++x)
+            near += NearBackground(page.pixel(x, y));
     }
     return static_cast<double>(near) / (static_cast<double>(page.width()) * page.height());
+}
+
+// What the printed chart looks like on the page: the box its background covers, how much of that box is
+// background, and how many pixels in it are reddish (the red curve, blended into the background at the
+// page's low resolution).
+struct PrintedChart {
+    QRect box;
+    double backgroundShare = 0;
+    int reddish = 0;
+};
+
+PrintedChart ReadPrintedChart(const QImage& page)
+{
+    PrintedChart chart;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (NearBackground(page.pixel(x, y)))
+                chart.box |= QRect(x, y, 1, 1);
+        }
+    }
+    long background = 0;
+    for (int y = chart.box.top(); y <= chart.box.bottom(); ++y) {
+        for (int x = chart.box.left(); x <= chart.box.right(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            background += NearBackground(pixel);
+            chart.reddish += qRed(pixel) - qBlue(pixel) >= 60 && qRed(pixel) - qGreen(pixel) >= 60;
+        }
+    }
+    if (!chart.box.isEmpty())
+        chart.backgroundShare = static_cast<double>(background) / (chart.box.width() * chart.box.height());
+    return chart;
+}
+
+bool Succeeds(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool PrintQueueRequired()
+{
+    const char* required = std::getenv("TRASOL_REQUIRE_PRINT_QUEUE");
+    return required && std::string(required) == "1";
 }
 
 class PrintQueue : public testing::Test {
 protected:
     void SetUp() override
     {
-        const int status = std::system(PRINT_QUEUE_SCRIPT);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-            GTEST_SKIP() << "no print queue " << Queue.toStdString() << " here, and none can be set up";
-        ASSERT_EQ(status, 0) << PRINT_QUEUE_SCRIPT;
+        if (!Succeeds("lpstat -v " + Queue.toStdString())) {
+            const std::string missing = "no print queue " + Queue.toStdString() +
+                                        " (as root, ctest's chart.PrintQueueUp sets it up)";
+            if (PrintQueueRequired())
+                FAIL() << missing << ", and TRASOL_REQUIRE_PRINT_QUEUE=1 requires one";
+            GTEST_SKIP() << missing;
+        }
+        for (const char* tool : {"pdfinfo", "pdftoppm"})
+            ASSERT_TRUE(Succeeds(std::string("command -v ") + tool)) << tool << " (poppler-utils) is not installed";
         SetUpExerciseChart(chart, 7.0);
         AddTwoProfiles(chart);
     }
@@ -200,6 +252,13 @@ TEST_F(PrintQueue, GetsTheChartsPageWhateverPagesTheDialogIsToldToPrint)
         ASSERT_FALSE(page.isNull());
         // The chart fills the page's width and 350 / 490 of it in height: about half of an A4 page.
         EXPECT_GT(BackgroundShare(page), 0.3) << printed << " holds no chart";
+        // Its background covers a box as wide as the page less its margins, in the chart's proportions on
+        // screen, and mostly background inside; the red curve shows in it.
+        const PrintedChart chart = ReadPrintedChart(page);
+        EXPECT_GE(chart.box.width(), 0.9 * page.width()) << printed;
+        EXPECT_NEAR(static_cast<double>(chart.box.height()) / chart.box.width(), 350.0 / 490.0, 0.02) << printed;
+        EXPECT_GT(chart.backgroundShare, 0.8) << printed;
+        EXPECT_GT(chart.reddish, 20) << printed << ": no red curve";
         fs::remove(printed);
     }
 }

@@ -56,6 +56,12 @@ CliRun RunShell(const std::filesystem::path& folder, const std::string& command,
     return cli_test::RunProgram({"/bin/sh", "-c", "cd \"$0\" && " + command, folder.string()}, environment);
 }
 
+// The report fixture of an exercise's worked layout, in the variant the fixture names.
+std::filesystem::path WorkedReportFixture(int exercise)
+{
+    return std::filesystem::path(TASKS_FIXTURE_DIR) / ("Task" + std::to_string(exercise) + "_report.txt");
+}
+
 std::string Cli()
 {
     return std::string("'") + TRASOL_CLI + "'";
@@ -322,6 +328,64 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 2: no \"task\" column"},
         UnusableCase{"a broken header", "task,\"xA" + Row4, "line 1: a quoted field is not closed"}));
 
+// A file named twice in one row would hold only one of the two outputs: the row fails, whatever the
+// spelling of the path, and writes nothing; the other rows run.
+TEST(Batch, ARowThatNamesAFileTwiceFailsAndWritesNothing)
+{
+    const ScratchFolder folder;
+    const std::string values = Joined(cli_test::ValuesOf(cli_test::WorkedArguments(4)));
+    WriteText(folder / "class.csv", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save,chart,csv\n"
+                                    "4," + values + ",k.txt,,./k.txt\n"
+                                    "4," + values + ",,k.png,k.png\n"
+                                    "4," + values + ",ok.txt,,\n");
+    const CliRun run = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: line 2: \\./k\\.txt: named twice in this row\n"
+                                      "trasol-cli: line 3: k\\.png: named twice in this row\n" +
+                                      Summary("1 row done, 2 failed")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "k.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "k.png"));
+    EXPECT_EQ(cli_test::ReadFile(folder / "ok.txt"), cli_test::ReadFile(WorkedReportFixture(4)));
+}
+
+// Standard input with nothing on it is a batch without a header; a header alone is a batch of no rows.
+TEST(Batch, EmptyStandardInputIsRefusedAndAHeaderAloneRunsNoRow)
+{
+    const ScratchFolder folder;
+    const CliRun empty = RunShell(folder.path(), Cli() + " --batch - </dev/null");
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "trasol-cli: standard input: no header line\n");
+
+    WriteText(folder / "class.csv", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save\n");
+    const CliRun headerOnly = RunShell(folder.path(), Cli() + " --batch class.csv");
+    EXPECT_EQ(headerOnly.status, 0);
+    EXPECT_EQ(headerOnly.out, "");
+    EXPECT_THAT(headerOnly.err, MatchesRegex(Summary("0 rows done, 0 failed")));
+}
+
+// Without its chart module the batch says why once, fails each row that asks for a chart after saving its
+// report, and runs the rows that ask for none.
+TEST(Batch, WithoutTheChartModuleFailsOnlyTheRowsWithAChart)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy_file(TRASOL_CLI, folder / "trasol-cli");
+    const std::string values = Joined(cli_test::ValuesOf(cli_test::WorkedArguments(4)));
+    WriteText(folder / "class.csv", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save,chart\n"
+                                    "4," + values + ",a.txt,a.png\n"
+                                    "4," + values + ",b.txt,\n");
+    const CliRun run = RunShell(folder.path(), "./trasol-cli --batch class.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, MatchesRegex("trasol-cli: no chart can be drawn: .*/trasol-cli-charts\\.so: cannot open "
+                                      "shared object file: No such file or directory\n"
+                                      "trasol-cli: line 2: a\\.png: the chart could not be drawn\n" +
+                                      Summary("1 row done, 1 failed")));
+    const std::string report = cli_test::ReadFile(WorkedReportFixture(4));
+    EXPECT_EQ(cli_test::ReadFile(folder / "a.txt"), report);
+    EXPECT_EQ(cli_test::ReadFile(folder / "b.txt"), report);
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.png"));
+}
+
 TEST(Batch, RefusesAFolderAsItsFile)
 {
     const ScratchFolder folder;
@@ -363,6 +427,10 @@ TEST(BatchTemplate, ComputesItsExampleRowThroughStandardInput)
         EXPECT_EQ(run.status, 0);
         EXPECT_THAT(run.err, MatchesRegex(Summary("1 row done, 0 failed")));
         EXPECT_EQ(cli_test::ReadFile(folder / "student01.txt"), WorkedExample(exercise.number).report.value_or("?"));
+        if (!exercise.variantCount) {  // then its report is also the fixture, which the independent model checks
+            EXPECT_EQ(cli_test::ReadFile(folder / "student01.txt"),
+                      cli_test::ReadFile(WorkedReportFixture(exercise.number)));
+        }
 
         BatchRow row{task, {}, "", "student01.txt", "student01.png", "", ""};
         for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
@@ -392,6 +460,22 @@ TEST(Batch, ShowsItsProgressOnATerminal)
     EXPECT_THAT(run.out, HasSubstr("\r[" + std::string(20, '#') + std::string(20, ' ') + "] 1/2 rows"));
     EXPECT_THAT(run.out, HasSubstr("\r[" + std::string(40, '#') + "] 2/2 rows"));
     EXPECT_THAT(run.out, ContainsRegex("\r +\rtrasol-cli: 2 rows done, 0 failed, [0-9.]+ s\r\n$"));
+}
+
+// A row's error goes on a line of its own: the bar is wiped off its line first, and drawn again below.
+TEST(Batch, WritesARowsErrorOnALineOfItsOwnBesideTheProgressBar)
+{
+    const ScratchFolder folder;
+    const std::string values = Joined(cli_test::ValuesOf(cli_test::WorkedArguments(4)));
+    WriteText(folder / "class.csv", "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,save,csv\n"
+                                    "4," + values + ",k.txt,k.txt\n"
+                                    "4," + values + ",ok.txt,\n");
+    const CliRun run = RunShell(folder.path(), "exec script -qec \"" + Cli() + " --batch class.csv 2>&1\" /dev/null");
+    EXPECT_EQ(run.status, 2);
+    const std::string firstBar = "[" + std::string(40, ' ') + "] 0/2 rows";
+    const std::string wipe = "\r" + std::string(firstBar.size(), ' ') + " *\r";
+    EXPECT_THAT(run.out, ContainsRegex("^\r\\[ {40}\\] 0/2 rows" + wipe + "trasol-cli: line 2: k\\.txt: named twice in "
+                                       "this row\r\n\r\\[#{20} {20}\\] 1/2 rows"));
 }
 
 }  // namespace

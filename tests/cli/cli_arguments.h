@@ -45,12 +45,13 @@ inline std::vector<std::string> ValuesOf(const std::vector<std::string>& assignm
     return values;
 }
 
-// The fields as one line of CSV, without a line end; none of them may need quotes.
-inline std::string Joined(const std::vector<std::string>& fields)
+// The fields as one line of CSV (or of another separator), without a line end; none of them may need
+// quotes.
+inline std::string Joined(const std::vector<std::string>& fields, const std::string& separator = ",")
 {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i == 0 ? "" : ",") + fields[i];
+        line += (i == 0 ? "" : separator) + fields[i];
     return line;
 }
 

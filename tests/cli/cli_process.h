@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace cli_test {
 
 struct CliRun {
@@ -24,19 +26,6 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::
 
 std::string ReadFile(const std::filesystem::path& path);
 
-// A folder of its own for one test, removed with everything in it when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::ScratchFolder;
 
 }  // namespace cli_test

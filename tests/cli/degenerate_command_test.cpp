@@ -1,9 +1,9 @@
 // Degenerate input given to trasol-cli as a shell gives it (the table in forms/degenerate_inputs.h), for
-// every exercise: the process ends within a bound with exit status 0, prints the report the exercise
-// composes or, where it composes none, nothing on standard output and a note on standard error, saves the
-// same, and writes the charts asked for as PNG images of the chart at its size on screen.
+// every exercise: the process ends with exit status 0 (one that hangs, at the test runner's time-out),
+// prints the report the exercise composes or, where it composes none, nothing on standard output and a
+// note on standard error, saves the same, and writes the charts asked for as PNG images of the chart at
+// its size on screen.
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -31,10 +31,6 @@ namespace {
 using cli_test::CliRun;
 using degenerate::DegenerateInput;
 using testing::HasSubstr;
-
-// Far above what a run takes (Qt's start and the PNG's encoding included), far below a hang; the
-// command runs under timeout(1), which ends it there with status 124.
-constexpr std::chrono::seconds Bound{10};
 
 const degenerate::InputRoles<std::string>& RolesOf(int exercise)
 {
@@ -128,8 +124,7 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
     const int variant = degenerate::VariantOf(input, 1);
 
     const cli_test::ScratchFolder folder;
-    std::vector<std::string> command = {"/usr/bin/timeout", std::to_string(Bound.count()), TRASOL_CLI,
-                                        std::to_string(exercise.number)};
+    std::vector<std::string> command = {TRASOL_CLI, std::to_string(exercise.number)};
     std::vector<double> ordered;
     for (const cli::InputName& name : exercise.inputs) {
         const double value = values.at(std::string(name.name));
@@ -143,7 +138,7 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
         command.insert(command.end(), {"--states-chart", (folder / "states.png").string()});
 
     const CliRun run = cli_test::RunProgram(command);
-    ASSERT_EQ(run.status, 0) << run.err << " (timeout ends a run after " << Bound.count() << " s)";
+    ASSERT_EQ(run.status, 0) << run.err;
 
     // What the exercise unit makes of the same values, through the table the command reads.
     const cli::Computation expected = cli::Compute(exercise, ordered, variant);

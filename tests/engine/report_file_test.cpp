@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_folder.h"
+
 namespace engine {
 namespace {
 
@@ -54,10 +56,39 @@ std::vector<std::string> Names(const fs::path& folder)
     std::_Exit(static_cast<int>(SaveReportFile(path, std::string(bytes + 1, 'x'))));
 }
 
+// The user nobody, for the folder permissions a test sets: root may write anywhere.
+constexpr uid_t Nobody = 65534;
+
+// In a child process: a save of `bytes` to `path` by a user who is not root (nobody, where the test runs
+// as root); the child ends with the save's outcome.
+[[noreturn]] void SaveAsAUser(const fs::path& path, const std::string& bytes)
+{
+    if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+        std::_Exit(100);
+    std::_Exit(static_cast<int>(SaveReportFile(path, bytes)));
+}
+
+testing::ExitedWithCode Outcome(SaveOutcome outcome)
+{
+    return testing::ExitedWithCode(static_cast<int>(outcome));
+}
+
 struct ReportFile : testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("report_file_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
+    const testing_support::ScratchFolder scratch{"report_file_"};
+    const fs::path folder = scratch.path();
+
+    // A folder `name` with the permissions `access`, holding the file "raport" with `bytes` that every
+    // user may write; the scratch folder opened for every user to reach it.
+    fs::path ReportEveryoneMayWrite(const std::string& name, fs::perms access, const std::string& bytes) const
+    {
+        const fs::path inside = folder / name;
+        fs::create_directory(inside);
+        Write(inside / "raport", bytes);
+        fs::permissions(inside / "raport", fs::perms(0666));
+        fs::permissions(folder, fs::perms(0755));
+        fs::permissions(inside, access);
+        return inside;
+    }
 };
 
 TEST_F(ReportFile, WritesTheBytesExactlyAndReplacesAnEarlierFile)
@@ -122,10 +153,71 @@ TEST_F(ReportFile, ThroughASymbolicLinkReplacesTheFileTheLinkLeadsTo)
     EXPECT_EQ(Names(folder / "reports"), std::vector<std::string>{"raport"});
 }
 
+TEST_F(ReportFile, ThroughASymbolicLinkThatLeadsNowhereCreatesTheFileWhereItLeads)
+{
+    fs::create_directory(folder / "reports");
+    fs::create_symlink(fs::path("reports") / "raport", folder / "latest");
+    ASSERT_EQ(SaveReportFile(folder / "latest", "report"), SaveOutcome::Saved);
+    EXPECT_TRUE(fs::is_symlink(folder / "latest")) << "the link is kept";
+    EXPECT_EQ(Contents(folder / "reports" / "raport"), "report");
+    EXPECT_EQ(Names(folder / "reports"), std::vector<std::string>{"raport"});
+}
+
+// A folder that takes no new file holds a report the user may write: the save that cannot replace it
+// writes it in place. A new file there cannot be made at all.
+TEST_F(ReportFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    const fs::path locked = ReportEveryoneMayWrite("locked", fs::perms(0555), "the earlier, longer report");
+    EXPECT_EXIT(SaveAsAUser(locked / "raport", "report"), Outcome(SaveOutcome::Saved), "");
+    EXPECT_EXIT(SaveAsAUser(locked / "new", "report"), Outcome(SaveOutcome::CannotOpen), "");
+    fs::permissions(locked, fs::perms(0755));
+    EXPECT_EQ(Contents(locked / "raport"), "report");
+    EXPECT_EQ(Names(locked), std::vector<std::string>{"raport"});
+}
+
+// In a folder every user may write but only the owner of a file may replace or remove it (as /tmp), the
+// new file is made but cannot take the place of another user's report: the save fails, the new file is
+// removed and the report is as it was.
+TEST_F(ReportFile, ANewFileThatCannotTakeThePlaceOfTheReportIsRemoved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the report another owner than the user who saves";
+    const fs::path shared = ReportEveryoneMayWrite("shared", fs::perms(01777), "root's report");
+    EXPECT_EXIT(SaveAsAUser(shared / "raport", "report"), Outcome(SaveOutcome::CannotOpen), "");
+    EXPECT_EQ(Contents(shared / "raport"), "root's report");
+    EXPECT_EQ(Names(shared), std::vector<std::string>{"raport"});
+}
+
+// A save killed while writing leaves its new file behind; the next save of that file removes it. New
+// files of saves still running, of other files, and files merely named alike are left alone.
+TEST_F(ReportFile, TheNextSaveRemovesWhatAKilledSaveOfTheSameFileLeft)
+{
+    const auto path = folder / "raport";
+    EXPECT_EXIT(SaveBeyondALimit(path, 4096, false), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_EQ(Names(folder).size(), 1u) << "the killed save's new file";
+    EXPECT_TRUE(Names(folder).front().starts_with(".raport.trasol-")) << Names(folder).front();
+
+    const std::string running = ".raport.trasol-" + std::to_string(::getpid()) + "-1";  // this process runs
+    const std::vector<std::string> unrelated = {running, ".inny.trasol-1-1", ".raport.trasol-notatki", "raport.trasol-1-1"};
+    for (const std::string& name : unrelated)
+        Write(folder / name, "kept");
+    ASSERT_EQ(SaveReportFile(path, "report"), SaveOutcome::Saved);
+    std::vector<std::string> expected = unrelated;
+    expected.push_back("raport");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(Contents(path), "report");
+}
+
 // A device is no file to replace: it takes the bytes directly, as much of them as it can.
 TEST_F(ReportFile, ADeviceIsWrittenDirectly)
 {
     EXPECT_EQ(SaveReportFile("/dev/null", "report"), SaveOutcome::Saved);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(ReportFile, AFullDeviceIsReportedAsWrittenInPart)
+{
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full on this system";
     EXPECT_EQ(SaveReportFile("/dev/full", std::string(100000, 'x')), SaveOutcome::WrittenInPart);

@@ -55,12 +55,16 @@ TEST_F(EightWires, SectionsFollowTheHeaderInTheirLineStructure)
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 22, lines.begin() + 26),
                 testing::ElementsAre("", "", "Zespolone ładunki przewodów", ""));
     EXPECT_THAT(lines[26], testing::MatchesRegex(R"(Q\(1\) = -?[0-9.]+e-0[0-9]	-?[0-9.e-]+ \[C/m\])"));
+    // The figures of this layout (exercise 1's worked layout, variant 1) as the independent model of
+    // tests/reference/reference_model.py reports them.
+    EXPECT_EQ(lines[26], "Q(1) = 1.07145e-09\t-1.86007e-11 [C/m]");
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 34, lines.begin() + 39),
                 testing::ElementsAre("", "", "Składowe wektora natężenia pola elektrycznego", "",
                                      "x [m]\t Ex[kV/m]\t\t  Ey[kV/m]"));
     EXPECT_THAT(lines[39], testing::StartsWith("-24.5\t "));
     EXPECT_THAT(lines[138], testing::StartsWith("25.0\t "));
     EXPECT_THAT(lines[138], testing::MatchesRegex(R"(25\.0	 [0-9]+\.[0-9]{6}	[0-9]+\.[0-9]{6})"));
+    EXPECT_EQ(lines[138], "25.0\t 0.054332\t0.285171");
 }
 
 TEST_F(EightWires, ChargesArePrintedInCoulombPerMetre)

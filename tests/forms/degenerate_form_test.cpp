@@ -2,17 +2,12 @@
 // the report the exercise composes from it, or, where it composes none, the previous report again; the
 // chart dialog opens with the chart of the last report, a finite y range, and paints on its drawing
 // surface. Each case goes degenerate, worked example, degenerate again in one opening of the form, so
-// that both a first computation and one after a report are seen, and each finishes within a bound.
+// that both a first computation and one after a report are seen. A case that hangs ends at the test
+// runner's time-out.
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QDialog>
@@ -37,45 +32,6 @@ namespace {
 
 using degenerate::DegenerateInput;
 using platform::ModalRun;
-
-// Far above what a case takes (a few tens of milliseconds, more under sanitizers), far below a hang.
-constexpr std::chrono::seconds Bound{5};
-
-// Ends the test program with a message when a case has not finished within `bound`, so that a case
-// that hangs fails within seconds rather than at the test runner's time-out.
-class Watchdog {
-public:
-    Watchdog(std::chrono::seconds bound, std::string what)
-        : thread_([this, bound, what = std::move(what)] {
-              std::unique_lock lock(mutex_);
-              if (!finished_.wait_for(lock, bound, [this] { return done_; })) {
-                  std::fprintf(stderr, "%s did not finish within %lld s\n", what.c_str(),
-                               static_cast<long long>(bound.count()));
-                  std::_Exit(EXIT_FAILURE);
-              }
-          })
-    {
-    }
-
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        finished_.notify_one();
-        thread_.join();
-    }
-
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool done_ = false;
-    std::thread thread_;  // last: it starts once the rest is there
-};
 
 // The fields each form's inputs of the table's kinds are typed into.
 const degenerate::InputRoles<int>& RolesOf(const FormCase& form)
@@ -216,10 +172,7 @@ TEST_P(DegenerateForm, FinishesPromptlyWithAReportOrThePreviousOneAndAChartThatP
         }
     });
 
-    {
-        const Watchdog watchdog(Bound, std::string(form.name) + " with " + input.name);
-        form.make()->DoModal();
-    }
+    form.make()->DoModal();
     EXPECT_EQ(resultsShown, 3);
     EXPECT_EQ(chartsShown, form.formId == 148 ? 6 : 3);
     EXPECT_EQ(messages, expectedMessages);

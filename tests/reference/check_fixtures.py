@@ -4,13 +4,14 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from reference_model import report
-from worked_layouts import LAYOUTS, fixture_name
+from worked_layouts import LAYOUTS, fixture_name, layout
 
 bad = 0
-for task, values, variant in LAYOUTS:
+for task, _, _ in LAYOUTS:
     name = fixture_name(task)
     fixture = open(os.path.join(sys.argv[1], name), "rb").read()
-    model = report(task, {k: float(v) for k, v in values.items()}, variant).encode("cp1250")
+    values, variant = layout(task)
+    model = report(task, values, variant).encode("cp1250")
     if fixture != model:
         bad += 1
         lines = [(i, f, m) for i, (f, m) in enumerate(zip(fixture.split(b"\r\n"), model.split(b"\r\n"))) if f != m]

@@ -4,7 +4,8 @@ import os, random, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from reference_model import report
 CLI = sys.argv[1]; runs = int(sys.argv[2])
-saved = os.path.join(tempfile.mkdtemp(prefix="trasol-reference-"), "report.txt")
+scratch = tempfile.TemporaryDirectory(prefix="trasol-reference-")  # removed when the script ends
+saved = os.path.join(scratch.name, "report.txt")
 NAMES = {1: "xA yA xB yB xC yC xg yg U r rg s", 4: "xA yA xB yB xC yC xg yg U r rg s",
          2: "xA yA xB yB xC yC xg yg U r rg s d", 3: "xA yA xB yB xC yC xg yg U r rg s d",
          5: "xAL yAL xBL yBL xCL yCL xAR yAR xBR yBR xCR yCR xO yO U rF rO d",

@@ -2,7 +2,8 @@
 // settings, cache and temporary folders all in one new, empty folder, and its runtime folder in another.
 // The program's own start-up builds the dialogs and a script acts for the user; the file dialog that
 // asks for the report's name is Qt's own, answered when it shows. The program keeps no settings, so at
-// the end the first folder must hold the report and nothing else, and the second nothing at all.
+// the end the first folder must hold the report and nothing else, and the second nothing at all. The report
+// is exercise 1's worked example, whose bytes the report fixture WORKED_REPORT holds.
 // Exit status 0 when so; the reasons otherwise.
 
 #include <cstdio>
@@ -117,6 +118,9 @@ int main(int argc, char* argv[])
         passed = false;
     } else if (report.empty() || FileBytes(home / ReportName) != report) {
         std::fprintf(stderr, "%s does not hold the report of the results dialog\n", ReportName);
+        passed = false;
+    } else if (FileBytes(home / ReportName) != FileBytes(WORKED_REPORT)) {
+        std::fprintf(stderr, "%s is not the worked example's report %s\n", ReportName, WORKED_REPORT);
         passed = false;
     }
     for (const std::string& entry : Everything(runtime)) {

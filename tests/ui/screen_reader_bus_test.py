@@ -14,7 +14,7 @@ ended whatever happens. Exits 0 when everything was heard as expected, 1 with th
 """
 
 import os
-import re
+import pathlib
 import select
 import signal
 import subprocess
@@ -22,6 +22,11 @@ import sys
 import time
 
 from gi.repository import Gio, GLib
+
+# The independent model of the exercises, for the maxima the charts' descriptions must read out.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "reference"))
+from worked_charts import peaks  # noqa: E402
+from worked_layouts import layout  # noqa: E402
 
 DEADLINE = 20.0  # seconds for a window or the bus to appear, on a loaded machine
 POLL = 0.05
@@ -32,11 +37,6 @@ failures = []
 def check(what, heard, expected):
     if heard != expected:
         failures.append(f"{what}: heard {heard!r}, expected {expected!r}")
-
-
-def check_matches(what, heard, pattern):
-    if not re.fullmatch(pattern, heard):
-        failures.append(f"{what}: heard {heard!r}, expected the pattern {pattern!r}")
 
 
 def wait_for(what, find):
@@ -171,9 +171,20 @@ EXERCISE4_FIELDS = [
 ]
 # Exercise 1's worked layout, field by field: the right circuit, the line data, the variant.
 EXERCISE1_VALUES = ["5", "20", "3", "14", "8", "14", "2", "26", "220", "0.01", "0.01", "0.5", "1"]
+# Exercise 4's worked layout in the order of its fields above.
+EXERCISE4_VALUES = ["%g" % layout(4)[0][name] for name in "xA yA xB yB xC yC xg yg U r rg s".split()]
 
 CAPTION = "TRASOL ELEKTRYCZNE POD LINIAMI ELEKTROENERGETYCZNYMI WYSOKICH NAPIĘĆ - "
-CURVE = r"Wariant {}: maksimum \d+\.\d\d kV/m przy x = -?\d+\.\d m\."
+
+
+def curve_maxima(exercise, labels):
+    """How a chart of an exercise's worked example reads out its curves' maxima, from the model's figures:
+    one sentence per curve, "<label>: maksimum" or, for a chart of one curve, "Maksimum"."""
+    sentences = []
+    for label, (highest, [x]) in zip(labels, peaks(exercise)):
+        lead = f"{label}: maksimum" if label else "Maksimum"
+        sentences.append(f"{lead} {highest:.2f} kV/m przy x = {x:.1f} m.")
+    return " ".join(sentences)
 
 
 def exercise4(program, selection):
@@ -189,11 +200,17 @@ def exercise4(program, selection):
     check("the message box's description", alert.description, "Please enter a number.")
     program.press(alert, "OK")
 
+    # The report of the field values as read, then the worked layout's, whose chart has a maximum to read.
+    program.press(program.window("ZADANIE 4 - WYNIKI"), "Powrót")
+    form = program.window(CAPTION + "ZADANIE 4")
+    for field, value in zip(program.fields(form), EXERCISE4_VALUES):
+        program.write(field, value)
+    program.press(form, "Wyniki")
     results = program.window("ZADANIE 4 - WYNIKI")
     check("the report's name", [f.name for f in program.fields(results)], ["ZADANIE 4 - WYNIKI"])
     program.press(results, "Wykres")
     chart = program.window("ZADANIE 4 - WYKRES")
-    check_matches("exercise 4's chart", program.chart(chart).description, r"Maksimum \S+ kV/m przy x = \S+ m\.")
+    check("exercise 4's chart", program.chart(chart).description, curve_maxima(4, [""]))
     program.press(chart, "Powrót")
     program.press(program.window("ZADANIE 4 - WYNIKI"), "Powrót")
     program.press(program.window(CAPTION + "ZADANIE 4"), "Powrót")
@@ -212,7 +229,7 @@ def exercise1(program, selection):
     chart = program.window("ZADANIE 1 - WYKRESY")
     frame = program.chart(chart)
     both = frame.description
-    check_matches("both curves", both, CURVE.format(1) + " " + CURVE.format(2))
+    check("both curves", both, curve_maxima(1, ["Wariant 1", "Wariant 2"]))
     program.toggle(chart, "Wariant 1")
     wait_for("the description of Wariant 2 alone", lambda: frame.description != both)
     check("Wariant 2 alone", frame.description, both[both.index("Wariant 2"):])

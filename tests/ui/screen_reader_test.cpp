@@ -127,8 +127,16 @@ TEST(ScreenReader, EveryEditFieldIsNamedByItsLabelAndUnitAndDescribedByWhereItSt
     }
 }
 
+// The button that opens the variant choice, described by the box it stands in, in the forms that have
+// one; no other button, radio button or check box stands in a box that says more than its text.
+const std::map<int, std::string> VariantButtonForms = {{131, "Wariant do obliczeń"}, {144, "Wariant do obliczeń"},
+                                                       {148, "Wariant do obliczeń"}};
+constexpr int VariantButton = 1015;
+
 // The dialog by its caption ("Trasol" for the intro, which shows none), the report by its dialog's
-// caption, buttons, radio buttons and check boxes by their texts.
+// caption, buttons, radio buttons and check boxes by their texts. Qt would name most of them so by
+// itself: the names must be the ones the program gives (the widgets' own accessible names), and the
+// descriptions, which Qt gives none of, as the table above says.
 TEST(ScreenReader, DialogsAndTheirButtonsAndReportsAreNamedByTheirTexts)
 {
     for (const platform::DialogTemplate* dialogTemplate : AllTemplates) {
@@ -140,6 +148,8 @@ TEST(ScreenReader, DialogsAndTheirButtonsAndReportsAreNamedByTheirTexts)
             EXPECT_EQ(accessible->role(), QAccessible::Dialog);
             EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(),
                       dialogTemplate->id == 102 ? "Trasol" : dialogTemplate->caption);
+            EXPECT_EQ(window->accessibleName().toStdString(), dialogTemplate->caption);
+            const auto variantBox = VariantButtonForms.find(dialogTemplate->id);
 
             for (std::size_t i = 0; i < dialogTemplate->controls.size(); ++i) {
                 const platform::Control& control = dialogTemplate->controls[i];
@@ -150,9 +160,14 @@ TEST(ScreenReader, DialogsAndTheirButtonsAndReportsAreNamedByTheirTexts)
                 case platform::ControlKind::RadioButton:
                 case platform::ControlKind::CheckBox:
                     EXPECT_EQ(Name(window->Widget(i)), control.text);
+                    EXPECT_EQ(window->Widget(i)->accessibleName().toStdString(), control.text);
+                    EXPECT_EQ(Description(window->Widget(i)),
+                              control.id == VariantButton && variantBox != VariantButtonForms.end() ? variantBox->second
+                                                                                                   : "");
                     break;
                 case platform::ControlKind::MultiLineEdit:
                     EXPECT_EQ(Name(window->Widget(i)), dialogTemplate->caption);
+                    EXPECT_EQ(window->Widget(i)->accessibleName().toStdString(), dialogTemplate->caption);
                     break;
                 default:
                     break;

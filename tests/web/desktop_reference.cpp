@@ -2,8 +2,9 @@
 // the desktop's own dialogs (the real start-up, on Qt's offscreen platform) and writes into <folder>:
 //
 //   cases.json              per exercise: its form, results and chart dialogs, the chart's frame, what is
-//                           typed into which field (the variant into 1016), and the order Tab visits
-//                           the form's controls in;
+//                           typed into which field (the variant into 1016), the order Tab visits the
+//                           form's controls in, and what a screen reader is told of the form and of each
+//                           of its controls that has an id and is no text or picture;
 //   <form id>.txt           the report as "Zapisz" saves it;
 //   <chart id>.png          the chart as its dialog paints it, the frame's client area;
 //   <chart id>-printed.png  the page "Drukuj" prints on a raster printer as wide as the browser's page.
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include "forms/form_cases.h"
+#include "platform/accessible_text.h"
 #include "platform/application.h"
 #include "platform/dialog_template.h"
 #include "platform/number_text.h"
@@ -34,6 +36,9 @@
 namespace {
 
 using platform::ModalRun;
+
+// The PNG "quality" that has Qt compress with zlib's fastest level: the files are read once, by the tests.
+constexpr int FastPng = 80;
 
 // A printer whose page is an image of the browser edition's printed page: the printable area of an A4
 // sheet at 300 dots per inch.
@@ -55,7 +60,7 @@ public:
     {
         device_.reset();
         painter_.end();
-        return image_.save(path_) ? 1 : -1;
+        return image_.save(path_, "PNG", FastPng) ? 1 : -1;
     }
     platform::Device& device() override { return *device_; }
 
@@ -75,12 +80,17 @@ int FrameId(const platform::Dialog& dialog)
     return platform::StaticId;
 }
 
-// A number or a text that JSON writes as it is: the field texts are digits, signs, points and exponents.
-// Strings here are appended, not added to literals: g++ 12 at -O3 takes "literal" + std::string for an
-// overlapping copy.
+// A text as a JSON string (UTF-8 passes as it is). Strings here are appended, not added to literals: g++
+// 12 at -O3 takes "literal" + std::string for an overlapping copy.
 std::string Quoted(const std::string& text)
 {
-    return std::string(1, '"').append(text).append(1, '"');
+    std::string quoted(1, '"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted.append(1, '\\');
+        quoted.append(1, c);
+    }
+    return quoted.append(1, '"');
 }
 
 // `items` joined by ", " in square brackets.
@@ -92,7 +102,34 @@ std::string JsonList(const std::vector<std::string>& items)
     return list.append("]");
 }
 
-std::string CaseJson(const forms_test::FormCase& form, int frameId)
+std::string AccessibleJson(const platform::AccessibleText& text)
+{
+    return JsonList({Quoted(text.name), Quoted(text.description)});
+}
+
+// {"window": [name, description], "controls": [[id, name, description], …]} of a form as DescribeDialog
+// has it, for the controls a screen reader reaches by their own element.
+std::string FormAccessibleJson(const platform::DialogTemplate& form)
+{
+    const platform::DialogAccessibleTexts texts = platform::DescribeDialog(form);
+    std::vector<std::string> controls;
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        const platform::Control& control = form.controls[i];
+        const bool readAsItIs = control.kind == platform::ControlKind::Text ||
+                                control.kind == platform::ControlKind::Picture ||
+                                control.kind == platform::ControlKind::Icon;
+        if (control.id != platform::StaticId && !readAsItIs)
+            controls.push_back(JsonList({std::to_string(control.id), Quoted(texts.controls[i].name),
+                                         Quoted(texts.controls[i].description)}));
+    }
+    return std::string("{\"window\": ")
+        .append(AccessibleJson(texts.window))
+        .append(", \"controls\": ")
+        .append(JsonList(controls))
+        .append("}");
+}
+
+std::string CaseJson(const forms_test::FormCase& form, const platform::DialogTemplate& formTemplate, int frameId)
 {
     std::vector<std::string> fields;
     for (const auto& [id, value] : form.example.fields)
@@ -116,6 +153,8 @@ std::string CaseJson(const forms_test::FormCase& form, int frameId)
         .append(JsonList(fields))
         .append(", \"tabOrder\": ")
         .append(JsonList(tabOrder))
+        .append(", \"accessible\": ")
+        .append(FormAccessibleJson(formTemplate))
         .append("}");
 }
 
@@ -130,8 +169,10 @@ std::string RunExample(const forms_test::FormCase& form, const std::filesystem::
     });
     int frameId = platform::StaticId;
     bool charted = false;
+    const platform::DialogTemplate* formTemplate = nullptr;
     platform::ModalScript script([&](ModalRun& run) {
         if (run.TemplateId() == form.formId) {
+            formTemplate = &run.GetDialog().Template();
             forms_test::TypeValues(run, form, form.example);
             run.Click(1000);  // "Wyniki"
         } else if (run.TemplateId() == form.resultsId) {
@@ -141,14 +182,14 @@ std::string RunExample(const forms_test::FormCase& form, const std::filesystem::
             frameId = FrameId(run.GetDialog());
             QWidget* frame = platform::QtControl(run.GetDialog(), frameId);
             auto* surface = frame ? frame->findChild<platform::DrawingSurface*>() : nullptr;
-            charted = surface && surface->grab().toImage().save(
-                                     QString::fromStdString(file(std::to_string(form.chartId) + ".png")));
+            const QString chart = QString::fromStdString(file(std::to_string(form.chartId) + ".png"));
+            charted = surface && surface->grab().toImage().save(chart, "PNG", FastPng);
             run.Click(1000);  // "Drukuj"
         }
         run.PressEscape();
     });
     form.make()->DoModal();
-    return charted ? CaseJson(form, frameId) : std::string();
+    return charted && formTemplate ? CaseJson(form, *formTemplate, frameId) : std::string();
 }
 
 }  // namespace

@@ -49,9 +49,8 @@ class BadInput(PageTest):
               ("x" * 10000, "Please enter a number.", "0")]
 
     def test_a_long_paste_into_a_field_is_read_or_refused_as_the_desktop_does(self):
-        for text, message, shown in self.PASTES:
+        for text, message, shown in self.afresh(self.PASTES):
             with self.subTest(text[:2]):
-                self.page.reload()
                 self.page.open_form(131)
                 self.page.fill_form(CASE)
                 self.paste(131, 1012, text)

@@ -7,16 +7,16 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, TITLED_INTRO_PAGE, Page, PageTest, pixels,
-                         reference_cases)
+                         reference_cases, reference_report, shown_report)
+from worked_charts import peaks
 
 CASES = {case["form"]: case for case in reference_cases()}
 
 
 class Keyboard(PageTest):
     def test_a_form_opens_on_its_first_field_and_tab_goes_round_the_desktops_order(self):
-        for case in CASES.values():
+        for case in self.afresh(CASES.values()):
             with self.subTest(case["name"]):
-                self.page.reload()
                 self.page.open_form(case["form"])
                 self.assertEqual(self.page.focused(), (str(case["form"]), "1001"))
                 self.assertEqual(self.page.selected_text(), "0", "ready to be typed over")
@@ -25,6 +25,31 @@ class Keyboard(PageTest):
                     self.page.keys(Keys.TAB)
                     visited.append(int(self.page.focused()[1]))
                 self.assertEqual(visited, case["tabOrder"][1:] + case["tabOrder"][:1])
+
+    def test_shift_tab_goes_round_the_desktops_order_backwards(self):
+        for case in self.afresh(CASES.values()):
+            with self.subTest(case["name"]):
+                self.page.open_form(case["form"])
+                visited = []
+                for _ in case["tabOrder"]:
+                    self.page.keys(Keys.SHIFT + Keys.TAB + Keys.NULL)
+                    visited.append(int(self.page.focused()[1]))
+                self.assertEqual(visited, list(reversed(case["tabOrder"])))
+
+    def test_ctrl_enter_in_the_report_breaks_the_line_and_leaves_the_results_open(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        report = self.page.control(143, 1001)
+        report.send_keys(Keys.CONTROL + Keys.END + Keys.NULL)
+        report.send_keys(Keys.CONTROL + Keys.ENTER + Keys.NULL)
+        self.assertEqual(self.page.value(143, 1001), shown_report(reference_report(case)) + "\n")
+        self.assertEqual(self.page.shown_dialogs()[-1], "143")
+        self.page.click(143, 1000)
+        self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, "raport.txt")
+        self.page.click(FILE_NAME_BOX, 1)
+        self.assertEqual(self.page.downloaded("raport.txt"), reference_report(case) + b"\r\n")
 
     def test_enter_in_a_field_presses_powrot_and_the_form_keeps_what_it_read(self):
         self.page.open_form(131)
@@ -44,9 +69,8 @@ class Keyboard(PageTest):
     ]
 
     def test_results_left_with_powrot_write_back_and_cancelled_do_not(self):
-        for how, leave, shown in self.LEAVING_THE_RESULTS:
+        for how, leave, shown in self.afresh(self.LEAVING_THE_RESULTS):
             with self.subTest(how):
-                self.page.reload()
                 self.page.open_form(138)
                 self.page.fill_form(CASES[138])
                 self.page.type(138, 1009, "400.0")
@@ -57,9 +81,8 @@ class Keyboard(PageTest):
                 self.assertEqual(self.page.value(138, 1009), shown)
 
     def test_esc_and_the_close_box_end_the_program_from_the_task_selection(self):
-        for close in (lambda: self.page.keys(Keys.ESCAPE),
-                      lambda: self.page.dialog(130).find_element(By.CLASS_NAME, "close-box").click()):
-            self.page.reload()
+        for close in self.afresh([lambda: self.page.keys(Keys.ESCAPE),
+                                  lambda: self.page.dialog(130).find_element(By.CLASS_NAME, "close-box").click()]):
             self.page.click(102, 1000)
             self.page.dialog(130)
             close()
@@ -76,9 +99,8 @@ class RefusedFields(PageTest):
     ]
 
     def test_powrot_shows_the_message_and_selects_the_refused_field(self):
-        for form, field, text, message in self.CASES:
+        for form, field, text, message in self.afresh(self.CASES):
             with self.subTest(text):
-                self.page.reload()
                 self.page.open_form(form)
                 self.page.type(form, field, text)
                 self.page.click(form, 1)
@@ -111,9 +133,8 @@ class VariantChoices(PageTest):
     CASES = [(131, 167, [1017, 1018]), (144, 168, [1017, 1018]), (148, 155, [1017, 1018, 1019, 1020])]
 
     def test_arrow_keys_move_through_the_radio_buttons_and_the_choice_stays(self):
-        for form, dialog, buttons in self.CASES:
+        for form, dialog, buttons in self.afresh(self.CASES):
             with self.subTest(dialog):
-                self.page.reload()
                 self.page.open_form(form)
                 self.page.click(form, 1015)
                 self.page.dialog(dialog)
@@ -146,7 +167,37 @@ class Saving(PageTest):
             self.page.gone(FILE_NAME_BOX)
         self.page.click(143, 1)
         self.page.gone(143)
-        self.assertEqual(list(self.page.downloads.iterdir()), [])
+        self.assertEqual(self.page.downloads_after_a_while(), [])
+
+
+    def test_no_file_is_saved_under_a_name_that_is_no_file_name(self):
+        self.page.open_form(142)
+        self.page.click(142, 1000)
+        self.page.click(143, 1000)
+        self.page.click(FILE_NAME_BOX, 1)  # "OK" with no name: the box waits for one
+        self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
+        for name in ("..", "a/b.txt"):
+            with self.subTest(name):
+                self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, name)
+                self.page.click(FILE_NAME_BOX, 1)
+                self.assertEqual(self.page.message(), "Nie mozna otworzyc pliku")
+                self.page.keys(Keys.ENTER)
+                self.page.gone("message")
+                self.page.click(143, 1000)
+        self.page.click(FILE_NAME_BOX, 2)
+        self.assertEqual(self.page.downloads_after_a_while(), [])
+
+    def test_the_report_saved_twice_is_downloaded_twice(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        for name in ("pierwszy.txt", "drugi.txt"):
+            self.page.click(143, 1000)
+            self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, name)
+            self.page.click(FILE_NAME_BOX, 1)
+            self.assertEqual(self.page.downloaded(name), reference_report(case))
+        self.assertEqual(self.page.downloads_after_a_while(), ["drugi.txt", "pierwszy.txt"])
 
 
 class ChartBoxes(PageTest):
@@ -177,6 +228,26 @@ class ScreenReader(PageTest):
             "return [e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label'),"
             "        described ? described.textContent : ''];", element)
 
+    def heard_form(self, form):
+        """[name, description] of the form, and [id, name, description] of each of its controls with an id."""
+        return self.page.driver.execute_script(
+            "const heard = e => {"
+            "  const described = document.getElementById(e.getAttribute('aria-describedby'));"
+            "  return [e.getAttribute('aria-label') || '', described ? described.textContent : ''];"
+            "};"
+            "const form = document.querySelector(`[data-dialog=\"${arguments[0]}\"]`);"
+            "return [heard(form), [...form.querySelectorAll('[data-control]')]"
+            "  .filter(e => Number(e.dataset.control) !== -1)"
+            "  .map(e => [Number(e.dataset.control), ...heard(e)])];", str(form))
+
+    def test_every_forms_names_and_descriptions_are_the_desktops(self):
+        for case in self.afresh(CASES.values()):
+            with self.subTest(case["name"]):
+                self.page.open_form(case["form"])
+                window, controls = self.heard_form(case["form"])
+                self.assertEqual(window, case["accessible"]["window"])
+                self.assertEqual(sorted(controls), sorted(case["accessible"]["controls"]))
+
     def test_fields_the_chart_and_a_message_are_named_as_on_the_desktop(self):
         case = CASES[131]
         self.page.open_form(131)
@@ -192,7 +263,9 @@ class ScreenReader(PageTest):
         self.page.click(132, 1002)
         role, name, both = self.heard(self.page.control(147, case["frame"]))
         self.assertEqual([role, name], ["img", "Wykres Ey(x)"])
-        self.assertRegex(both, r"^Wariant 1: maksimum [0-9.]+ kV/m przy x = -?[0-9.]+ m\. Wariant 2: maksimum ")
+        (highest1, [x1]), (highest2, [x2]) = peaks(1)  # the model's
+        self.assertEqual(both, f"Wariant 1: maksimum {highest1:.2f} kV/m przy x = {x1:.1f} m. "
+                               f"Wariant 2: maksimum {highest2:.2f} kV/m przy x = {x2:.1f} m.")
         self.page.click(147, 1007)
         one = self.heard(self.page.control(147, case["frame"]))[2]
         self.assertEqual(one, both[both.index("Wariant 2"):], "a hidden curve's maximum is not read")

@@ -13,9 +13,6 @@ from trasol_page import FILE_NAME_BOX, FILE_NAME_FIELD, PAGE, PageTest, referenc
 
 CASE = reference_cases()[5]  # exercise 6: the most curves
 
-# Has window.print() counted instead of opening the print preview, which a headless browser keeps open.
-COUNT_PRINTS = "window.trasolPrints = 0; window.print = () => { window.trasolPrints += 1; };"
-
 
 class Page(PageTest):
     def run_a_whole_exercise(self):
@@ -28,7 +25,6 @@ class Page(PageTest):
         page.click(FILE_NAME_BOX, 1)
         page.downloaded("raport.txt")
         page.click(CASE["results"], 1002)
-        page.driver.execute_script(COUNT_PRINTS)
         page.click(CASE["chart"], 1000)
         page.until(page.printed_page, "the printed page")
 
@@ -59,7 +55,7 @@ class Page(PageTest):
 
     def test_drukuj_prints_the_chart_alone_on_one_page(self):
         self.run_a_whole_exercise()
-        self.assertEqual(self.page.driver.execute_script("return window.trasolPrints;"), 1)
+        self.assertEqual(self.page.prints(), 1)
         pdf = base64.b64decode(self.page.driver.execute_cdp_cmd("Page.printToPDF", {})["data"])
         self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 1)
         self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})

@@ -10,6 +10,7 @@ import json
 import os
 import pathlib
 import shutil
+import sys
 import tempfile
 import time
 import unittest
@@ -22,6 +23,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+# The independent model of the exercises and their worked examples (worked_charts, worked_layouts).
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "reference"))
+
 PAGE = pathlib.Path(os.environ["TRASOL_PAGE"])
 # A page the browser edition's build makes for the tests: the intro with a title bar and its window menu.
 TITLED_INTRO_PAGE = pathlib.Path(os.environ.get("TRASOL_TITLED_INTRO_PAGE", PAGE.with_name("titled_intro.html")))
@@ -33,8 +37,35 @@ SELECTION_BUTTONS = {131: 1000, 138: 1002, 140: 1003, 142: 1001, 144: 1004, 148:
 FILE_NAME_BOX = 200
 FILE_NAME_FIELD = 1001
 
-# How long anything may take to appear before a test fails: far above what the page needs.
-PATIENCE = 10.0
+# How long anything may take to appear before a test fails: far above what the page needs on a quiet
+# machine, and TRASOL_PATIENCE_FACTOR times that where the machine is slow or busy.
+PATIENCE = 10.0 * float(os.environ.get("TRASOL_PATIENCE_FACTOR", "1"))
+
+# How long a download the page started takes at most to appear in the download folder: a test that sees
+# none after this long may say that nothing was downloaded.
+DOWNLOAD_TIME = 2.0 * float(os.environ.get("TRASOL_PATIENCE_FACTOR", "1"))
+
+# Has window.print() counted instead of opening the print preview, which a headless browser keeps open
+# (every page the browser opens has it so).
+COUNT_PRINTS = "window.trasolPrints = 0; window.print = () => { window.trasolPrints += 1; };"
+
+# Has every canvas keep the texts drawn on it since it was last cleared whole: [text, x, y], (x, y) being the top-left corner the text was placed at, as the page translates there before drawing.
+RECORD_CANVAS_TEXTS = """
+(() => {
+  const context = CanvasRenderingContext2D.prototype;
+  const clearRect = context.clearRect, fillText = context.fillText;
+  context.clearRect = function(x, y, width, height) {
+    if (x <= 0 && y <= 0 && width >= this.canvas.width && height >= this.canvas.height)
+      this.canvas.trasolTexts = [];
+    return clearRect.apply(this, arguments);
+  };
+  context.fillText = function(text) {
+    const at = this.getTransform();
+    (this.canvas.trasolTexts = this.canvas.trasolTexts || []).push([text, Math.round(at.e), Math.round(at.f)]);
+    return fillText.apply(this, arguments);
+  };
+})();
+"""
 
 
 def reference_cases():
@@ -66,12 +97,15 @@ def selector(dialog, control=None):
 
 
 class Page:
-    """One headless Chromium with the page open at its intro; reload() starts the program afresh."""
+    """One headless Chromium with the page open at its intro (unless told not to load it yet); reload()
+    starts the program afresh. The page's window.print() is counted (prints()), not carried out, and its
+    canvases keep the texts drawn on them (canvas_texts(), printed_texts())."""
 
-    def __init__(self, page=PAGE):
+    def __init__(self, page=PAGE, load=True):
         self.address = page.as_uri()
         self.profile = tempfile.mkdtemp(prefix="trasol-chromium-")
         self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="trasol-downloads-"))
+        self.used_downloads = [self.downloads]
         options = webdriver.ChromeOptions()
         options.binary_location = os.environ.get("TRASOL_CHROMIUM", "/usr/bin/chromium")
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -84,16 +118,31 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         service = Service(os.environ.get("TRASOL_CHROMEDRIVER", "/usr/bin/chromedriver"))
         self.driver = webdriver.Chrome(service=service, options=options)
-        self.reload()
+        for script in (COUNT_PRINTS, RECORD_CANVAS_TEXTS):
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+        if load:
+            try:
+                self.reload()
+            except BaseException:
+                self.close()  # a page that does not open leaves no browser or folder behind
+                raise
 
     def reload(self):
         self.driver.get(self.address)
         self.dialog(102)
 
+    def new_download_folder(self):
+        """Downloads from now on into an empty folder of their own, where no earlier test's file can be."""
+        self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="trasol-downloads-"))
+        self.used_downloads.append(self.downloads)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": str(self.downloads)})
+
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)
-        shutil.rmtree(self.downloads, ignore_errors=True)
+        for folder in self.used_downloads:
+            shutil.rmtree(folder, ignore_errors=True)
 
     # Waiting.
     def until(self, condition, what):
@@ -170,6 +219,16 @@ class Page:
         url = self.driver.execute_script("return arguments[0].toDataURL('image/png');", data)
         return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
+    def canvas_texts(self, dialog, frame):
+        """[text, x, y] of each text the chart frame's canvas shows, in the order drawn."""
+        data = self.control(dialog, frame).find_element(By.TAG_NAME, "canvas")
+        return self.driver.execute_script("return arguments[0].trasolTexts || [];", data)
+
+    def printed_texts(self):
+        """The same of the printed page's canvas."""
+        return self.driver.execute_script(
+            "const c = document.querySelector('#print canvas'); return c ? c.trasolTexts || [] : [];")
+
     def printed_page(self):
         url = self.driver.execute_script(
             "const c = document.querySelector('#print canvas'); return c ? c.toDataURL('image/png') : null;")
@@ -181,20 +240,49 @@ class Page:
         self.until(lambda: path.exists() and not list(self.downloads.glob("*.crdownload")), f"download {name}")
         return path.read_bytes()
 
+    def downloads_after_a_while(self):
+        """The names in the download folder once a download started before could have arrived."""
+        time.sleep(DOWNLOAD_TIME)
+        return sorted(path.name for path in self.downloads.iterdir())
+
+    def prints(self):
+        """How often the page has called window.print() since it was loaded."""
+        return self.driver.execute_script("return window.trasolPrints;")
+
+
+# The one browser of the tests of a module (each module runs in a process of its own), started by the first
+# test class that needs it and ended once the module's tests are done.
+_shared_page = None
+
+
+def _close_shared_page():
+    global _shared_page
+    _shared_page.close()
+    _shared_page = None
+
 
 class PageTest(unittest.TestCase):
-    """One browser for the tests of a class, and the program started afresh for each."""
+    """The module's browser for the tests of a class, and the program started afresh for each test."""
 
     @classmethod
     def setUpClass(cls):
-        cls.page = Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
+        global _shared_page
+        if _shared_page is None:
+            _shared_page = Page(load=False)  # each test's setUp loads the page
+            unittest.addModuleCleanup(_close_shared_page)
+        cls.page = _shared_page
 
     def setUp(self):
+        self.page.new_download_folder()
         self.page.reload()
+
+    def afresh(self, cases):
+        """The cases one by one, the program started afresh for each; setUp has just started it for the
+        first."""
+        for index, case in enumerate(cases):
+            if index:
+                self.page.reload()
+            yield case
 
 
 def pixels(image):
@@ -210,12 +298,16 @@ def text_mask(rgb, background):
     blend = ((numpy.abs(rgb[..., 1] - shade * background[1]) <= 2) &
              (numpy.abs(rgb[..., 2] - shade * background[2]) <= 2) &
              numpy.any(rgb != background, axis=2))
-    padded = numpy.pad(blend, 2)
+    # Spread two pixels along the rows, then two along the columns: the 5 × 5 square round each pixel.
     height, width = blend.shape
+    padded = numpy.pad(blend, ((0, 0), (2, 2)))
+    across = numpy.zeros_like(blend)
+    for dx in range(5):
+        across |= padded[:, dx:dx + width]
+    padded = numpy.pad(across, ((2, 2), (0, 0)))
     touched = numpy.zeros_like(blend)
     for dy in range(5):
-        for dx in range(5):
-            touched |= padded[dy:dy + height, dx:dx + width]
+        touched |= padded[dy:dy + height, :]
     return touched
 
 
@@ -231,10 +323,19 @@ def chart_background(rgb):
 
 def line_pixel_differences(expected, actual):
     """The pixels (x, y) where two pictures of one chart differ, text and what lies next to it left aside."""
-    a, b = pixels(expected), pixels(actual)
+    a, b = numpy.asarray(expected.convert("RGB")), numpy.asarray(actual.convert("RGB"))
     if a.shape != b.shape:
         return [("size", expected.size, actual.size)]
+    # Only where either picture has drawn on the white paper can they differ: a printed page is mostly
+    # paper, which is left out before the comparison's arithmetic.
+    drawn = numpy.any(a != 255, axis=2) | numpy.any(b != 255, axis=2)
+    if not drawn.any():
+        return []
+    rows, columns = numpy.flatnonzero(drawn.any(axis=1)), numpy.flatnonzero(drawn.any(axis=0))
+    top, left = rows[0], columns[0]
+    box = (slice(top, rows[-1] + 1), slice(left, columns[-1] + 1))
+    a, b = a[box].astype(numpy.int32), b[box].astype(numpy.int32)
     background = chart_background(a)
     ignored = text_mask(a, background) | text_mask(b, background)
     differing = numpy.any(a != b, axis=2) & ~ignored
-    return [(int(x), int(y)) for y, x in zip(*numpy.nonzero(differing))]
+    return [(int(x) + left, int(y) + top) for y, x in zip(*numpy.nonzero(differing))]
