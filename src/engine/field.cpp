@@ -46,7 +46,7 @@ FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVect
     return FieldGeometry(system, s).Profile(q);
 }
 
-FieldGeometry::FieldGeometry(const ConductorSystem& system, double s)
+FieldGeometry::FieldGeometry(const ConductorSystem& system, double s, double h)
     : n_(system.size()),
       gx_(static_cast<std::size_t>(n_ * ProfilePointCount)),
       gy_(static_cast<std::size_t>(n_ * ProfilePointCount))
@@ -56,7 +56,6 @@ FieldGeometry::FieldGeometry(const ConductorSystem& system, double s)
 
     // Read from a local copy, which the stores through gx and gy cannot reach, the loops below take two
     // points at a time.
-    const double h = ProfileHeight;
     const std::array<double, ProfilePointCount> x = x_;
     for (int i = 1; i <= n_; ++i) {
         const Conductor c = system(i);

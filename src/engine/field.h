@@ -54,7 +54,8 @@ struct FieldProfile {
 
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
 
-// The factors by which conductor i's charge enters the field at calculation point k, h = ProfileHeight:
+// The factors by which conductor i's charge enters the field at calculation point k, at the height h
+// (ProfileHeight unless given):
 //   gx(k, i) = Δx / (Δx² + (y_i − h)²) − Δx / (Δx² + (y_i + h)²),   Δx = x_i − x_k
 //   gy(k, i) = (y_i − h) / ((y_i − h)² + D) + (y_i + h) / ((y_i + h)² + D),   D = (x_i − x_k)²
 // so that Ex_k = −Σ gx(k, i)·q_i and Ey_k = −Σ gy(k, i)·q_i, summed over i = 1 … N in order. They depend
@@ -62,7 +63,7 @@ FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVect
 // and its profile then costs a multiplication and a subtraction per term.
 class FieldGeometry {
 public:
-    FieldGeometry(const ConductorSystem& system, double s);
+    FieldGeometry(const ConductorSystem& system, double s, double h = ProfileHeight);
 
     // The same profile as ComputeFieldProfile(system, q, s), to the last bit.
     FieldProfile Profile(const ChargeVector& q) const;

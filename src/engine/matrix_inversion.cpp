@@ -6,14 +6,12 @@
 
 namespace engine {
 
-void InvertMatrix(std::span<double> a, int n)
-{
-    if (n < 1 || n > MaxMatrixOrder || a.size() < static_cast<std::size_t>(1 + n * n))
-        return;
+namespace {
 
-    // pivotRow[k] and pivotColumn[k]: where the pivot of step k was found (index 0 unused).
-    std::array<int, MaxMatrixOrder + 1> pivotRow{};
-    std::array<int, MaxMatrixOrder + 1> pivotColumn{};
+// pivotRow[k] and pivotColumn[k]: where the pivot of step k was found (index 0 unused); both hold at
+// least n + 1 entries.
+void Invert(std::span<double> a, int n, std::span<int> pivotRow, std::span<int> pivotColumn)
+{
     auto at = [a, n](int i, int j) -> double& { return a[static_cast<std::size_t>(i + n * (j - 1))]; };
 
     for (int k = 1; k <= n; ++k) {
@@ -31,8 +29,8 @@ void InvertMatrix(std::span<double> a, int n)
                 }
             }
         }
-        pivotRow[k] = p;
-        pivotColumn[k] = q;
+        pivotRow[static_cast<std::size_t>(k)] = p;
+        pivotColumn[static_cast<std::size_t>(k)] = q;
 
         // Bring the pivot to (k, k). The negations are undone, with the interchanges, at the end.
         if (p > k) {
@@ -79,7 +77,7 @@ void InvertMatrix(std::span<double> a, int n)
 
     // Undo the interchanges in reverse order: a row interchange by a column interchange and vice versa.
     for (int k = n - 1; k >= 1; --k) {
-        const int p = pivotRow[k];
+        const int p = pivotRow[static_cast<std::size_t>(k)];
         if (p > k) {
             for (int r = 1; r <= n; ++r) {
                 const double hold = at(r, k);
@@ -87,7 +85,7 @@ void InvertMatrix(std::span<double> a, int n)
                 at(r, p) = hold;
             }
         }
-        const int q = pivotColumn[k];
+        const int q = pivotColumn[static_cast<std::size_t>(k)];
         if (q > k) {
             for (int c = 1; c <= n; ++c) {
                 const double hold = at(k, c);
@@ -96,6 +94,32 @@ void InvertMatrix(std::span<double> a, int n)
             }
         }
     }
+}
+
+// Whether `a` holds a matrix of order n that work arrays for maxOrder can take.
+bool Fits(std::span<double> a, int n, int maxOrder)
+{
+    return n >= 1 && n <= maxOrder && a.size() >= static_cast<std::size_t>(1 + n * n);
+}
+
+}  // namespace
+
+void InvertMatrix(std::span<double> a, int n)
+{
+    if (!Fits(a, n, MaxMatrixOrder))
+        return;
+    std::array<int, MaxMatrixOrder + 1> pivotRow{};
+    std::array<int, MaxMatrixOrder + 1> pivotColumn{};
+    Invert(a, n, pivotRow, pivotColumn);
+}
+
+void InvertLargeMatrix(std::span<double> a, int n)
+{
+    if (!Fits(a, n, MaxLargeMatrixOrder))
+        return;
+    std::array<int, MaxLargeMatrixOrder + 1> pivotRow{};
+    std::array<int, MaxLargeMatrixOrder + 1> pivotColumn{};
+    Invert(a, n, pivotRow, pivotColumn);
 }
 
 }  // namespace engine

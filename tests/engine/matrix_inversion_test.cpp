@@ -136,6 +136,38 @@ TEST(InvertMatrix, LargestOrderInverts)
     EXPECT_LT(IdentityError(original, a, n), 1e-13);
 }
 
+// A lecturer's own line goes up to 120 wires: the large inversion is the same scheme, so up to the
+// exercises' order it gives the same bits, and beyond it a true inverse; the exercises' routine still
+// refuses what its work arrays cannot hold.
+TEST(InvertLargeMatrix, SameBitsAsInvertMatrixAndInvertsUpTo120)
+{
+    auto fill = [](int n) {
+        std::vector<double> a(static_cast<std::size_t>(1 + n * n));
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                a[static_cast<std::size_t>(i + n * (j - 1))] = i == j ? 1.0 + (i % 7) : 1.0 / (i + 2 * j);
+        return a;
+    };
+    auto small = fill(39);
+    auto viaLarge = small;
+    InvertMatrix(small, 39);
+    InvertLargeMatrix(viaLarge, 39);
+    EXPECT_EQ(small, viaLarge);
+
+    for (const int n : {40, MaxLargeMatrixOrder}) {
+        const auto original = fill(n);
+        auto a = original;
+        InvertMatrix(a, n);
+        EXPECT_EQ(a, original) << n;
+        InvertLargeMatrix(a, n);
+        EXPECT_LT(IdentityError(original, a, n), 1e-12) << n;
+    }
+    auto tooLarge = fill(MaxLargeMatrixOrder + 1);
+    const auto before = tooLarge;
+    InvertLargeMatrix(tooLarge, MaxLargeMatrixOrder + 1);
+    EXPECT_EQ(tooLarge, before);
+}
+
 // An infinite coefficient behaves as the limit: its wire takes no part in the inverse.
 TEST(InvertMatrix, InfiniteEntryGivesTheLimitingInverse)
 {
