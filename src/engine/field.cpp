@@ -52,7 +52,7 @@ FieldGeometry::FieldGeometry(const ConductorSystem& system, double s, double h)
       gy_(static_cast<std::size_t>(n_ * ProfilePointCount))
 {
     for (int k = 1; k <= ProfilePointCount; ++k)
-        x_[static_cast<std::size_t>(k - 1)] = -(50 * s) + k * s;
+        x_[static_cast<std::size_t>(k - 1)] = ProfileX(k, s);
 
     // Read from a local copy, which the stores through gx and gy cannot reach, the loops below take two
     // points at a time.

@@ -52,6 +52,9 @@ struct FieldProfile {
     std::array<double, ProfilePointCount> Ey{};
 };
 
+// x_k = −(50·s) + k·s of calculation point k = 1 … 100.
+inline double ProfileX(int k, double s) { return -(50 * s) + k * s; }
+
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
 
 // The factors by which conductor i's charge enters the field at calculation point k, at the height h
