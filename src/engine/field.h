@@ -57,6 +57,14 @@ inline double ProfileX(int k, double s) { return -(50 * s) + k * s; }
 
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
 
+// The complex Ex and Ey at the 100 calculation points, index k − 1, real and imaginary parts apart.
+struct FieldComponents {
+    std::array<double, ProfilePointCount> xRe{};
+    std::array<double, ProfilePointCount> xIm{};
+    std::array<double, ProfilePointCount> yRe{};
+    std::array<double, ProfilePointCount> yIm{};
+};
+
 // The factors by which conductor i's charge enters the field at calculation point k, at the height h
 // (ProfileHeight unless given):
 //   gx(k, i) = Δx / (Δx² + (y_i − h)²) − Δx / (Δx² + (y_i + h)²),   Δx = x_i − x_k
@@ -70,6 +78,10 @@ public:
 
     // The same profile as ComputeFieldProfile(system, q, s), to the last bit.
     FieldProfile Profile(const ChargeVector& q) const;
+
+    // Ex and Ey themselves, as complex values, before their moduli are taken: the field of a sum of
+    // charges is the sum of their fields, so a line's phasings can be added up from them.
+    FieldComponents Components(const ChargeVector& q) const;
 
 private:
     std::array<double, ProfilePointCount> x_{};
