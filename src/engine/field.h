@@ -83,6 +83,9 @@ public:
     // charges is the sum of their fields, so a line's phasings can be added up from them.
     FieldComponents Components(const ChargeVector& q) const;
 
+    // The calculation points' x.
+    const std::array<double, ProfilePointCount>& x() const { return x_; }
+
 private:
     std::array<double, ProfilePointCount> x_{};
     int n_ = 0;

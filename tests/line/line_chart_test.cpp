@@ -1,0 +1,93 @@
+#include "line/line_chart.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/format.h"
+
+namespace line {
+namespace {
+
+Line SmallLine(double step)
+{
+    Line line;
+    line.title = "Linia próbna";
+    line.step = step;
+    line.circuits.push_back({"", 400, 0.014, 2, 0.4, {{{-8.0, 15.0}, {0.0, 15.0}, {8.0, 15.0}}}});
+    return line;
+}
+
+// Numbers along an axis never run into each other: for any step between the calculation points, the
+// x numbers (about 5 px a character and 10 px between them) fit the 470 px of the plot; the y axis
+// keeps at least 18 px (a line of 8 px and room) between its numbers. Steps are 1, 2 or 5 times a
+// power of ten.
+TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
+{
+    for (const double step : {0.001, 0.03, 0.1, 0.25, 0.5, 1.0, 1.5, 7.0, 40.0, 1000.0}) {
+        const Line line = SmallLine(step);
+        const LineCase given = ComputeLine(line);
+        CWykres chart;
+        SetUpLineChart(chart, line, given);
+        const double span = chart.xMax() - chart.xMin();
+        const double xStep = chart.axisX().step;
+        const std::string widest = engine::FormatNumber(chart.axisX().format, chart.xMin());
+        EXPECT_GE(470 * xStep / span, 5.0 * widest.size() + 10) << step;
+        EXPECT_GE(330 * chart.axisY().step / (chart.yMax() - chart.yMin()), 18) << step;
+        for (const double s : {xStep, chart.axisY().step}) {
+            const double mantissa = s / std::pow(10.0, std::floor(std::log10(s) + 1e-9));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+                << step << " " << s;
+        }
+        // The first and last calculation points lie inside the x range.
+        EXPECT_LT(chart.xMin(), -49 * step);
+        EXPECT_GT(chart.xMax(), 50 * step);
+        EXPECT_EQ(chart.gridXStep(), xStep);
+    }
+}
+
+// |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the
+// chart; the y axis reaches above the highest curve and the lowest limit the curves stay under, and the
+// limits above that are left out.
+TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
+{
+    const Line line = SmallLine(1.0);
+    const LineCase given = ComputeLine(line);
+    ASSERT_GT(given.largestE.value, 1.0);
+    ASSERT_LT(given.largestE.value, 5.0);
+    CWykres chart;
+    SetUpLineChart(chart, line, given);
+    EXPECT_GT(chart.yMax(), 5.0);
+    EXPECT_LT(chart.yMax(), 10.0);
+    ASSERT_EQ(chart.series().size(), 4u);
+    for (std::size_t k = 0; k < 100; ++k) {
+        EXPECT_EQ(chart.series()[0].y[k], given.profile.Ey[k]);
+        EXPECT_EQ(chart.series()[1].y[k], given.E[k]);
+        EXPECT_EQ(chart.series()[1].x[k], given.profile.x[k]);
+    }
+    for (std::size_t l = 0; l < 2; ++l) {
+        const CSeria& limit = chart.series()[2 + l];
+        EXPECT_EQ(limit.penStyle, platform::DashPen);
+        EXPECT_EQ(limit.y, (std::vector<double>(2, line.limits[l])));
+        EXPECT_EQ(limit.x, (std::vector<double>{chart.xMin(), chart.xMax()}));
+    }
+    EXPECT_NE(chart.series()[2].colour, chart.series()[3].colour);
+    EXPECT_EQ(chart.labels()[2].text, "Linia próbna");
+
+    // A lower field: the 1 kV/m limit is drawn and the y axis ends below 5 kV/m, whose line is left out.
+    Line low = SmallLine(1.0);
+    for (Circuit& circuit : low.circuits)
+        circuit.voltage = 110;
+    const LineCase lowCase = ComputeLine(low);
+    ASSERT_LT(lowCase.largestE.value, 1.0);
+    CWykres lowChart;
+    SetUpLineChart(lowChart, low, lowCase);
+    EXPECT_GT(lowChart.yMax(), 1.0);
+    EXPECT_LT(lowChart.yMax(), 5.0);
+    ASSERT_EQ(lowChart.series().size(), 3u);
+    EXPECT_EQ(lowChart.series()[2].y[0], 1.0);
+}
+
+}  // namespace
+}  // namespace line
