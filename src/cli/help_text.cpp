@@ -7,6 +7,7 @@ namespace cli {
 namespace {
 
 constexpr const char* Usage = R"(Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
+       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK
        trasol-cli --help
@@ -25,6 +26,9 @@ x measured from the line axis (positive to the right), y the height above ground
   --chart FILE         draw the exercise's chart with all curves: FILE.png or FILE.svg as the chart
                        dialog shows it (490 x 350 pixels), FILE.pdf as "Drukuj" prints it (A4)
   --states-chart FILE  exercise 6: the operating-states chart of the chosen variant, likewise
+  --phasings           line: compare every order of the phases A, B, C on each circuit's positions
+                       (up to four circuits, 6^4 orders), ranked by the largest |E| in the report,
+                       with the best and the worst order's |E| on the chart
   --batch FILE         run every row of the CSV file FILE ("-": standard input) as its own command; the
                        header names the columns: task, the inputs below, variant, and the files each
                        row writes: save, chart, states-chart (as the options above) and csv (the
@@ -35,8 +39,13 @@ x measured from the line axis (positive to the right), y the height above ground
                        print the header of a batch for exercise TASK and one example row
   -h, --help           show this text
 
+trasol-cli line FILE computes an own line from its line file (TOML, see trasol-line(5)): the same
+report, with the largest |Ey| and |E| and where |E| exceeds each limit at its end, and a chart of |Ey|
+and |E| with the limits; --csv prints x, |Ex|, |Ey| and |E|. A refused file is reported with its line
+and column, and nothing is computed.
+
 Exit status: 0 done, 1 an output file could not be written, 2 a wrong command line or, with --batch,
-a file that cannot be used or any row that failed.
+a file that cannot be used or any row that failed, or a line file that is refused.
 )";
 
 constexpr const char* Example = R"(
