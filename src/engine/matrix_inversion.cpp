@@ -16,19 +16,40 @@ void Invert(std::span<double> a, int n, std::span<int> pivotRow, std::span<int> 
 
     for (int k = 1; k <= n; ++k) {
         // Pivot: the element of largest modulus in the remaining block, scanned column by column;
-        // only a strictly larger modulus replaces the candidate.
-        double pivot = at(k, k);
+        // only a strictly larger modulus replaces the candidate. Within a column that is the first
+        // element of the column's largest modulus, when that is larger than the candidate's; the
+        // column's largest is found in four interleaved runs, as their largest is the same.
+        double largest = std::abs(at(k, k));
         int p = k;
         int q = k;
+        const int rows = n - k + 1;
         for (int j = k; j <= n; ++j) {
-            for (int i = k; i <= n; ++i) {
-                if (std::abs(pivot) - std::abs(at(i, j)) < 0) {
-                    pivot = at(i, j);
-                    p = i;
-                    q = j;
+            const double* column = &at(k, j);
+            double run[4] = {-1.0, -1.0, -1.0, -1.0};
+            int r = 0;
+            for (; r + 4 <= rows; r += 4) {
+                for (int lane = 0; lane < 4; ++lane) {
+                    const double v = std::abs(column[r + lane]);
+                    run[lane] = v > run[lane] ? v : run[lane];
                 }
             }
+            for (; r < rows; ++r) {
+                const double v = std::abs(column[r]);
+                run[0] = v > run[0] ? v : run[0];
+            }
+            const double a = run[0] > run[1] ? run[0] : run[1];
+            const double b = run[2] > run[3] ? run[2] : run[3];
+            const double columnLargest = a > b ? a : b;
+            if (columnLargest > largest) {
+                int first = 0;
+                while (std::abs(column[first]) != columnLargest)
+                    ++first;
+                largest = columnLargest;
+                p = k + first;
+                q = j;
+            }
         }
+        const double pivot = at(p, q);
         pivotRow[static_cast<std::size_t>(k)] = p;
         pivotColumn[static_cast<std::size_t>(k)] = q;
 

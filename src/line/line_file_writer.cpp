@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <string_view>
 
 #include "engine/format.h"
 #include "line/line_file.h"
@@ -8,11 +9,15 @@ namespace line {
 namespace {
 
 // The shortest text that reads back as the same double (TOML writes infinities and NaN as inf and nan,
-// as to_chars does).
+// as to_chars does). A whole number of more than 15 digits goes in scientific notation, since TOML reads
+// a number without a point or an exponent as an integer, which holds 19 digits at most.
 std::string Number(double value)
 {
     std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    const std::string_view shortest(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
+    if (shortest.find_first_not_of("-0123456789") == std::string_view::npos && shortest.size() > 15)
+        written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
     return std::string(text.data(), written.ptr);
 }
 
