@@ -117,30 +117,28 @@ void Invert(std::span<double> a, int n, std::span<int> pivotRow, std::span<int> 
     }
 }
 
-// Whether `a` holds a matrix of order n that work arrays for maxOrder can take.
-bool Fits(std::span<double> a, int n, int maxOrder)
+// Inverts a matrix of order n with work arrays for orders up to MaxOrder; leaves storage that does not
+// hold such a matrix untouched.
+template <int MaxOrder>
+void InvertUpTo(std::span<double> a, int n)
 {
-    return n >= 1 && n <= maxOrder && a.size() >= static_cast<std::size_t>(1 + n * n);
+    if (n < 1 || n > MaxOrder || a.size() < static_cast<std::size_t>(1 + n * n))
+        return;
+    std::array<int, MaxOrder + 1> pivotRow{};
+    std::array<int, MaxOrder + 1> pivotColumn{};
+    Invert(a, n, pivotRow, pivotColumn);
 }
 
 }  // namespace
 
 void InvertMatrix(std::span<double> a, int n)
 {
-    if (!Fits(a, n, MaxMatrixOrder))
-        return;
-    std::array<int, MaxMatrixOrder + 1> pivotRow{};
-    std::array<int, MaxMatrixOrder + 1> pivotColumn{};
-    Invert(a, n, pivotRow, pivotColumn);
+    InvertUpTo<MaxMatrixOrder>(a, n);
 }
 
 void InvertLargeMatrix(std::span<double> a, int n)
 {
-    if (!Fits(a, n, MaxLargeMatrixOrder))
-        return;
-    std::array<int, MaxLargeMatrixOrder + 1> pivotRow{};
-    std::array<int, MaxLargeMatrixOrder + 1> pivotColumn{};
-    Invert(a, n, pivotRow, pivotColumn);
+    InvertUpTo<MaxLargeMatrixOrder>(a, n);
 }
 
 }  // namespace engine

@@ -49,44 +49,40 @@ TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
 
 // |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the
 // chart; the y axis reaches above the highest curve and the lowest limit the curves stay under, and the
-// limits above that are left out.
+// limits above that are left out. At 400 kV the largest |E| lies between 1 and 5 kV/m, at 110 kV below 1.
 TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
 {
-    const Line line = SmallLine(1.0);
-    const LineCase given = ComputeLine(line);
-    ASSERT_GT(given.largestE.value, 1.0);
-    ASSERT_LT(given.largestE.value, 5.0);
-    CWykres chart;
-    SetUpLineChart(chart, line, given);
-    EXPECT_GT(chart.yMax(), 5.0);
-    EXPECT_LT(chart.yMax(), 10.0);
-    ASSERT_EQ(chart.series().size(), 4u);
-    for (std::size_t k = 0; k < 100; ++k) {
-        EXPECT_EQ(chart.series()[0].y[k], given.profile.Ey[k]);
-        EXPECT_EQ(chart.series()[1].y[k], given.E[k]);
-        EXPECT_EQ(chart.series()[1].x[k], given.profile.x[k]);
+    struct Case {
+        double voltage, fieldAbove, fieldBelow, yTopAbove, yTopBelow;
+        std::vector<double> limitsDrawn;
+    };
+    for (const Case& c : {Case{400, 1.0, 5.0, 5.0, 10.0, {1.0, 5.0}}, Case{110, 0.0, 1.0, 1.0, 5.0, {1.0}}}) {
+        Line line = SmallLine(1.0);
+        line.circuits[0].voltage = c.voltage;
+        const LineCase given = ComputeLine(line);
+        ASSERT_GT(given.largestE.value, c.fieldAbove);
+        ASSERT_LT(given.largestE.value, c.fieldBelow);
+        CWykres chart;
+        SetUpLineChart(chart, line, given);
+        EXPECT_GT(chart.yMax(), c.yTopAbove);
+        EXPECT_LT(chart.yMax(), c.yTopBelow);
+        ASSERT_EQ(chart.series().size(), 2 + c.limitsDrawn.size()) << c.voltage;
+        for (std::size_t k = 0; k < 100; ++k) {
+            EXPECT_EQ(chart.series()[0].y[k], given.profile.Ey[k]);
+            EXPECT_EQ(chart.series()[1].y[k], given.E[k]);
+            EXPECT_EQ(chart.series()[1].x[k], given.profile.x[k]);
+        }
+        for (std::size_t l = 0; l < c.limitsDrawn.size(); ++l) {
+            const CSeria& limit = chart.series()[2 + l];
+            EXPECT_EQ(limit.penStyle, platform::DashPen);
+            EXPECT_EQ(limit.y, (std::vector<double>(2, c.limitsDrawn[l])));
+            EXPECT_EQ(limit.x, (std::vector<double>{chart.xMin(), chart.xMax()}));
+            if (l > 0) {
+                EXPECT_NE(limit.colour, chart.series()[1 + l].colour);
+            }
+        }
+        EXPECT_EQ(chart.labels()[2].text, "Linia próbna");
     }
-    for (std::size_t l = 0; l < 2; ++l) {
-        const CSeria& limit = chart.series()[2 + l];
-        EXPECT_EQ(limit.penStyle, platform::DashPen);
-        EXPECT_EQ(limit.y, (std::vector<double>(2, line.limits[l])));
-        EXPECT_EQ(limit.x, (std::vector<double>{chart.xMin(), chart.xMax()}));
-    }
-    EXPECT_NE(chart.series()[2].colour, chart.series()[3].colour);
-    EXPECT_EQ(chart.labels()[2].text, "Linia próbna");
-
-    // A lower field: the 1 kV/m limit is drawn and the y axis ends below 5 kV/m, whose line is left out.
-    Line low = SmallLine(1.0);
-    for (Circuit& circuit : low.circuits)
-        circuit.voltage = 110;
-    const LineCase lowCase = ComputeLine(low);
-    ASSERT_LT(lowCase.largestE.value, 1.0);
-    CWykres lowChart;
-    SetUpLineChart(lowChart, low, lowCase);
-    EXPECT_GT(lowChart.yMax(), 1.0);
-    EXPECT_LT(lowChart.yMax(), 5.0);
-    ASSERT_EQ(lowChart.series().size(), 3u);
-    EXPECT_EQ(lowChart.series()[2].y[0], 1.0);
 }
 
 }  // namespace
