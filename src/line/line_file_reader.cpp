@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include <toml++/toml.h>
 
@@ -290,11 +289,10 @@ LineFileResult ReadLineFile(const std::filesystem::path& path)
         const int error = errno;
         return std::vector<std::string>{path.string() + ": " + (error != 0 ? std::strerror(error) : "cannot open")};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
         return std::vector<std::string>{path.string() + ": cannot read"};
-    return ParseLineFile(text.view(), path.string());
+    return ParseLineFile(text, path.string());
 }
 
 }  // namespace line

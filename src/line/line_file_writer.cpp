@@ -1,6 +1,4 @@
-#include <array>
-#include <charconv>
-#include <string_view>
+#include <cstdlib>
 
 #include "engine/format.h"
 #include "line/line_file.h"
@@ -8,17 +6,17 @@
 namespace line {
 namespace {
 
-// The shortest text that reads back as the same double (TOML writes infinities and NaN as inf and nan,
-// as to_chars does). A whole number of more than 15 digits goes in scientific notation, since TOML reads
-// a number without a point or an exponent as an integer, which holds 19 digits at most.
+// The shortest text of 15 to 17 significant digits that reads back as the same double. "%g" writes a
+// whole number of 15 digits or more with an exponent, so TOML never reads one as an integer too large
+// for it; infinities and NaN come out as inf and nan, as TOML writes them.
 std::string Number(double value)
 {
-    std::array<char, 32> text{};
-    auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-    const std::string_view shortest(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
-    if (shortest.find_first_not_of("-0123456789") == std::string_view::npos && shortest.size() > 15)
-        written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
-    return std::string(text.data(), written.ptr);
+    for (const char* format : {"%.15g", "%.16g"}) {
+        const std::string text = engine::Format(format, value);
+        if (std::strtod(text.c_str(), nullptr) == value)
+            return text;
+    }
+    return engine::Format("%.17g", value);
 }
 
 // A TOML basic string: quotes, backslashes and control characters escaped, everything else as it is.
