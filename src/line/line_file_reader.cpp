@@ -7,7 +7,14 @@
 #include <iterator>
 #include <optional>
 
+// toml++ 3.3 states some of its parser's checks as assertions that malformed input breaks (a table header
+// "[=]" reaches one), and a build with NDEBUG hands them to the optimiser as assumptions. Made checks that
+// do nothing, they leave the parser's own error handling in charge, in every build.
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 #include "engine/format.h"
 #include "line/line_check.h"
