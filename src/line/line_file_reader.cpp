@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,16 +10,22 @@
 
 // toml++ 3.3 states some of its parser's checks as assertions that malformed input breaks (a table header
 // "[=]" reaches one), and a build with NDEBUG hands them to the optimiser as assumptions. Made checks that
-// do nothing, they leave the parser's own error handling in charge, in every build.
+// do nothing, they leave the parser's own error handling in charge, in every build. Its branches declared
+// unreachable stop the program instead of being undefined; toml_guard.h keeps the one input known to
+// reach them away.
 #pragma push_macro("NDEBUG")
 #undef NDEBUG
 #define TOML_ASSERT(expr) static_assert(true)
+#include <toml++/impl/preprocessor.h>
+#undef TOML_UNREACHABLE
+#define TOML_UNREACHABLE std::abort()
 #include <toml++/toml.h>
 #pragma pop_macro("NDEBUG")
 
 #include "engine/format.h"
 #include "line/line_check.h"
 #include "line/line_file.h"
+#include "line/toml_guard.h"
 
 namespace line {
 namespace {
@@ -44,6 +51,10 @@ public:
 
     LineFileResult Read(std::string_view text)
     {
+        if (const std::optional<TextPlace> at = CharacterTheParserTripsOver(text)) {
+            Complain({at->line, at->column}, "a character beyond ASCII outside a text in quotes or a comment");
+            return Messages();
+        }
         toml::parse_result parsed = toml::parse(text, name_);
         if (!parsed) {
             Complain(PositionOf(parsed.error().source()), std::string(parsed.error().description()));

@@ -18,7 +18,7 @@ const std::vector<std::string> SoundFile = {
     "format = 1",             // 1
     "title = \"Próba\"",      // 2
     "step = 1.0",             // 3
-    "",                       // 4
+    "# słup Y52, próba",      // 4
     "[[circuit]]",            // 5
     "voltage = 400",          // 6
     "radius = 0.014",         // 7
@@ -135,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, "height = 22.0"}, {10, "A = [-10.2, 22.0]"}},
                     {"lecture.trasol:10:5: circuit 1, A: the calculation point x = -10 m at the height 22 m lies "
                      "inside a wire"}},
+        RefusedFile{"a Polish letter outside quotes",
+                    {{2, "tytuł = \"x\""}},
+                    {"lecture.trasol:2:5: a character beyond ASCII outside a text in quotes or a comment"}},
+        RefusedFile{"a Polish letter after a backslash of a multi-line text",
+                    {{2, "title = \"\"\"Linia \\"}, {3, "  łąka\"\"\""}, {4, "step = 1.0"}},
+                    {"lecture.trasol:3:3: a character beyond ASCII outside a text in quotes or a comment"}},
         RefusedFile{"several mistakes, in the order of the file",
                     {{3, "step = -1"}, {16, "radius = -0.008"}},
                     {"lecture.trasol:3:8: step: must be more than 0",
