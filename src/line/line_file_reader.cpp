@@ -40,6 +40,24 @@ FilePosition PositionOf(const toml::source_region& region)
     return {region.begin.line > 0 ? region.begin.line : 1, region.begin.column > 0 ? region.begin.column : 1};
 }
 
+// The parser's description of a syntax error on one line: the characters it quotes from the file,
+// line ends among them, written as escapes.
+std::string OneLine(std::string_view description)
+{
+    std::string line;
+    for (const char c : description) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            line += engine::Format("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        else
+            line += c;
+    }
+    return line;
+}
+
 struct Message {
     FilePosition at;
     std::string text;
@@ -57,7 +75,7 @@ public:
         }
         toml::parse_result parsed = toml::parse(text, name_);
         if (!parsed) {
-            Complain(PositionOf(parsed.error().source()), std::string(parsed.error().description()));
+            Complain(PositionOf(parsed.error().source()), OneLine(parsed.error().description()));
             return Messages();
         }
         Line line = ReadLine(parsed.table());

@@ -147,18 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "lecture.trasol:16:10: earth wire 1, radius: must be more than 0"}}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
 
-// A syntax error is one message at its place, in the parser's words; a table header that is no key at
-// all is one too (the parser does not trip over it).
+// A syntax error is one message, on one line, at its place, in the parser's words (a line end it quotes
+// written as an escape); a table header that is no key at all is one too (the parser does not trip over it).
 TEST(LineFile, SyntaxErrorNamesItsPlace)
 {
     for (const auto& [line, text, place] : {std::tuple{6, "voltage = 400 kV", "lecture.trasol:6:"},
                                             std::tuple{5, "[=]", "lecture.trasol:5:"},
-                                            std::tuple{5, "[\x01]", "lecture.trasol:5:"}}) {
+                                            std::tuple{5, "[\x01]", "lecture.trasol:5:"},
+                                            std::tuple{1, "format = t", "lecture.trasol:1:"}}) {
         const LineFileResult read = ParseLineFile(Changed({{line, text}}), "lecture.trasol");
         ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << text;
         const auto& messages = std::get<std::vector<std::string>>(read);
         ASSERT_EQ(messages.size(), 1u) << text;
         EXPECT_THAT(messages[0], testing::StartsWith(place)) << text;
+        EXPECT_EQ(messages[0].find('\n'), std::string::npos) << messages[0];
     }
 }
 
