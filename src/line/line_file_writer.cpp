@@ -61,10 +61,11 @@ std::string LineFileText(const Line& line)
             text += "name = " + Quoted(circuit.name) + "\n";
         text += "voltage = " + Number(circuit.voltage) + "\n";
         text += "radius = " + Number(circuit.radius) + "\n";
-        if (circuit.bundle != 1) {
+        if (circuit.bundle != 1)
             text += engine::Format("bundle = %i\n", circuit.bundle);
+        // A spacing the line has is kept, also while its bundle is a single wire.
+        if (circuit.bundle != 1 || circuit.spacing != 0.0)
             text += "spacing = " + Number(circuit.spacing) + "\n";
-        }
         for (int p = 0; p < PhaseCount; ++p)
             text += std::string(1, PhaseName(p)) + " = " + Pair(circuit.positions[static_cast<std::size_t>(p)]) + "\n";
     }

@@ -191,6 +191,7 @@ TEST(LineFile, WrittenLineReadsBackTheSame)
     line.limits = {};
     line.circuits.push_back({"Tor 1", 400, 0.014, 3, 0.4, {{{-10.1, 22.3}, {0.0, 26.0}, {10.5, 22.0}}}});
     line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{-5.0, 14.0}, {5.0, 14.0}, {0.1, 16.0 + 1e-13}}}});
+    line.circuits.push_back({"Tor 3", 220, 0.01, 1, 0.4, {{{-5.0, 24.0}, {5.0, 24.0}, {0.0, 28.0}}}});
     line.earthWires.push_back({{0.0, 34.0}, 0.008});
     const LineFileResult read = ParseLineFile(LineFileText(line), "written.trasol");
     ASSERT_TRUE(std::holds_alternative<Line>(read)) << testing::PrintToString(std::get<1>(read));
