@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/format.h"
@@ -53,7 +54,11 @@ AxisStep ChooseAxisStep(double low, double high, double pixels, bool across)
     const double span = high - low;
     if (!(span > 0) || !std::isfinite(span) || !(pixels > 0))
         return {};
+    // From a thousandth of the span up; for the tiniest spans that is below the least double, whose
+    // multiples by ten then lead up.
     double power = std::pow(10.0, std::floor(std::log10(span)) - 3);
+    if (!(power > 0))
+        power = std::numeric_limits<double>::denorm_min();
     for (;; power *= 10) {
         for (const double m : {1.0, 2.0, 5.0}) {
             const double step = m * power;

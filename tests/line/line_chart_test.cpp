@@ -1,6 +1,7 @@
 #include "line/line_chart.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ Line SmallLine(double step)
 // power of ten.
 TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
 {
-    for (const double step : {0.001, 0.03, 0.1, 0.25, 0.5, 1.0, 1.5, 7.0, 40.0, 1000.0}) {
+    for (const double step : {1e-300, 0.001, 0.03, 0.1, 0.25, 0.5, 1.0, 1.5, 7.0, 40.0, 1000.0}) {
         const Line line = SmallLine(step);
         const LineCase given = ComputeLine(line);
         CWykres chart;
@@ -45,6 +46,15 @@ TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
         EXPECT_GT(chart.xMax(), 50 * step);
         EXPECT_EQ(chart.gridXStep(), xStep);
     }
+}
+
+// A span so small that a thousandth of it is below the least double still gives a step that fits.
+TEST(ChooseAxisStep, TheSmallestSpanStillGivesAStep)
+{
+    const double least = std::numeric_limits<double>::denorm_min();
+    const AxisStep step = ChooseAxisStep(-51 * least, 51 * least, 470, true);
+    EXPECT_GT(step.step, 0.0);
+    EXPECT_GE(470 * step.step / (102 * least), 10.0);
 }
 
 // |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the
