@@ -135,12 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, "height = 22.0"}, {10, "A = [-10.2, 22.0]"}},
                     {"lecture.trasol:10:5: circuit 1, A: the calculation point x = -10 m at the height 22 m lies "
                      "inside a wire"}},
-        RefusedFile{"a Polish letter outside quotes",
-                    {{2, "tytuł = \"x\""}},
-                    {"lecture.trasol:2:5: a character beyond ASCII outside a text in quotes or a comment"}},
-        RefusedFile{"a Polish letter after a backslash of a multi-line text",
-                    {{2, "title = \"\"\"Linia \\"}, {3, "  łąka\"\"\""}, {4, "step = 1.0"}},
-                    {"lecture.trasol:3:3: a character beyond ASCII outside a text in quotes or a comment"}},
         RefusedFile{"several mistakes, in the order of the file",
                     {{3, "step = -1"}, {16, "radius = -0.008"}},
                     {"lecture.trasol:3:8: step: must be more than 0",
@@ -148,13 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
 
 // A syntax error is one message, on one line, at its place, in the parser's words (a line end it quotes
-// written as an escape); a table header that is no key at all is one too (the parser does not trip over it).
+// written as an escape); a table header that is no key at all, or a letter beyond ASCII outside quotes,
+// is one too (the parser does not trip over them).
 TEST(LineFile, SyntaxErrorNamesItsPlace)
 {
     for (const auto& [line, text, place] : {std::tuple{6, "voltage = 400 kV", "lecture.trasol:6:"},
                                             std::tuple{5, "[=]", "lecture.trasol:5:"},
                                             std::tuple{5, "[\x01]", "lecture.trasol:5:"},
-                                            std::tuple{1, "format = t", "lecture.trasol:1:"}}) {
+                                            std::tuple{1, "format = t", "lecture.trasol:1:"},
+                                            std::tuple{2, "tytuł = \"x\"", "lecture.trasol:2:5:"},
+                                            std::tuple{2, "title = x\u3001", "lecture.trasol:2:9:"}}) {
         const LineFileResult read = ParseLineFile(Changed({{line, text}}), "lecture.trasol");
         ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << text;
         const auto& messages = std::get<std::vector<std::string>>(read);
