@@ -59,6 +59,10 @@ def check(argv, code):
         sys.exit(f"{' '.join(argv)} ended with status {code}")
 
 
+# The same layout and variant as a line file.
+EXERCISE_6_LINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples", "exercise6-variant1.trasol")
+
+
 def class_batch(folder):
     """A batch of CLASS_SIZE rows of exercise 6, each saving its report and drawing its chart as PNG."""
     path = os.path.join(folder, "class.csv")
@@ -82,6 +86,7 @@ def main():
         ("exercise 6, report, --save and --chart (PNG)",
          [cli] + EXERCISE_6_WORDS + ["--save", "key.txt", "--chart", "key.png"], options.runs),
         ("exercise 6, report, --csv", [cli] + EXERCISE_6_WORDS + ["--csv"], options.runs),
+        ("own line: exercise 6's layout as a line file, report only", [cli, "line", EXERCISE_6_LINE], options.runs),
         (f"--batch of {CLASS_SIZE} rows of exercise 6, each --save and --chart (PNG)",
          [cli, "--batch", "class.csv"], options.batch_runs),
     ]

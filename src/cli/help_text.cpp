@@ -12,6 +12,7 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
+       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -28,13 +29,21 @@ x measured from the line axis (positive to the right), y the height above ground
                        x, then |Ex| and |Ey| of each case in kV/m at 1.8 m above ground, 100 rows
 )";
 
-constexpr const char* Closing = R"(  --batch-template TASK
+constexpr const char* Closing = R"(  --phasings           line: compare every order of the phases A, B, C on each circuit's positions
+                       (up to four circuits, 6^4 orders), ranked by the largest |E| in the report,
+                       with the best and the worst order's |E| on the chart
+  --batch-template TASK
                        print the header of a batch for exercise TASK and one example row; with
                        FILE.xlsx or FILE.ods after TASK, write them as that workbook instead
   -h, --help           show this text
 
+trasol-cli line FILE computes an own line from its line file (TOML, see trasol-line(5)): the same
+report, with the largest |Ey| and |E| and where |E| exceeds each limit at its end, and a chart of |Ey|
+and |E| with the limits; --csv prints x, |Ex|, |Ey| and |E|. A refused file is reported with its line
+and column, and nothing is computed.
+
 Exit status: 0 done, 1 an output file could not be written, 2 a wrong command line or, with --batch,
-a file that cannot be used or any row that failed.
+a file that cannot be used or any row that failed, or a line file that is refused.
 )";
 
 constexpr const char* Example = R"(

@@ -6,15 +6,26 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/line_run.h"
 #include "cli/run_command.h"
+
+static int WrongArguments(const cli::ArgumentError& error)
+{
+    std::fprintf(stderr, "trasol-cli: %s\n", error.message.c_str());
+    return cli::ExitWrongArguments;
+}
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const auto parsed = cli::ParseArguments(arguments);
-    if (const auto* error = std::get_if<cli::ArgumentError>(&parsed)) {
-        std::fprintf(stderr, "trasol-cli: %s\n", error->message.c_str());
-        return cli::ExitWrongArguments;
+    if (cli::IsLineCommand(arguments)) {
+        const auto line = cli::ParseLineArguments({arguments.begin() + 1, arguments.end()});
+        if (const auto* error = std::get_if<cli::ArgumentError>(&line))
+            return WrongArguments(*error);
+        return cli::RunLineCommand(std::get<cli::LineCommand>(line));
     }
+    const auto parsed = cli::ParseArguments(arguments);
+    if (const auto* error = std::get_if<cli::ArgumentError>(&parsed))
+        return WrongArguments(*error);
     return cli::RunCommand(std::get<cli::Command>(parsed));
 }

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+ConductorSystem::ConductorSystem(int capacity)
+    : capacity_(capacity < 0 ? 0 : capacity > MaxLargeConductors ? MaxLargeConductors : capacity)
+{
+    wires_.resize(static_cast<std::size_t>(capacity_));
+}
+
 bool ConductorSystem::Append(const Conductor& wire)
 {
     if (!HasRoomFor(1))
@@ -79,6 +85,7 @@ PotentialMatrix BuildPotentialMatrix(const ConductorSystem& system)
     PotentialMatrix p;
     const int n = system.size();
     p.n_ = n;
+    p.a_.resize(static_cast<std::size_t>(1 + n * n));
     for (int i = 1; i <= n; ++i) {
         const Conductor& ci = system(i);
         for (int j = 1; j <= n; ++j) {
@@ -94,6 +101,14 @@ PotentialMatrix BuildPotentialMatrix(const ConductorSystem& system)
         }
     }
     return p;
+}
+
+void PotentialMatrix::Invert()
+{
+    if (n_ <= MaxConductors)
+        InvertMatrix(a_, n_);
+    else
+        InvertLargeMatrix(a_, n_);
 }
 
 }  // namespace engine

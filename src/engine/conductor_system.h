@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "engine/matrix_inversion.h"
 
 namespace engine {
 
-inline constexpr int MaxConductors = MaxMatrixOrder;
+inline constexpr int MaxConductors = MaxMatrixOrder;        // the exercises' systems
+inline constexpr int MaxLargeConductors = MaxLargeMatrixOrder;  // a lecturer's own line
 
 struct Conductor {
     double x = 0.0;
@@ -22,8 +24,13 @@ struct Conductor {
 // The wires of one computation, in the order of the matrix rows, the potentials, the charges and the
 // printed list. The energised wires form at most two blocks of phaseConductorCount wires: 1 … P and,
 // when secondCircuitOffset O > 0, O + 1 … O + P; every other wire (an earth wire) is at potential 0.
+// A system holds at most MaxConductors wires unless it is made for more.
 class ConductorSystem {
 public:
+    ConductorSystem() : ConductorSystem(MaxConductors) {}
+    // Room for `capacity` wires, at most MaxLargeConductors.
+    explicit ConductorSystem(int capacity);
+
     int bundleSize = 1;           // sub-conductors per phase position: 1 … 4
     double bundleSpacing = 0.0;   // distance between neighbouring sub-conductors of a bundle
     int phaseConductorCount = 0;  // P
@@ -35,10 +42,11 @@ public:
 
     // Appends one wire; returns false, and appends nothing, when MaxConductors wires are present.
     bool Append(const Conductor& wire);
-    bool HasRoomFor(int count) const { return count >= 0 && count <= MaxConductors - count_; }
+    bool HasRoomFor(int count) const { return count >= 0 && count <= capacity_ - count_; }
 
 private:
-    std::array<Conductor, MaxConductors> wires_{};
+    std::vector<Conductor> wires_;
+    int capacity_ = MaxConductors;
     int count_ = 0;
 };
 
@@ -76,12 +84,13 @@ public:
     double& operator()(int i, int j) { return a_[static_cast<std::size_t>(i + n_ * (j - 1))]; }
     double operator()(int i, int j) const { return a_[static_cast<std::size_t>(i + n_ * (j - 1))]; }
 
-    // Inverts the matrix in place (see InvertMatrix).
-    void Invert() { InvertMatrix(a_, n_); }
+    // Inverts the matrix in place (see InvertMatrix); orders above MaxConductors come only from a system
+    // made for more wires, and go through InvertLargeMatrix, which is the same scheme.
+    void Invert();
 
 private:
     friend PotentialMatrix BuildPotentialMatrix(const ConductorSystem& system);
-    std::array<double, 1 + MaxConductors * MaxConductors> a_{};
+    std::vector<double> a_ = std::vector<double>(1);
     int n_ = 0;
 };
 

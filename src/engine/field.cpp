@@ -46,17 +46,16 @@ FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVect
     return FieldGeometry(system, s).Profile(q);
 }
 
-FieldGeometry::FieldGeometry(const ConductorSystem& system, double s)
+FieldGeometry::FieldGeometry(const ConductorSystem& system, double s, double h)
     : n_(system.size()),
       gx_(static_cast<std::size_t>(n_ * ProfilePointCount)),
       gy_(static_cast<std::size_t>(n_ * ProfilePointCount))
 {
     for (int k = 1; k <= ProfilePointCount; ++k)
-        x_[static_cast<std::size_t>(k - 1)] = -(50 * s) + k * s;
+        x_[static_cast<std::size_t>(k - 1)] = ProfileX(k, s);
 
     // Read from a local copy, which the stores through gx and gy cannot reach, the loops below take two
     // points at a time.
-    const double h = ProfileHeight;
     const std::array<double, ProfilePointCount> x = x_;
     for (int i = 1; i <= n_; ++i) {
         const Conductor c = system(i);
@@ -74,30 +73,33 @@ FieldGeometry::FieldGeometry(const ConductorSystem& system, double s)
     }
 }
 
-FieldProfile FieldGeometry::Profile(const ChargeVector& q) const
+FieldComponents FieldGeometry::Components(const ChargeVector& q) const
 {
-    const auto n = static_cast<std::size_t>(n_ < static_cast<int>(q.size()) ? n_ : static_cast<int>(q.size()));
     // Ex and Ey of every point as complex sums, each started at 0 and taken over the conductors in order.
-    std::array<double, ProfilePointCount> xRe{};
-    std::array<double, ProfilePointCount> xIm{};
-    std::array<double, ProfilePointCount> yRe{};
-    std::array<double, ProfilePointCount> yIm{};
+    FieldComponents sums;
+    const auto n = static_cast<std::size_t>(n_ < static_cast<int>(q.size()) ? n_ : static_cast<int>(q.size()));
     for (std::size_t i = 0; i < n; ++i) {
         const Phasor qi = q[i];
         const double* gx = gx_.data() + i * ProfilePointCount;
         const double* gy = gy_.data() + i * ProfilePointCount;
         for (std::size_t k = 0; k < ProfilePointCount; ++k) {
-            xRe[k] = xRe[k] - gx[k] * qi.re;
-            xIm[k] = xIm[k] - gx[k] * qi.im;
-            yRe[k] = yRe[k] - gy[k] * qi.re;
-            yIm[k] = yIm[k] - gy[k] * qi.im;
+            sums.xRe[k] = sums.xRe[k] - gx[k] * qi.re;
+            sums.xIm[k] = sums.xIm[k] - gx[k] * qi.im;
+            sums.yRe[k] = sums.yRe[k] - gy[k] * qi.re;
+            sums.yIm[k] = sums.yIm[k] - gy[k] * qi.im;
         }
     }
+    return sums;
+}
+
+FieldProfile FieldGeometry::Profile(const ChargeVector& q) const
+{
+    const FieldComponents sums = Components(q);
     FieldProfile profile;
     profile.x = x_;
     for (std::size_t k = 0; k < ProfilePointCount; ++k) {
-        profile.Ex[k] = std::sqrt(xRe[k] * xRe[k] + xIm[k] * xIm[k]);
-        profile.Ey[k] = std::sqrt(yRe[k] * yRe[k] + yIm[k] * yIm[k]);
+        profile.Ex[k] = std::sqrt(sums.xRe[k] * sums.xRe[k] + sums.xIm[k] * sums.xIm[k]);
+        profile.Ey[k] = std::sqrt(sums.yRe[k] * sums.yRe[k] + sums.yIm[k] * sums.yIm[k]);
     }
     return profile;
 }

@@ -52,9 +52,21 @@ struct FieldProfile {
     std::array<double, ProfilePointCount> Ey{};
 };
 
+// x_k = −(50·s) + k·s of calculation point k = 1 … 100.
+inline double ProfileX(int k, double s) { return -(50 * s) + k * s; }
+
 FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVector& q, double s);
 
-// The factors by which conductor i's charge enters the field at calculation point k, h = ProfileHeight:
+// The complex Ex and Ey at the 100 calculation points, index k − 1, real and imaginary parts apart.
+struct FieldComponents {
+    std::array<double, ProfilePointCount> xRe{};
+    std::array<double, ProfilePointCount> xIm{};
+    std::array<double, ProfilePointCount> yRe{};
+    std::array<double, ProfilePointCount> yIm{};
+};
+
+// The factors by which conductor i's charge enters the field at calculation point k, at the height h
+// (ProfileHeight unless given):
 //   gx(k, i) = Δx / (Δx² + (y_i − h)²) − Δx / (Δx² + (y_i + h)²),   Δx = x_i − x_k
 //   gy(k, i) = (y_i − h) / ((y_i − h)² + D) + (y_i + h) / ((y_i + h)² + D),   D = (x_i − x_k)²
 // so that Ex_k = −Σ gx(k, i)·q_i and Ey_k = −Σ gy(k, i)·q_i, summed over i = 1 … N in order. They depend
@@ -62,10 +74,17 @@ FieldProfile ComputeFieldProfile(const ConductorSystem& system, const ChargeVect
 // and its profile then costs a multiplication and a subtraction per term.
 class FieldGeometry {
 public:
-    FieldGeometry(const ConductorSystem& system, double s);
+    FieldGeometry(const ConductorSystem& system, double s, double h = ProfileHeight);
 
     // The same profile as ComputeFieldProfile(system, q, s), to the last bit.
     FieldProfile Profile(const ChargeVector& q) const;
+
+    // Ex and Ey themselves, as complex values, before their moduli are taken: the field of a sum of
+    // charges is the sum of their fields, so a line's phasings can be added up from them.
+    FieldComponents Components(const ChargeVector& q) const;
+
+    // The calculation points' x.
+    const std::array<double, ProfilePointCount>& x() const { return x_; }
 
 private:
     std::array<double, ProfilePointCount> x_{};

@@ -6,33 +6,52 @@
 
 namespace engine {
 
-void InvertMatrix(std::span<double> a, int n)
-{
-    if (n < 1 || n > MaxMatrixOrder || a.size() < static_cast<std::size_t>(1 + n * n))
-        return;
+namespace {
 
-    // pivotRow[k] and pivotColumn[k]: where the pivot of step k was found (index 0 unused).
-    std::array<int, MaxMatrixOrder + 1> pivotRow{};
-    std::array<int, MaxMatrixOrder + 1> pivotColumn{};
+// pivotRow[k] and pivotColumn[k]: where the pivot of step k was found (index 0 unused); both hold at
+// least n + 1 entries.
+void Invert(std::span<double> a, int n, std::span<int> pivotRow, std::span<int> pivotColumn)
+{
     auto at = [a, n](int i, int j) -> double& { return a[static_cast<std::size_t>(i + n * (j - 1))]; };
 
     for (int k = 1; k <= n; ++k) {
         // Pivot: the element of largest modulus in the remaining block, scanned column by column;
-        // only a strictly larger modulus replaces the candidate.
-        double pivot = at(k, k);
+        // only a strictly larger modulus replaces the candidate. Within a column that is the first
+        // element of the column's largest modulus, when that is larger than the candidate's; the
+        // column's largest is found in four interleaved runs, as their largest is the same.
+        double largest = std::abs(at(k, k));
         int p = k;
         int q = k;
+        const int rows = n - k + 1;
         for (int j = k; j <= n; ++j) {
-            for (int i = k; i <= n; ++i) {
-                if (std::abs(pivot) - std::abs(at(i, j)) < 0) {
-                    pivot = at(i, j);
-                    p = i;
-                    q = j;
+            const double* column = &at(k, j);
+            double run[4] = {-1.0, -1.0, -1.0, -1.0};
+            int r = 0;
+            for (; r + 4 <= rows; r += 4) {
+                for (int lane = 0; lane < 4; ++lane) {
+                    const double v = std::abs(column[r + lane]);
+                    run[lane] = v > run[lane] ? v : run[lane];
                 }
             }
+            for (; r < rows; ++r) {
+                const double v = std::abs(column[r]);
+                run[0] = v > run[0] ? v : run[0];
+            }
+            const double a = run[0] > run[1] ? run[0] : run[1];
+            const double b = run[2] > run[3] ? run[2] : run[3];
+            const double columnLargest = a > b ? a : b;
+            if (columnLargest > largest) {
+                int first = 0;
+                while (std::abs(column[first]) != columnLargest)
+                    ++first;
+                largest = columnLargest;
+                p = k + first;
+                q = j;
+            }
         }
-        pivotRow[k] = p;
-        pivotColumn[k] = q;
+        const double pivot = at(p, q);
+        pivotRow[static_cast<std::size_t>(k)] = p;
+        pivotColumn[static_cast<std::size_t>(k)] = q;
 
         // Bring the pivot to (k, k). The negations are undone, with the interchanges, at the end.
         if (p > k) {
@@ -79,7 +98,7 @@ void InvertMatrix(std::span<double> a, int n)
 
     // Undo the interchanges in reverse order: a row interchange by a column interchange and vice versa.
     for (int k = n - 1; k >= 1; --k) {
-        const int p = pivotRow[k];
+        const int p = pivotRow[static_cast<std::size_t>(k)];
         if (p > k) {
             for (int r = 1; r <= n; ++r) {
                 const double hold = at(r, k);
@@ -87,7 +106,7 @@ void InvertMatrix(std::span<double> a, int n)
                 at(r, p) = hold;
             }
         }
-        const int q = pivotColumn[k];
+        const int q = pivotColumn[static_cast<std::size_t>(k)];
         if (q > k) {
             for (int c = 1; c <= n; ++c) {
                 const double hold = at(k, c);
@@ -96,6 +115,30 @@ void InvertMatrix(std::span<double> a, int n)
             }
         }
     }
+}
+
+// Inverts a matrix of order n with work arrays for orders up to MaxOrder; leaves storage that does not
+// hold such a matrix untouched.
+template <int MaxOrder>
+void InvertUpTo(std::span<double> a, int n)
+{
+    if (n < 1 || n > MaxOrder || a.size() < static_cast<std::size_t>(1 + n * n))
+        return;
+    std::array<int, MaxOrder + 1> pivotRow{};
+    std::array<int, MaxOrder + 1> pivotColumn{};
+    Invert(a, n, pivotRow, pivotColumn);
+}
+
+}  // namespace
+
+void InvertMatrix(std::span<double> a, int n)
+{
+    InvertUpTo<MaxMatrixOrder>(a, n);
+}
+
+void InvertLargeMatrix(std::span<double> a, int n)
+{
+    InvertUpTo<MaxLargeMatrixOrder>(a, n);
 }
 
 }  // namespace engine

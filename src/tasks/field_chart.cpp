@@ -19,11 +19,11 @@ double LargestMaximum(std::span<const ChartCurve> curves)
     return largest;
 }
 
-// Ticks every `step` data units, numbered in whole numbers in 8-pixel black Arial, each number 5 pixels
-// left of its tick and 1 pixel below the axis or the tick.
-COpisOsi AxisNumbers(double step)
+}  // namespace
+
+COpisOsi AxisNumbers(double step, const std::string& format)
 {
-    return {.format = "%1.0f",
+    return {.format = format,
             .visible = 1,
             .step = step,
             .tickHalfLength = 2,
@@ -35,7 +35,10 @@ COpisOsi AxisNumbers(double step)
             .fontFace = "Arial"};
 }
 
-}  // namespace
+CNapis ChartLabel(const std::string& text, int x, int y)
+{
+    return {.text = text, .fontFace = "Arial", .colour = Black, .x = x, .y = y, .fontHeight = 8, .angle = 0};
+}
 
 double YAxisTop(double maximum, int headroom)
 {
@@ -60,12 +63,10 @@ void SetUpFieldChart(CWykres& chart, double s, int yHeadroom, std::span<const Ch
                                 .xOffset = 0.0,
                                 .yOffset = 0.0});
     }
-    chart.SetOpisOsi('x', AxisNumbers(5.0));
-    chart.SetOpisOsi('y', AxisNumbers(1.0));
-    chart.SetNapis(0, {.text = "X [m]", .fontFace = "Arial", .colour = Black, .x = 460, .y = 20, .fontHeight = 8,
-                       .angle = 0});
-    chart.SetNapis(1, {.text = "Ey(x) [kV/m]", .fontFace = "Arial", .colour = Black, .x = 247, .y = 338,
-                       .fontHeight = 8, .angle = 0});
+    chart.SetOpisOsi('x', AxisNumbers(5.0, "%1.0f"));
+    chart.SetOpisOsi('y', AxisNumbers(1.0, "%1.0f"));
+    chart.SetNapis(0, ChartLabel("X [m]", 460, 20));
+    chart.SetNapis(1, ChartLabel("Ey(x) [kV/m]", 247, 338));
     for (int k = 1; k <= engine::ProfilePointCount; ++k) {
         const double x = (k - 50) * s;
         const auto index = static_cast<std::size_t>(k - 1);

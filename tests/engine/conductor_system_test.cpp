@@ -1,5 +1,6 @@
 #include "engine/conductor_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -128,6 +129,32 @@ TEST(ConductorSystem, NeverHoldsMoreThanMaxConductors)
     MirrorBundle(system, 1);
     EXPECT_EQ(system.size(), MaxConductors);
     EXPECT_EQ(system.secondCircuitOffset, 0);
+}
+
+TEST(ConductorSystem, MadeForMoreWiresHoldsUpToItsCapacityAndItsMatrixInverts)
+{
+    ConductorSystem system(MaxLargeConductors + 50);
+    for (int i = 0; i < 30; ++i)
+        AddBundle(system, 2.0 * i, 20, 0.01, 4, 0.4);
+    EXPECT_EQ(system.size(), MaxLargeConductors);
+    EXPECT_FALSE(system.Append({0, 1, 1}));
+
+    // Wires 1 m apart along a row at 10 m: the product of the matrix and its inverse is the identity.
+    ConductorSystem row(60);
+    for (int i = 0; i < 60; ++i)
+        AddEarthWire(row, i, 10, 0.01);
+    const PotentialMatrix p = BuildPotentialMatrix(row);
+    PotentialMatrix inverse = p;
+    inverse.Invert();
+    double worst = 0;
+    for (int i = 1; i <= 60; ++i)
+        for (int j = 1; j <= 60; ++j) {
+            double sum = 0;
+            for (int k = 1; k <= 60; ++k)
+                sum += p(i, k) * inverse(k, j);
+            worst = std::max(worst, std::abs(sum - (i == j ? 1.0 : 0.0)));
+        }
+    EXPECT_LT(worst, 1e-12);
 }
 
 }  // namespace

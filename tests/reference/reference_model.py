@@ -6,7 +6,7 @@ import math, sys
 
 def invert(a, n):
     # Gauss-Jordan with full pivoting; a is 1-based, column by column, a[0] unused.
-    L = [0]*41; M = [0]*41
+    L = [0]*(n+1); M = [0]*(n+1)
     def at(i, j): return i + n*(j-1)
     for k in range(1, n+1):
         biga = a[at(k,k)]; p = k; q = k
@@ -71,8 +71,8 @@ def charges(a, n, V, P, O):
         q.append((re, im))
     return q
 
-def profile(w, q, s):
-    h = 1.8; xs=[]; exs=[]; eys=[]
+def profile(w, q, s, h=1.8):
+    xs=[]; exs=[]; eys=[]
     for k in range(1, 101):
         xk = -(50*s) + k*s
         re = 0.0; im = 0.0
@@ -197,3 +197,34 @@ def report(task, vals, variant):
     if task in (2,3,4): return single(vals, task)
     if task == 5: return task5(vals, variant)
     return task6(vals, variant)
+
+
+# A lecturer's own line: any circuits and earth wires. Each circuit's bundles are centred on its phase
+# positions: 2 side by side, 3 a triangle with its apex up (as exercise 6 builds it), 4 a square,
+# 5 to 8 a regular polygon of side d standing on its bottom side. Wires circuit by circuit, positions
+# A, B, C, then the earth wires; the charges are the full product P^-1 V.
+
+def own_bundle(x, y, r, n, d):
+    a = d/2
+    if n == 3:
+        Rc = d*d/(2*math.sqrt(d*d - d*d/4)); Ri = math.sqrt(d*d - d*d/4) - Rc
+        return [(x,y+Rc,r),(x+a,y-Ri,r),(x-a,y-Ri,r)]
+    if n >= 5:
+        R = d/(2*math.sin(math.pi/n))
+        return [(x + R*math.cos(-math.pi/2 - math.pi/n + 2*math.pi*m/n), y + R*math.sin(-math.pi/2 - math.pi/n + 2*math.pi*m/n), r) for m in range(n)]
+    return bundle(x, y, r, n, d)
+
+def own_line(circuits, earth_wires, s, h):
+    """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
+    Returns the x, |Ex|, |Ey| and |E| of the line as given."""
+    w = []; V = []
+    for c in circuits:
+        for ph, v in zip("ABC", phases(c["voltage"])):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            w += wires; V += [v]*len(wires)
+    for x, y, r in earth_wires:
+        w.append((x, y, r)); V.append(Z)
+    n = len(w); a = pmatrix(w); invert(a, n)
+    q = charges(a, n, V, n, 0)
+    xs, exs, eys = profile(w, q, s, h)
+    return xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)]

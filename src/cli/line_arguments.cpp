@@ -1,0 +1,60 @@
+#include "cli/line_arguments.h"
+
+#include <algorithm>
+
+namespace cli {
+
+bool IsLineCommand(const std::vector<std::string_view>& arguments)
+{
+    return !arguments.empty() && arguments[0] == "line" &&
+           std::none_of(arguments.begin(), arguments.end(),
+                        [](std::string_view word) { return word == "--help" || word == "-h"; });
+}
+
+std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<std::string_view>& arguments)
+{
+    LineCommand command;
+    bool haveFile = false;
+    for (std::size_t next = 0; next < arguments.size();) {
+        const std::string_view word = arguments[next++];
+        auto fileAfter = [&](std::optional<std::string>& target) -> std::optional<ArgumentError> {
+            if (target)
+                return ArgumentError{std::string(word) + " given twice"};
+            if (next == arguments.size())
+                return ArgumentError{std::string(word) + " needs a file name"};
+            target = std::string(arguments[next++]);
+            return std::nullopt;
+        };
+        std::optional<ArgumentError> error;
+        if (word == "--csv") {
+            command.csv = true;
+        } else if (word == "--phasings") {
+            command.phasings = true;
+        } else if (word == "--save") {
+            error = fileAfter(command.saveFile);
+        } else if (word == "--chart") {
+            std::optional<std::string> path = command.chart ? std::optional(command.chart->path) : std::nullopt;
+            error = fileAfter(path);
+            if (!error) {
+                const auto format = ChartFormatOf(*path);
+                if (!format)
+                    return ArgumentError{*path + ": unknown chart format (the file name must end in .png, .svg or .pdf)"};
+                command.chart = ChartRequest{*path, *format};
+            }
+        } else if (word.starts_with("--")) {
+            error = ArgumentError{std::string("unknown option for a line: ").append(word)};
+        } else if (haveFile) {
+            error = ArgumentError{"one line file at a time: \"" + std::string(word) + "\" is a second"};
+        } else {
+            command.file = std::string(word);
+            haveFile = true;
+        }
+        if (error)
+            return *error;
+    }
+    if (!haveFile)
+        return ArgumentError{"trasol-cli line needs a line file: trasol-cli line FILE"};
+    return command;
+}
+
+}  // namespace cli

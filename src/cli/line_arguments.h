@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of an own line, read without running anything:
+//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
+// Options may stand before or after FILE.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/arguments.h"
+
+namespace cli {
+
+struct LineCommand {
+    std::string file;
+    bool csv = false;       // x, |Ex|, |Ey| and |E| on standard output instead of the report
+    bool phasings = false;  // every phase order compared: in the report, and best and worst on the chart
+    std::optional<std::string> saveFile;
+    std::optional<ChartRequest> chart;
+};
+
+// Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the
+// usage whatever else stands there.
+bool IsLineCommand(const std::vector<std::string_view>& arguments);
+
+// `arguments` are the words after "line".
+std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<std::string_view>& arguments);
+
+}  // namespace cli

@@ -1,0 +1,67 @@
+#pragma once
+
+// A lecturer's own line: any cross-section of one to eight three-phase circuits and their earth wires,
+// as a line file describes it and the editor changes it. Lengths in metres (x from the line axis,
+// positive to the right; y the height above ground), voltages in kV, field strengths in kV/m.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/conductor_system.h"
+
+namespace line {
+
+inline constexpr int MaxCircuits = 8;
+inline constexpr int MaxBundle = 8;                           // wires per phase position
+inline constexpr int MaxWires = engine::MaxLargeConductors;  // phase and earth wires together
+inline constexpr int PhaseCount = 3;
+inline constexpr double DefaultHeight = 1.8;
+
+struct Position {
+    double x = 0.0;
+    double y = 0.0;
+
+    bool operator==(const Position&) const = default;
+};
+
+// One three-phase circuit. Its phase positions are named A, B and C after the phases they carry as
+// given; a phasing may hang the phases on them in another order.
+struct Circuit {
+    std::string name;             // may be empty
+    double voltage = 0.0;         // rated phase-to-phase
+    double radius = 0.0;          // of one wire (a sub-conductor of a bundle)
+    int bundle = 1;               // wires per phase position, 1 … MaxBundle
+    double spacing = 0.0;         // between neighbouring wires of a bundle; used when bundle > 1
+    std::array<Position, PhaseCount> positions{};  // the bundle centres of A, B and C
+
+    bool operator==(const Circuit&) const = default;
+};
+
+struct EarthWire {
+    Position position;
+    double radius = 0.0;
+
+    bool operator==(const EarthWire&) const = default;
+};
+
+// The exposure limits of |E| drawn on the chart and reported when no others are given: 1 kV/m (land
+// for housing) and 10 kV/m (places the public reaches) of Poland's 2003 regulation on environmental
+// field levels, and 5 kV/m (ICNIRP 2010, general public).
+inline const std::vector<double> DefaultLimits = {1.0, 5.0, 10.0};
+
+struct Line {
+    std::string title;              // may be empty
+    double height = DefaultHeight;  // where the field is computed
+    double step = 1.0;              // between the 100 calculation points, x = −49·step … 50·step
+    std::vector<Circuit> circuits;
+    std::vector<EarthWire> earthWires;
+    std::vector<double> limits = DefaultLimits;  // kV/m, in the order given
+
+    bool operator==(const Line&) const = default;
+};
+
+// The name of a phase position or a phase: 'A', 'B' or 'C' for 0, 1, 2.
+inline char PhaseName(int phase) { return static_cast<char>('A' + phase); }
+
+}  // namespace line

@@ -1,0 +1,74 @@
+#include "line/line_computation.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace line {
+
+Phasing GivenPhasing(const Line& line)
+{
+    return Phasing(line.circuits.size(), CircuitPhasing{0, 1, 2});
+}
+
+Profile FieldModulus(const engine::FieldProfile& profile)
+{
+    Profile E{};
+    for (std::size_t k = 0; k < E.size(); ++k)
+        E[k] = std::sqrt(profile.Ex[k] * profile.Ex[k] + profile.Ey[k] * profile.Ey[k]);
+    return E;
+}
+
+Peak LargestOf(const Profile& values, const Profile& x)
+{
+    Peak peak{values[0], x[0]};
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        if (values[k] > peak.value)
+            peak = {values[k], x[k]};
+    }
+    return peak;
+}
+
+engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase)
+{
+    return phase == 0 ? voltages.A : phase == 1 ? voltages.B : voltages.C;
+}
+
+LineSolver::LineSolver(const Line& line)
+    : line_(line),
+      wires_(BuildWires(line_)),
+      inverse_(engine::BuildPotentialMatrix(wires_.system)),
+      geometry_(wires_.system, line_.step, line_.height)
+{
+    inverse_.Invert();
+    for (const Circuit& circuit : line_.circuits)
+        voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
+}
+
+LineCase LineSolver::Solve(const Phasing& phasing) const
+{
+    LineCase solved;
+    solved.phasing = phasing;
+    const engine::ConductorSystem& system = wires_.system;
+    solved.V.resize(static_cast<std::size_t>(system.size()));
+    for (std::size_t i = 0; i < solved.V.size(); ++i) {
+        const WireSource& source = wires_.sources[i];
+        if (source.circuit >= 0) {
+            const auto c = static_cast<std::size_t>(source.circuit);
+            solved.V[i] = PhaseVoltage(voltages_[c], phasing[c][static_cast<std::size_t>(source.index)]);
+        }
+    }
+    // The phase wires are one block from wire 1; the earth wires after it are at 0.
+    solved.q = engine::ComputeCharges(inverse_, solved.V, system.phaseConductorCount, 0);
+    solved.profile = geometry_.Profile(solved.q);
+    solved.E = FieldModulus(solved.profile);
+    solved.largestEy = LargestOf(solved.profile.Ey, solved.profile.x);
+    solved.largestE = LargestOf(solved.E, solved.profile.x);
+    return solved;
+}
+
+LineCase ComputeLine(const Line& line)
+{
+    return LineSolver(line).Solve(GivenPhasing(line));
+}
+
+}  // namespace line

@@ -1,0 +1,77 @@
+#pragma once
+
+// An own line computed through the engine, in the exercises' order of work: the wires, their potential
+// coefficients inverted once, then for a phasing the potentials V (each circuit's phases as the exercises
+// form them from its own voltage, earth wires at 0), the charges q = P⁻¹·V and |Ex|, |Ey| at the line's
+// height over the 100 calculation points; and |E| = √(|Ex|² + |Ey|²), the modulus a field meter shows.
+
+#include <array>
+#include <vector>
+
+#include "engine/conductor_system.h"
+#include "engine/field.h"
+#include "line/line.h"
+#include "line/line_wires.h"
+
+namespace line {
+
+// For each circuit, the phase (0 A, 1 B, 2 C) hung on its positions A, B and C.
+using CircuitPhasing = std::array<int, PhaseCount>;
+using Phasing = std::vector<CircuitPhasing>;
+
+// A, B, C on positions A, B, C of every circuit: the line as given.
+Phasing GivenPhasing(const Line& line);
+
+using Profile = std::array<double, engine::ProfilePointCount>;
+
+// |E| at every point of a profile.
+Profile FieldModulus(const engine::FieldProfile& profile);
+
+// The largest value of a profile and the x where it lies; a later point counts only when strictly greater.
+struct Peak {
+    double value = 0.0;
+    double x = 0.0;
+};
+Peak LargestOf(const Profile& values, const Profile& x);
+
+// One phasing of the line computed.
+struct LineCase {
+    Phasing phasing;
+    engine::PotentialVector V;
+    engine::ChargeVector q;
+    engine::FieldProfile profile;  // x, |Ex| and |Ey|
+    Profile E{};                   // |E|
+    Peak largestEy;
+    Peak largestE;
+};
+
+// What every phasing of one line shares: its wires, their matrix inverted once, and the field factors
+// of the calculation points. Made from a line that CheckLine passes.
+class LineSolver {
+public:
+    explicit LineSolver(const Line& line);
+
+    LineCase Solve(const Phasing& phasing) const;
+
+    const Line& line() const { return line_; }
+    const LineWires& wires() const { return wires_; }
+    const engine::PotentialMatrix& inverse() const { return inverse_; }
+    const engine::FieldGeometry& geometry() const { return geometry_; }
+    // The phase voltages of each circuit, from its own rated voltage.
+    const std::vector<engine::PhaseVoltages>& voltages() const { return voltages_; }
+
+private:
+    Line line_;
+    LineWires wires_;
+    engine::PotentialMatrix inverse_;
+    engine::FieldGeometry geometry_;
+    std::vector<engine::PhaseVoltages> voltages_;
+};
+
+// The phase voltage `phase` (0 A, 1 B, 2 C) of a circuit's voltages.
+engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase);
+
+// The line as given.
+LineCase ComputeLine(const Line& line);
+
+}  // namespace line

@@ -1,0 +1,40 @@
+#include "line/line_limits.h"
+
+#include <cstddef>
+
+namespace line {
+
+std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit)
+{
+    // The x where the straight line between points k and k + 1 meets the limit.
+    auto crossing = [&](std::size_t k) {
+        return x[k] + (limit - E[k]) * (x[k + 1] - x[k]) / (E[k + 1] - E[k]);
+    };
+    std::vector<Stretch> stretches;
+    bool above = E[0] > limit;
+    double from = x[0];
+    for (std::size_t k = 0; k + 1 < E.size(); ++k) {
+        const bool nextAbove = E[k + 1] > limit;
+        if (!above && nextAbove)
+            from = crossing(k);
+        else if (above && !nextAbove)
+            stretches.push_back({from, crossing(k)});
+        above = nextAbove;
+    }
+    if (above)
+        stretches.push_back({from, x[E.size() - 1]});
+    return stretches;
+}
+
+std::string LimitMeaning(double limit)
+{
+    if (limit == 10.0)
+        return "miejsca dostępne dla ludności";
+    if (limit == 1.0)
+        return "tereny przeznaczone pod zabudowę mieszkaniową";
+    if (limit == 5.0)
+        return "ICNIRP 2010, ogół ludności";
+    return "";
+}
+
+}  // namespace line

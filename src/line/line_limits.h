@@ -1,0 +1,27 @@
+#pragma once
+
+// The exposure limits of |E| and where a profile exceeds them.
+
+#include <string>
+#include <vector>
+
+#include "line/line_computation.h"
+
+namespace line {
+
+// A stretch of x where |E| exceeds a limit: from where it rises above it to where it falls back, each
+// end interpolated linearly between the two points around it; at the first or last calculation point
+// when the profile starts or ends above the limit.
+struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+};
+
+std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
+
+// What a limit the regulations set protects, in the report's words: "miejsca dostępne dla ludności"
+// for 10 kV/m, "tereny przeznaczone pod zabudowę mieszkaniową" for 1 kV/m, "ICNIRP 2010, ogół
+// ludności" for 5 kV/m; nothing for a limit of the lecturer's own.
+std::string LimitMeaning(double limit);
+
+}  // namespace line

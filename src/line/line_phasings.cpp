@@ -1,0 +1,183 @@
+#include "line/line_phasings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+namespace line {
+namespace {
+
+constexpr std::size_t Points = engine::ProfilePointCount;
+constexpr int OrderCount = 6;
+
+// Complex Ex and Ey at every point.
+using Components = engine::FieldComponents;
+
+void Add(Components& sum, const Components& part)
+{
+    for (std::size_t k = 0; k < Points; ++k) {
+        sum.xRe[k] += part.xRe[k];
+        sum.xIm[k] += part.xIm[k];
+        sum.yRe[k] += part.yRe[k];
+        sum.yIm[k] += part.yIm[k];
+    }
+}
+
+// The field of one phase position held at the potential v, from that of the position at 1 kV (real):
+// the field is linear in the potentials.
+void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
+{
+    for (std::size_t k = 0; k < Points; ++k) {
+        sum.xRe[k] += unit.xRe[k] * v.re;
+        sum.xIm[k] += unit.xRe[k] * v.im;
+        sum.yRe[k] += unit.yRe[k] * v.re;
+        sum.yIm[k] += unit.yRe[k] * v.im;
+    }
+}
+
+// The field of every phase position of every circuit held at 1 kV, all other wires at 0.
+std::vector<std::array<Components, PhaseCount>> UnitFields(const LineSolver& solver)
+{
+    const LineWires& wires = solver.wires();
+    const int n = wires.system.size();
+    std::vector<std::array<Components, PhaseCount>> fields(solver.line().circuits.size());
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+        for (int p = 0; p < PhaseCount; ++p) {
+            engine::PotentialVector V(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const WireSource& source = wires.sources[static_cast<std::size_t>(i)];
+                if (source.circuit == static_cast<int>(c) && source.index == p)
+                    V[static_cast<std::size_t>(i)] = {1.0, 0.0};
+            }
+            const engine::ChargeVector q =
+                engine::ComputeCharges(solver.inverse(), V, wires.system.phaseConductorCount, 0);
+            fields[c][static_cast<std::size_t>(p)] = solver.geometry().Components(q);
+        }
+    }
+    return fields;
+}
+
+Profile Modulus(const Components& field)
+{
+    Profile E{};
+    for (std::size_t k = 0; k < Points; ++k) {
+        const double ex = std::sqrt(field.xRe[k] * field.xRe[k] + field.xIm[k] * field.xIm[k]);
+        const double ey = std::sqrt(field.yRe[k] * field.yRe[k] + field.yIm[k] * field.yIm[k]);
+        E[k] = std::sqrt(ex * ex + ey * ey);
+    }
+    return E;
+}
+
+// Whether two |E| profiles are the same field, as they stand or mirrored in the line axis (point k at
+// x = (k − 50)·s mirrors point 100 − k; point 100 has no mirror), to a tolerance far above rounding
+// and far below any difference a phase order makes.
+bool SameField(const Profile& a, const Profile& b, double tolerance)
+{
+    bool same = true;
+    bool mirrored = true;
+    for (std::size_t k = 0; k < Points && (same || mirrored); ++k) {
+        same = same && std::abs(a[k] - b[k]) <= tolerance;
+        if (k + 1 < Points)
+            mirrored = mirrored && std::abs(a[k] - b[Points - 2 - k]) <= tolerance;
+    }
+    return same || mirrored;
+}
+
+}  // namespace
+
+const std::vector<CircuitPhasing>& CircuitOrders()
+{
+    static const std::vector<CircuitPhasing> orders = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                       {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    return orders;
+}
+
+PhasingComparison ComparePhasings(const LineSolver& solver)
+{
+    const Line& line = solver.line();
+    const auto circuits = static_cast<int>(line.circuits.size());
+    PhasingComparison comparison;
+    comparison.variedCircuits = std::min(circuits, MaxVariedCircuits);
+    const auto unit = UnitFields(solver);
+    const Profile& x = solver.geometry().x();
+
+    // Each varied circuit's field in each of its orders; the other circuits' field in their given order.
+    std::vector<std::array<Components, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
+    Components fixed{};
+    for (int c = 0; c < circuits; ++c) {
+        const auto ci = static_cast<std::size_t>(c);
+        const engine::PhaseVoltages& voltages = solver.voltages()[ci];
+        for (int o = 0; o < (c < comparison.variedCircuits ? OrderCount : 1); ++o) {
+            const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
+            Components& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
+            for (int p = 0; p < PhaseCount; ++p)
+                AddScaled(field, unit[ci][static_cast<std::size_t>(p)],
+                          PhaseVoltage(voltages, order[static_cast<std::size_t>(p)]));
+        }
+    }
+
+    // Every combination, the first circuit's order the slowest to change, so that the given one comes first.
+    int count = 1;
+    for (int c = 0; c < comparison.variedCircuits; ++c)
+        count *= OrderCount;
+    comparison.phasingCount = count;
+    std::vector<Profile> E(static_cast<std::size_t>(count));
+    std::vector<Peak> peaks(static_cast<std::size_t>(count));
+    auto ordersOf = [&](int index) {
+        std::vector<int> orders(static_cast<std::size_t>(comparison.variedCircuits));
+        for (int c = comparison.variedCircuits - 1; c >= 0; --c, index /= OrderCount)
+            orders[static_cast<std::size_t>(c)] = index % OrderCount;
+        return orders;
+    };
+    for (int index = 0; index < count; ++index) {
+        Components field = fixed;
+        const std::vector<int> orders = ordersOf(index);
+        for (std::size_t c = 0; c < orders.size(); ++c)
+            Add(field, orderFields[c][static_cast<std::size_t>(orders[c])]);
+        E[static_cast<std::size_t>(index)] = Modulus(field);
+        peaks[static_cast<std::size_t>(index)] = LargestOf(E[static_cast<std::size_t>(index)], x);
+    }
+
+    // Ranked by the largest |E|; a phasing joins the first result before it whose field is the same.
+    std::vector<int> byPeak(static_cast<std::size_t>(count));
+    std::iota(byPeak.begin(), byPeak.end(), 0);
+    std::stable_sort(byPeak.begin(), byPeak.end(), [&](int a, int b) {
+        return peaks[static_cast<std::size_t>(a)].value < peaks[static_cast<std::size_t>(b)].value;
+    });
+    const double highest = peaks[static_cast<std::size_t>(byPeak.back())].value;
+    const double tolerance = 1e-9 * (highest > 0 ? highest : 1.0);
+    std::vector<int> firstOf;  // per result, the phasing that stands for it
+    for (const int index : byPeak) {
+        const Peak& peak = peaks[static_cast<std::size_t>(index)];
+        PhasingResult* joined = nullptr;
+        for (std::size_t r = comparison.ranked.size(); r-- > 0;) {
+            if (comparison.ranked[r].largestE.value < peak.value - tolerance)
+                break;
+            if (SameField(E[static_cast<std::size_t>(firstOf[r])], E[static_cast<std::size_t>(index)], tolerance)) {
+                joined = &comparison.ranked[r];
+                if (index < firstOf[r])
+                    firstOf[r] = index;
+                break;
+            }
+        }
+        if (joined) {
+            ++joined->equals;
+            joined->includesGiven = joined->includesGiven || index == 0;
+        } else {
+            comparison.ranked.push_back({{}, 1, index == 0, peak});
+            firstOf.push_back(index);
+        }
+    }
+    for (std::size_t r = 0; r < comparison.ranked.size(); ++r) {
+        Phasing phasing = GivenPhasing(line);
+        const std::vector<int> orders = ordersOf(firstOf[r]);
+        for (std::size_t c = 0; c < orders.size(); ++c)
+            phasing[c] = CircuitOrders()[static_cast<std::size_t>(orders[c])];
+        comparison.ranked[r].phasing = phasing;
+        comparison.ranked[r].largestE = peaks[static_cast<std::size_t>(firstOf[r])];
+    }
+    return comparison;
+}
+
+}  // namespace line

@@ -1,0 +1,22 @@
+#pragma once
+
+// The report of an own line, in the exercises' layout generalised to any line: its title, each circuit's
+// data and the earth wires, then the engine's sections (the wires with coordinates and radii, complex
+// potentials, complex charges, the field at every point), and at its end the largest |Ey| and |E| with
+// their x, for each limit the stretches of x where |E| exceeds it and, when they were compared, the
+// phasings ranked. Windows-1250 with CR LF line ends, as the exercises' reports are stored and saved.
+
+#include <string>
+
+#include "line/line.h"
+#include "line/line_computation.h"
+#include "line/line_phasings.h"
+
+namespace line {
+
+std::string LineReport(const Line& line, const LineCase& given, const PhasingComparison* phasings = nullptr);
+
+// The phases on the positions A, B, C of each circuit: "tor 1: A B C, tor 2: C B A".
+std::string PhasingText(const Phasing& phasing);
+
+}  // namespace line

@@ -1,0 +1,99 @@
+#include "line/line_chart.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/format.h"
+
+namespace line {
+namespace {
+
+Line SmallLine(double step)
+{
+    Line line;
+    line.title = "Linia próbna";
+    line.step = step;
+    line.circuits.push_back({"", 400, 0.014, 2, 0.4, {{{-8.0, 15.0}, {0.0, 15.0}, {8.0, 15.0}}}});
+    return line;
+}
+
+// Numbers along an axis never run into each other: for any step between the calculation points, the
+// x numbers (about 5 px a character and 10 px between them) fit the 470 px of the plot; the y axis
+// keeps at least 18 px (a line of 8 px and room) between its numbers. Steps are 1, 2 or 5 times a
+// power of ten.
+TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
+{
+    for (const double step : {1e-300, 0.001, 0.03, 0.1, 0.25, 0.5, 1.0, 1.5, 7.0, 40.0, 1000.0}) {
+        const Line line = SmallLine(step);
+        const LineCase given = ComputeLine(line);
+        CWykres chart;
+        SetUpLineChart(chart, line, given);
+        const double span = chart.model().xMax - chart.model().xMin;
+        const double xStep = chart.model().axisX.step;
+        const std::string widest = engine::FormatNumber(chart.model().axisX.format, chart.model().xMin);
+        EXPECT_GE(470 * xStep / span, 5.0 * widest.size() + 10) << step;
+        EXPECT_GE(330 * chart.model().axisY.step / (chart.model().yMax - chart.model().yMin), 18) << step;
+        for (const double s : {xStep, chart.model().axisY.step}) {
+            const double mantissa = s / std::pow(10.0, std::floor(std::log10(s) + 1e-9));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+                << step << " " << s;
+        }
+        // The first and last calculation points lie inside the x range.
+        EXPECT_LT(chart.model().xMin, -49 * step);
+        EXPECT_GT(chart.model().xMax, 50 * step);
+        EXPECT_EQ(chart.model().gridXStep, xStep);
+    }
+}
+
+// A span so small that a thousandth of it is below the least double still gives a step that fits.
+TEST(ChooseAxisStep, TheSmallestSpanStillGivesAStep)
+{
+    const double least = std::numeric_limits<double>::denorm_min();
+    const AxisStep step = ChooseAxisStep(-51 * least, 51 * least, 470, true);
+    EXPECT_GT(step.step, 0.0);
+    EXPECT_GE(470 * step.step / (102 * least), 10.0);
+}
+
+// |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the
+// chart; the y axis reaches above the highest curve and the lowest limit the curves stay under, and the
+// limits above that are left out. At 400 kV the largest |E| lies between 1 and 5 kV/m, at 110 kV below 1.
+TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
+{
+    struct Case {
+        double voltage, fieldAbove, fieldBelow, yTopAbove, yTopBelow;
+        std::vector<double> limitsDrawn;
+    };
+    for (const Case& c : {Case{400, 1.0, 5.0, 5.0, 10.0, {1.0, 5.0}}, Case{110, 0.0, 1.0, 1.0, 5.0, {1.0}}}) {
+        Line line = SmallLine(1.0);
+        line.circuits[0].voltage = c.voltage;
+        const LineCase given = ComputeLine(line);
+        ASSERT_GT(given.largestE.value, c.fieldAbove);
+        ASSERT_LT(given.largestE.value, c.fieldBelow);
+        CWykres chart;
+        SetUpLineChart(chart, line, given);
+        EXPECT_GT(chart.model().yMax, c.yTopAbove);
+        EXPECT_LT(chart.model().yMax, c.yTopBelow);
+        ASSERT_EQ(chart.model().series.size(), 2 + c.limitsDrawn.size()) << c.voltage;
+        for (std::size_t k = 0; k < 100; ++k) {
+            EXPECT_EQ(chart.model().series[0].y[k], given.profile.Ey[k]);
+            EXPECT_EQ(chart.model().series[1].y[k], given.E[k]);
+            EXPECT_EQ(chart.model().series[1].x[k], given.profile.x[k]);
+        }
+        for (std::size_t l = 0; l < c.limitsDrawn.size(); ++l) {
+            const CSeria& limit = chart.model().series[2 + l];
+            EXPECT_EQ(limit.penStyle, platform::DashPen);
+            EXPECT_EQ(limit.y, (std::vector<double>(2, c.limitsDrawn[l])));
+            EXPECT_EQ(limit.x, (std::vector<double>{chart.model().xMin, chart.model().xMax}));
+            if (l > 0) {
+                EXPECT_NE(limit.colour, chart.model().series[1 + l].colour);
+            }
+        }
+        EXPECT_EQ(chart.model().labels[2].text, "Linia próbna");
+    }
+}
+
+}  // namespace
+}  // namespace line

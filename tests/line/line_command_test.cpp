@@ -1,0 +1,86 @@
+// trasol-cli line as a shell runs it, against the line units run here on the same file.
+
+#include <fstream>
+#include <string>
+#include <variant>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/cli_process.h"
+#include "cli/report_text.h"
+#include "line/line_file.h"
+#include "line/line_phasings.h"
+#include "line/line_report.h"
+
+namespace line {
+namespace {
+
+using cli_test::RunCli;
+
+const std::string Example = std::string(TRASOL_EXAMPLES_DIR) + "/exercise5-variant2.trasol";
+
+TEST(LineCommand, PrintsAndSavesTheReportAndDrawsTheChart)
+{
+    const cli_test::ScratchFolder folder;
+    const auto saved = folder / "key.txt";
+    const auto chart = folder / "key.png";
+    const cli_test::CliRun run = RunCli({"line", Example, "--save", saved.string(), "--chart", chart.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Line line = std::get<Line>(ReadLineFile(Example));
+    const std::string report = LineReport(line, ComputeLine(line));
+    EXPECT_EQ(cli_test::ReadFile(saved), report);
+    EXPECT_EQ(run.out, cli::TerminalReport(report));
+    EXPECT_THAT(cli_test::ReadFile(chart), testing::StartsWith("\x89PNG\r\n"));
+}
+
+TEST(LineCommand, PhasingsEndTheReport)
+{
+    const cli_test::CliRun run = RunCli({"--phasings", "line", Example});
+    ASSERT_EQ(run.status, 2) << "\"line\" comes first";
+    const cli_test::CliRun ranked = RunCli({"line", Example, "--phasings"});
+    ASSERT_EQ(ranked.status, 0) << ranked.err;
+    const Line line = std::get<Line>(ReadLineFile(Example));
+    const LineSolver solver(line);
+    const PhasingComparison comparison = ComparePhasings(solver);
+    EXPECT_EQ(ranked.out, cli::TerminalReport(LineReport(line, solver.Solve(GivenPhasing(line)), &comparison)));
+    EXPECT_THAT(ranked.out, testing::HasSubstr("Porównano 36 kolejności faz"));
+}
+
+TEST(LineCommand, CsvHasXExEyAndE)
+{
+    const cli_test::CliRun run = RunCli({"line", Example, "--csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::StartsWith("x,Ex,Ey,E\n-24.5,"));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 101);
+}
+
+// A refused file: its reasons on standard error, nothing computed, nothing written, status 2.
+TEST(LineCommand, RefusedFileAndWrongCommandLines)
+{
+    const cli_test::ScratchFolder folder;
+    const auto file = folder / "typo.trasol";
+    std::ofstream(file) << "format = 1\nstep = 1\n[[circuit]]\nvoltge = 400\nradius = 0.01\n"
+                           "A = [0, 10]\nB = [3, 10]\nC = [6, 10]\n";
+    const auto saved = folder / "key.txt";
+    const cli_test::CliRun refused = RunCli({"line", file.string(), "--save", saved.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "trasol-cli: " + file.string() + ":4:1: circuit 1: unknown key \"voltge\"\n");
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(std::filesystem::exists(saved));
+
+    for (const auto& [arguments, message] :
+         {std::pair<std::vector<std::string>, std::string>{{"line"}, "trasol-cli line needs a line file: trasol-cli line FILE"},
+          {{"line", Example, "--chart", "key.bmp"}, "key.bmp: unknown chart format (the file name must end in .png, .svg or .pdf)"},
+          {{"line", Example, "--save"}, "--save needs a file name"},
+          {{"line", Example, "--states-chart", "s.png"}, "unknown option for a line: --states-chart"},
+          {{"line", Example, Example}, "one line file at a time: \"" + Example + "\" is a second"},
+          {{"line", (folder / "none.trasol").string()}, (folder / "none.trasol").string() + ": No such file or directory"}}) {
+        const cli_test::CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, "trasol-cli: " + message + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace line

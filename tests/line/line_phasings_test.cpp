@@ -1,0 +1,75 @@
+#include "line/line_phasings.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace line {
+namespace {
+
+// A double-circuit line whose two vertical circuits mirror each other, both carrying A, B, C from the
+// top down: equal phases face each other, their fields add up under the line, and this is the worst
+// order. Reversing one circuit (C, B, A from the top) puts opposite phases side by side, whose fields
+// largely cancel: the best order.
+Line MirroredColumns()
+{
+    Line line;
+    line.step = 0.5;
+    line.circuits.push_back({"", 400, 0.014, 1, 0.0, {{{6.0, 26.0}, {6.0, 21.0}, {6.0, 16.0}}}});
+    line.circuits.push_back({"", 400, 0.014, 1, 0.0, {{{-6.0, 26.0}, {-6.0, 21.0}, {-6.0, 16.0}}}});
+    line.earthWires.push_back({{0.0, 32.0}, 0.008});
+    return line;
+}
+
+TEST(ComparePhasings, MirroredCircuitsAreBestReversedAndWorstAlike)
+{
+    const LineSolver solver(MirroredColumns());
+    const PhasingComparison comparison = ComparePhasings(solver);
+    EXPECT_EQ(comparison.phasingCount, 36);
+    EXPECT_EQ(comparison.variedCircuits, 2);
+    ASSERT_GE(comparison.ranked.size(), 2u);
+
+    // The given order and the five that turn or exchange every phase alike give one field.
+    const PhasingResult& worst = comparison.ranked.back();
+    EXPECT_TRUE(worst.includesGiven);
+    EXPECT_EQ(worst.equals, 6);
+    EXPECT_EQ(worst.phasing, GivenPhasing(solver.line()));
+
+    const double reversed = solver.Solve({{2, 1, 0}, {0, 1, 2}}).largestE.value;
+    const PhasingResult& best = comparison.ranked.front();
+    EXPECT_NEAR(best.largestE.value, reversed, 1e-12 * reversed);
+    EXPECT_LT(reversed, 0.5 * worst.largestE.value);
+
+    int total = 0;
+    for (std::size_t r = 0; r < comparison.ranked.size(); ++r) {
+        const PhasingResult& result = comparison.ranked[r];
+        total += result.equals;
+        if (r > 0) {
+            EXPECT_LE(comparison.ranked[r - 1].largestE.value, result.largestE.value);
+        }
+        // The comparison adds fields up phase position by phase position; solving the phasing on its own
+        // gives the same peak but for rounding, which may pick its mirror image on this symmetric line.
+        const Peak solved = solver.Solve(result.phasing).largestE;
+        EXPECT_NEAR(result.largestE.value, solved.value, 1e-12 * solved.value) << r;
+        EXPECT_EQ(std::abs(result.largestE.x), std::abs(solved.x)) << r;
+    }
+    EXPECT_EQ(total, 36);
+}
+
+// With more than four circuits only the first four are varied; the others keep their order.
+TEST(ComparePhasings, VariesTheFirstFourCircuitsOfFive)
+{
+    Line line;
+    line.step = 1.0;
+    for (int c = 0; c < 5; ++c)
+        line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{-20.0 + 10 * c, 14.0}, {-20.0 + 10 * c, 17.0},
+                                                           {-20.0 + 10 * c, 20.0}}}});
+    const PhasingComparison comparison = ComparePhasings(LineSolver(line));
+    EXPECT_EQ(comparison.phasingCount, 1296);
+    EXPECT_EQ(comparison.variedCircuits, 4);
+    for (const PhasingResult& result : comparison.ranked)
+        EXPECT_EQ(result.phasing[4], (CircuitPhasing{0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace line
