@@ -116,6 +116,12 @@ class Program:
         return wait_for(f"the window {name!r}",
                         lambda: next((w for w in windows(self.app) if w.name == name and self.showing(w)), None))
 
+    def closed(self, name):
+        """Waits until no window named `name` shows: a dialog opened again must not be found as the one just
+        closed, whose controls no longer act."""
+        wait_for(f"the window {name!r} to close",
+                 lambda: not any(w.name == name and self.showing(w) for w in windows(self.app)))
+
     def alert(self):
         return wait_for("a message box", lambda: next(
             (w for w in windows(self.app) if w.getRole() == self.pyatspi.ROLE_ALERT and self.showing(w)), None))
@@ -202,6 +208,7 @@ def exercise4(program, selection):
 
     # The report of the field values as read, then the worked layout's, whose chart has a maximum to read.
     program.press(program.window("ZADANIE 4 - WYNIKI"), "Powrót")
+    program.closed("ZADANIE 4 - WYNIKI")
     form = program.window(CAPTION + "ZADANIE 4")
     for field, value in zip(program.fields(form), EXERCISE4_VALUES):
         program.write(field, value)
