@@ -56,7 +56,10 @@ fs::path FolderOf(const fs::path& target)
 // ".<name>.trasol-<process id>-<count>", hidden, and never taken for a report of that name.
 std::string TemporaryPrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + ".trasol-";
+    // Appended, not "." + name: g++ 12 at -O3 takes that for an overlapping copy.
+    std::string prefix = ".";
+    prefix.append(target.filename().string()).append(".trasol-");
+    return prefix;
 }
 
 // A file of our own beside `target`, under a name nobody else uses (the file made only if no file of that

@@ -35,9 +35,12 @@ std::string Quoted(const std::string& text)
     return quoted + "\"";
 }
 
+// Appended, not "[" + …: g++ 12 at -O3 takes that for an overlapping copy.
 std::string Pair(Position at)
 {
-    return "[" + Number(at.x) + ", " + Number(at.y) + "]";
+    std::string pair = "[";
+    pair.append(Number(at.x)).append(", ").append(Number(at.y)).append("]");
+    return pair;
 }
 
 }  // namespace
