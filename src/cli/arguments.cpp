@@ -78,7 +78,7 @@ private:
     CommandBuilder builder_;
 };
 
-// trasol-cli --batch FILE, trasol-cli --batch-template TASK.
+// trasol-cli --batch FILE, trasol-cli --batch-template TASK|line.
 std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::string_view>& arguments)
 {
     const std::string_view option = arguments[0];
@@ -94,10 +94,14 @@ std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::stri
         command.batchFile = std::string(arguments[1]);
         return command;
     }
-    const auto exercise = ReadTask(arguments[1]);
-    if (const auto* error = std::get_if<ArgumentError>(&exercise))
-        return *error;
-    command.batchTemplate = std::get<const Exercise*>(exercise);
+    if (arguments[1] == LineTask) {
+        command.lineBatchTemplate = true;
+    } else {
+        const auto exercise = ReadTask(arguments[1]);
+        if (const auto* error = std::get_if<ArgumentError>(&exercise))
+            return *error;
+        command.batchTemplate = std::get<const Exercise*>(exercise);
+    }
     if (templateFile) {
         if (!WorkbookFormatOf(arguments[2])) {
             return ArgumentError{std::string(arguments[2]) +

@@ -3,7 +3,7 @@
 // The command line, read into what to compute and where to put it, without running anything:
 //   trasol-cli TASK NAME=VALUE... [variant=V] [--csv] [--save FILE] [--chart FILE] [--states-chart FILE]
 //   trasol-cli --batch FILE
-//   trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
+//   trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
 //   trasol-cli --help
 // Options may stand anywhere; the first other word is TASK. VALUEs are read by the input dialogs' rules.
 // --batch and --batch-template stand alone.
@@ -28,8 +28,10 @@ struct Command {
     bool help = false;  // --help: show the usage and do nothing else
     std::optional<std::string> batchFile;     // --batch: run the rows of this file ("-": standard input)
     const Exercise* batchTemplate = nullptr;  // --batch-template: print this exercise's batch header
+    bool lineBatchTemplate = false;           // --batch-template line: a batch of own lines'
     std::optional<std::string> batchTemplateFile;  // or write it to this workbook
     const Exercise* exercise = nullptr;
+    std::optional<std::string> lineFile;  // a batch row's own line instead of an exercise: its line file
     std::vector<double> values;  // one per input of the exercise, in the order of its inputs
     int variant = 1;
     bool csv = false;  // the profiles instead of the report on standard output

@@ -19,6 +19,7 @@
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/complaint.h"
+#include "cli/line_run.h"
 #include "cli/non_finite.h"
 #include "cli/output_kinds.h"
 #include "cli/progress_bar.h"
@@ -114,6 +115,7 @@ public:
         : place_(std::move(place)),
           columns_(std::move(columns)),
           rows_(rows),
+          folder_(IsStandardInput(file) ? std::filesystem::path() : std::filesystem::path(file).parent_path()),
           progress_(rows.size(), isatty(STDERR_FILENO) == 1),
           charts_([this](const std::string& message) {
               FinishAll();
@@ -161,22 +163,60 @@ private:
             return;
         }
         const Command& command = std::get<Command>(read);
+        if (command.lineFile)
+            StartLine(row.line, command);
+        else
+            StartExercise(row.line, command);
+    }
+
+    void StartExercise(int line, const Command& command)
+    {
         Computation run = Compute(*command.exercise, command.values, command.variant);
         if (!run.result.report) {
-            Refuse(row.line, NoReportNote(command));
+            Refuse(line, NoReportNote(command));
             return;
         }
-        if (const std::optional<std::string> clash = Claim(command, row.line)) {
-            Refuse(row.line, *clash);
+        if (!Claimed(command, line))
             return;
-        }
         const bool nonFinite = HoldsNonFiniteValues(run.result);
         if (nonFinite) {
             FinishAll();
-            Note(row.line, NonFiniteWarning(command));
+            Note(line, NonFiniteWarning(command));
+        }
+        pending_.push_back({line, WriteCommandFiles(command, run, charts_, std::launch::async), nonFinite});
+    }
+
+    // An own line, from its line file named relative to the batch file; a refused file fails the row with
+    // the file's reasons.
+    void StartLine(int line, const Command& command)
+    {
+        const LineCommand lineCommand{.file = (folder_ / *command.lineFile).string(),
+                                      .saveFile = command.saveFile,
+                                      .profilesFile = command.profilesFile,
+                                      .chart = command.chart};
+        auto computed = RunLine(lineCommand);
+        if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
+            FinishAll();
+            for (const std::string& reason : *reasons)
+                Note(line, reason);
+            Finished(false);
+            return;
+        }
+        if (!Claimed(command, line))
+            return;
+        LineRun& run = std::get<LineRun>(computed);
+        pending_.push_back({line, WriteLineFiles(lineCommand, run, charts_, std::launch::async), false});
+    }
+
+    // Claims the row's files and makes their folders, or fails the row when one is taken.
+    bool Claimed(const Command& command, int line)
+    {
+        if (const std::optional<std::string> clash = Claim(command, line)) {
+            Refuse(line, *clash);
+            return false;
         }
         MakeFolders(command);
-        pending_.push_back({row.line, WriteCommandFiles(command, run, charts_, std::launch::async), nonFinite});
+        return true;
     }
 
     void Refuse(int line, const std::string& message)
@@ -244,6 +284,7 @@ private:
     std::string place_;
     std::vector<BatchColumn> columns_;
     std::span<const SheetRow> rows_;
+    std::filesystem::path folder_;  // where the batch file lies, which a row's line file is named from
     ProgressBar progress_;
     ChartExport charts_;  // one Qt application for all the charts of the batch
     std::deque<PendingRow> pending_;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view TaskColumn = "task";
 constexpr std::string_view VariantColumn = "variant";
+constexpr std::string_view LineColumn = "line";
 
 bool IsInputName(std::string_view name)
 {
@@ -29,6 +30,8 @@ std::optional<BatchColumn> ColumnNamed(const std::string& name)
         return BatchColumn{name, ColumnKind::Task};
     if (name == VariantColumn || IsInputName(name))
         return BatchColumn{name, ColumnKind::Assignment};
+    if (name == LineColumn)
+        return BatchColumn{name, ColumnKind::LineFile};
     if (const OutputKind* output = OutputOfColumn(name))
         return BatchColumn{name, output->kind, output};
     return std::nullopt;
@@ -37,7 +40,7 @@ std::optional<BatchColumn> ColumnNamed(const std::string& name)
 // Every name a header may give a column.
 std::vector<std::string_view> KnownNames()
 {
-    std::vector<std::string_view> names = {TaskColumn, VariantColumn};
+    std::vector<std::string_view> names = {TaskColumn, VariantColumn, LineColumn};
     for (const Exercise& exercise : Exercises()) {
         for (const InputName& input : exercise.inputs)
             names.push_back(input.name);
@@ -110,7 +113,8 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
     std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
     for (std::size_t i = 0; i < ignored.size(); ++i)
         notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
-    return notice + " (the columns read are task, the inputs of the exercises, variant, " + OutputColumnList() + ")";
+    return notice + " (the columns read are task, line, the inputs of the exercises, variant, " + OutputColumnList() +
+           ")";
 }
 
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
@@ -118,11 +122,18 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
 {
     if (cells.size() != columns.size())
         return ArgumentError{engine::Format("%zu fields where the header has %zu", cells.size(), columns.size())};
+    const auto cellOf = [&](ColumnKind kind) -> std::string {
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [kind](const BatchColumn& each) { return each.kind == kind; });
+        return column == columns.end() ? "" : cells[static_cast<std::size_t>(column - columns.begin())].text;
+    };
     CommandBuilder builder;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].kind == ColumnKind::Task)
-            builder.Task(cells[i].text);
-    }
+    const std::string task = cellOf(ColumnKind::Task);
+    const bool line = SameIgnoringCase(task, LineTask);
+    if (line)
+        builder.Line(cellOf(ColumnKind::LineFile));
+    else
+        builder.Task(task);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
         const std::string& cell = cells[i].text;
@@ -133,6 +144,8 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
             builder.File(*columns[i].output, name, cell);
         else if (columns[i].kind == ColumnKind::Assignment)
             builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
+        else if (columns[i].kind == ColumnKind::LineFile && !line)
+            builder.Fail("line: a line file is for task line only");
     }
     return builder.Finish();
 }
@@ -158,10 +171,23 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
     return {header, example};
 }
 
-std::string BatchTemplate(const Exercise& exercise)
+WorkbookRows LineBatchTemplateRows()
 {
-    const WorkbookRows rows = BatchTemplateRows(exercise);
+    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
+    std::vector<WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    for (const OutputKind& output : OutputKinds()) {
+        if (output.IsStatesChart())
+            continue;
+        header.push_back({std::string(output.column)});
+        example.push_back({std::string(output.example)});
+    }
+    return {header, example};
+}
+
+std::string BatchTemplateText(const WorkbookRows& rows)
+{
     return Joined(rows[0]) + Joined(rows[1]);
 }
+
 
 }  // namespace cli

@@ -1,10 +1,11 @@
 #pragma once
 
 // A batch file as a table: a header line that names the columns, then one row per command. The columns are
-// "task", the inputs of the exercises as --help names them, "variant", and the files a row wants
-// (cli/output_kinds.h). Rows of different exercises may share a file; a row leaves the cells of columns its
-// exercise does not use empty. A header cell is matched trimmed and without regard to case; a column with an
-// empty header or a name the batch does not know (a student's name, a note) is ignored.
+// "task", "line", the inputs of the exercises as --help names them, "variant", and the files a row wants
+// (cli/output_kinds.h). A row whose task is "line" runs an own line from the line file its "line" cell
+// names, as trasol-cli line does. Rows of different exercises may share a file; a row leaves the cells of
+// columns its exercise does not use empty. A header cell is matched trimmed and without regard to case; a
+// column with an empty header or a name the batch does not know (a student's name, a note) is ignored.
 
 #include <optional>
 #include <string>
@@ -34,7 +35,8 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
 
 // A row as the command the single trasol-cli would run, checked as it checks its words and with its
 // messages; an empty cell gives nothing, and a number cell may hold a decimal comma where the file allows
-// one. A row must have as many fields as the header.
+// one. A row must have as many fields as the header. A line row's command holds the line file as its cell
+// names it.
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
                                                   const std::vector<SheetCell>& cells);
 
@@ -43,7 +45,11 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
 // states) and no profiles. The names and files are text, the task, the inputs and the variant numbers.
 WorkbookRows BatchTemplateRows(const Exercise& exercise);
 
-// The same as CSV with LF line ends.
-std::string BatchTemplate(const Exercise& exercise);
+// For --batch-template line: the header of a batch of own lines and one row naming the line file
+// student01.trasol, with the files student01.txt and student01.png and no profiles.
+WorkbookRows LineBatchTemplateRows();
+
+// A template's rows as CSV with LF line ends.
+std::string BatchTemplateText(const WorkbookRows& rows);
 
 }  // namespace cli

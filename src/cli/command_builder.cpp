@@ -38,10 +38,25 @@ void CommandBuilder::Task(std::string_view word)
     given_.assign(command_.exercise->inputs.size(), false);
 }
 
+void CommandBuilder::Line(std::string_view path)
+{
+    if (Failed())
+        return;
+    if (path.empty()) {
+        error_ = "no line file: task line names it in the line column";
+        return;
+    }
+    command_.lineFile = std::string(path);
+}
+
 void CommandBuilder::Assign(std::string_view name, std::string_view value)
 {
     if (!HasTask())
         return;
+    if (command_.lineFile) {
+        Refuse(std::string(name) + ": a line takes everything from its line file");
+        return;
+    }
     if (name == "variant")
         Variant(value);
     else
@@ -149,7 +164,7 @@ void CommandBuilder::Refuse(std::string message)
 
 std::variant<Command, ArgumentError> CommandBuilder::Finish()
 {
-    if (!Failed() && !command_.exercise)
+    if (!Failed() && !HasTask())
         error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
     if (!Failed()) {
         std::string missing;
@@ -159,7 +174,7 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
         }
         if (!missing.empty())
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
-        else if (command_.statesChart && !command_.exercise->hasStatesChart)
+        else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
     }
     if (Failed())

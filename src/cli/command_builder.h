@@ -17,6 +17,9 @@
 
 namespace cli {
 
+// The task of an own line in a batch row, and of the batch template for own lines.
+inline constexpr std::string_view LineTask = "line";
+
 // The exercise the word TASK names, or why it names none.
 std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word);
 
@@ -24,6 +27,9 @@ class CommandBuilder {
 public:
     // The exercise's number; it comes before any input or the variant.
     void Task(std::string_view word);
+    // An own line instead of an exercise, from the line file `path`: it takes no inputs and no variant,
+    // and its files are the saved report, the chart and the profiles.
+    void Line(std::string_view path);
     // NAME=VALUE: an input of the exercise, or the variant.
     void Assign(std::string_view name, std::string_view value);
     void Csv();
@@ -33,7 +39,7 @@ public:
     // A problem the caller found itself, such as an option nobody knows.
     void Fail(std::string message);
 
-    bool HasTask() const { return command_.exercise != nullptr; }
+    bool HasTask() const { return command_.exercise != nullptr || command_.lineFile.has_value(); }
     bool Failed() const { return !error_.empty(); }
 
     // The command, or the first problem; checks that every input is given.

@@ -5,9 +5,8 @@
 #include "engine/format.h"
 
 namespace cli {
-namespace {
 
-FileWrite Write(const std::string& path, PendingBytes bytes, std::launch policy)
+FileWrite StartFileWrite(const std::string& path, PendingBytes bytes, std::launch policy)
 {
     return {path, std::async(policy, [path, bytes = std::move(bytes)]() mutable -> std::optional<std::string> {
                 const std::optional<std::string> made = bytes.get();
@@ -16,8 +15,6 @@ FileWrite Write(const std::string& path, PendingBytes bytes, std::launch policy)
                 return WriteOutputFile(path, *made);
             })};
 }
-
-}  // namespace
 
 std::string NoReportNote(const Command& command)
 {
@@ -36,7 +33,7 @@ std::vector<FileWrite> WriteCommandFiles(const Command& command, Computation& ru
             continue;
         PendingBytes bytes = output.text ? ReadyBytes(output.text(run))
                                          : charts.FileBytes(run.*output.chart, (command.*output.chartFile)->format);
-        writes.push_back(Write(*path, std::move(bytes), policy));
+        writes.push_back(StartFileWrite(*path, std::move(bytes), policy));
     }
     return writes;
 }

@@ -13,6 +13,7 @@
 #include "cli/chart_export.h"
 #include "cli/complaint.h"
 #include "cli/exercise_table.h"
+#include "cli/pending_bytes.h"
 
 namespace cli {
 
@@ -21,6 +22,9 @@ struct FileWrite {
     std::string path;
     std::future<std::optional<std::string>> failure;
 };
+
+// Writes `bytes` to `path` through WriteOutputFile once they are made, as `policy` launches it.
+FileWrite StartFileWrite(const std::string& path, PendingBytes bytes, std::launch policy);
 
 // Why a run has no report: the command chose a variant its exercise does not have.
 std::string NoReportNote(const Command& command);

@@ -14,7 +14,7 @@ constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [varian
 constexpr const char* Usage = R"(
        trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
        trasol-cli --batch FILE
-       trasol-cli --batch-template TASK [FILE.xlsx|FILE.ods]
+       trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
 
 Computes Trasol's exercise TASK (1 to 6) as its dialogs do and prints the report on standard output
@@ -33,7 +33,8 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        (up to four circuits, 6^4 orders), ranked by the largest |E| in the report,
                        with the best and the worst order's |E| on the chart
   --batch-template TASK
-                       print the header of a batch for exercise TASK and one example row; with
+                       print the header of a batch for exercise TASK and one example row (TASK line:
+                       a batch of own lines, its row naming the line file student01.trasol); with
                        FILE.xlsx or FILE.ods after TASK, write them as that workbook instead
   -h, --help           show this text
 
@@ -53,6 +54,7 @@ Example (the answer key of exercise 1, variant 2, and its chart):
 The answer keys of a class, one row per student:
   trasol-cli --batch-template 1 class.ods      # then add a row per student
   trasol-cli --batch class.ods
+  trasol-cli --batch-template line lines.ods   # a line file per student, beside lines.ods
 )";
 
 constexpr std::size_t LineWidth = 104;
@@ -119,8 +121,10 @@ std::string FileOptionRows()
                             "header names the columns, in any letters: task, the inputs below, variant, and the "
                             "files each row writes: " + columns + " (as the options above)" + columnsWithoutOption +
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
-                                "exercises may share a file; missing folders are made. A bad row is reported with its "
-                                "line number and the others go on; one line sums up at the end.");
+                                "exercises may share a file; missing folders are made. A row whose task is line runs "
+                                "trasol-cli line on the line file its line column names, relative to FILE, with its "
+                                "save, chart and csv files. A bad row, or a refused line file with its messages, is "
+                                "reported with its line number and the others go on; one line sums up at the end.");
 }
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)

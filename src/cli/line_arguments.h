@@ -19,6 +19,7 @@ struct LineCommand {
     bool csv = false;       // x, |Ex|, |Ey| and |E| on standard output instead of the report
     bool phasings = false;  // every phase order compared: in the report, and best and worst on the chart
     std::optional<std::string> saveFile;
+    std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
 };
 

@@ -6,7 +6,6 @@
 
 #include "cli/chart_export.h"
 #include "cli/complaint.h"
-#include "cli/output_file.h"
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
@@ -26,15 +25,6 @@ bool Printed(const std::string& text)
     return printed;
 }
 
-bool Written(const std::string& path, const std::optional<std::string>& bytes)
-{
-    const std::optional<std::string> failure =
-        bytes ? WriteOutputFile(path, *bytes) : std::optional<std::string>("the chart could not be drawn");
-    if (failure)
-        Complain(path + ": " + *failure);
-    return !failure;
-}
-
 }  // namespace
 
 std::string LineProfilesCsv(const line::LineCase& computed)
@@ -46,37 +36,56 @@ std::string LineProfilesCsv(const line::LineCase& computed)
     return csv;
 }
 
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command)
+{
+    line::LineFileResult read = line::ReadLineFile(command.file);
+    if (auto* reasons = std::get_if<std::vector<std::string>>(&read))
+        return std::move(*reasons);
+    const line::Line& line = std::get<line::Line>(read);
+    const line::LineSolver solver(line);
+    LineRun run{solver.Solve(line::GivenPhasing(line)), {}, {}};
+    std::optional<line::PhasingComparison> comparison;
+    if (command.phasings)
+        comparison = line::ComparePhasings(solver);
+    run.report = line::LineReport(line, run.given, comparison ? &*comparison : nullptr);
+    if (command.chart && comparison) {
+        const line::LineCase best = solver.Solve(comparison->ranked.front().phasing);
+        const line::LineCase worst = solver.Solve(comparison->ranked.back().phasing);
+        line::SetUpLineChart(run.chart, line, run.given, &best, &worst);
+    } else if (command.chart) {
+        line::SetUpLineChart(run.chart, line, run.given);
+    }
+    return run;
+}
+
+std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, ChartExport& charts,
+                                      std::launch policy)
+{
+    std::vector<FileWrite> writes;
+    if (command.saveFile)
+        writes.push_back(StartFileWrite(*command.saveFile, ReadyBytes(run.report), policy));
+    if (command.chart) {
+        PendingBytes chart = charts.FileBytes(run.chart, command.chart->format);
+        writes.push_back(StartFileWrite(command.chart->path, std::move(chart), policy));
+    }
+    if (command.profilesFile)
+        writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+    return writes;
+}
+
 int RunLineCommand(const LineCommand& command)
 {
-    const line::LineFileResult read = line::ReadLineFile(command.file);
-    if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
+    auto computed = RunLine(command);
+    if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
         for (const std::string& reason : *reasons)
             Complain(reason);
         return ExitWrongArguments;
     }
-    const line::Line& line = std::get<line::Line>(read);
-    const line::LineSolver solver(line);
-    const line::LineCase given = solver.Solve(line::GivenPhasing(line));
-    std::optional<line::PhasingComparison> comparison;
-    if (command.phasings)
-        comparison = line::ComparePhasings(solver);
-
-    const std::string report = line::LineReport(line, given, comparison ? &*comparison : nullptr);
-    bool written = Printed(command.csv ? LineProfilesCsv(given) : TerminalReport(report));
-    if (command.saveFile)
-        written &= Written(*command.saveFile, report);
-    if (command.chart) {
-        CWykres chart;
-        if (comparison) {
-            const line::LineCase best = solver.Solve(comparison->ranked.front().phasing);
-            const line::LineCase worst = solver.Solve(comparison->ranked.back().phasing);
-            line::SetUpLineChart(chart, line, given, &best, &worst);
-        } else {
-            line::SetUpLineChart(chart, line, given);
-        }
-        ChartExport charts(Complain);
-        written &= Written(command.chart->path, charts.FileBytes(chart, command.chart->format).get());
-    }
+    LineRun& run = std::get<LineRun>(computed);
+    bool written = Printed(command.csv ? LineProfilesCsv(run.given) : TerminalReport(run.report));
+    ChartExport charts(Complain);
+    std::vector<FileWrite> writes = WriteLineFiles(command, run, charts, std::launch::deferred);
+    written &= ReportWrites(writes, Complain);
     return written ? ExitDone : ExitOutputFailed;
 }
 

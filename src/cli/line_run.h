@@ -2,12 +2,34 @@
 
 // trasol-cli line: an own line from its line file, with the same output rules as the exercises.
 
+#include <future>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "chart/wykres.h"
+#include "cli/chart_export.h"
+#include "cli/command_files.h"
 #include "cli/line_arguments.h"
 #include "line/line_computation.h"
 
 namespace cli {
+
+// An own line read from its file and computed as the command asks: the line as given, its report (with
+// the phasings compared when asked), and its chart set up when the command names one.
+struct LineRun {
+    line::LineCase given;
+    std::string report;
+    CWykres chart;
+};
+
+// The run of the command's line file, or the reasons the file is refused, one line each.
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command);
+
+// Writes the files the command names, as WriteCommandFiles writes an exercise's: the saved report, the
+// profiles, the chart. The chart is drawn before this returns.
+std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, ChartExport& charts,
+                                      std::launch policy);
 
 // Exit status as for the exercises; a refused line file is a wrong command line (2), its reasons on
 // standard error, one line each.

@@ -15,9 +15,9 @@
 
 namespace cli {
 
-// What a batch column holds: the exercise, an input or the variant (NAME=VALUE), the name of a file, or
-// nothing the batch reads (a student's name, a note).
-enum class ColumnKind { Task, Assignment, Save, Chart, StatesChart, Profiles, Ignored };
+// What a batch column holds: the exercise or "line", an input or the variant (NAME=VALUE), the line file of
+// an own line, the name of a file, or nothing the batch reads (a student's name, a note).
+enum class ColumnKind { Task, Assignment, LineFile, Save, Chart, StatesChart, Profiles, Ignored };
 
 struct OutputKind {
     ColumnKind kind = ColumnKind::Save;

@@ -28,11 +28,17 @@ bool Printed(const std::string& text)
     return printed;
 }
 
-// Writes the batch template of `exercise` to the workbook `path`, its format from the extension.
-int WriteTemplateWorkbook(const Exercise& exercise, const std::string& path)
+// Prints the batch template the command asks for, or writes it to the workbook it names, the format from
+// the extension; the sheet is named after the exercise, or "Linie" for own lines.
+int WriteBatchTemplate(const Command& command)
 {
-    const std::optional<std::string> bytes = WorkbookBytes(
-        *WorkbookFormatOf(path), "Zadanie " + std::to_string(exercise.number), BatchTemplateRows(exercise));
+    const Exercise* exercise = command.batchTemplate;
+    const WorkbookRows rows = exercise ? BatchTemplateRows(*exercise) : LineBatchTemplateRows();
+    if (!command.batchTemplateFile)
+        return Printed(BatchTemplateText(rows)) ? ExitDone : ExitOutputFailed;
+    const std::string& path = *command.batchTemplateFile;
+    const std::string sheet = exercise ? "Zadanie " + std::to_string(exercise->number) : "Linie";
+    const std::optional<std::string> bytes = WorkbookBytes(*WorkbookFormatOf(path), sheet, rows);
     const std::optional<std::string> failure = bytes ? WriteOutputFile(path, *bytes) : "the workbook could not be made";
     if (failure)
         Complain(path + ": " + *failure);
@@ -47,10 +53,8 @@ int RunCommand(const Command& command)
         return Printed(HelpText()) ? ExitDone : ExitOutputFailed;
     if (command.batchFile)
         return RunBatch(*command.batchFile);
-    if (command.batchTemplate && command.batchTemplateFile)
-        return WriteTemplateWorkbook(*command.batchTemplate, *command.batchTemplateFile);
-    if (command.batchTemplate)
-        return Printed(BatchTemplate(*command.batchTemplate)) ? ExitDone : ExitOutputFailed;
+    if (command.batchTemplate || command.lineBatchTemplate)
+        return WriteBatchTemplate(command);
 
     Computation run = Compute(*command.exercise, command.values, command.variant);
     const std::optional<std::string>& report = run.result.report;

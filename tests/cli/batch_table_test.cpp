@@ -71,6 +71,11 @@ Command Accepted(const std::string& header, const std::string& row)
     return std::get<Command>(read);
 }
 
+std::string TemplateText(const cli::Exercise& exercise)
+{
+    return cli::BatchTemplateText(cli::BatchTemplateRows(exercise));
+}
+
 // Exercises 1 and 2 share one file; each uses its own columns.
 const std::string MixedHeader = "save,task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,d,variant,chart,csv";
 const std::string Exercise1Row = "key1.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,2,key1.svg,";
@@ -118,11 +123,11 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
                                    std::pair{"uwagi", ColumnKind::Ignored}));
     // Each ignored name once, the empty ones not at all.
     EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
-              "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, the inputs of the "
-              "exercises, variant, save, chart, states-chart and csv)");
+              "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, line, the inputs "
+              "of the exercises, variant, save, chart, states-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
-              "ignored column \"nazwisko\" (the columns read are task, the inputs of the exercises, variant, save, "
-              "chart, states-chart and csv)");
+              "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
+              "save, chart, states-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
 }
 
@@ -272,13 +277,13 @@ TEST(BatchRow, RefusesAStatesChartOfAnotherExercise)
 
 TEST(BatchTemplate, IsTheHeaderAndTheWorkedLayoutOfTheExercise)
 {
-    EXPECT_EQ(cli::BatchTemplate(*cli::FindExercise(1)),
+    EXPECT_EQ(TemplateText(*cli::FindExercise(1)),
               "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,variant,save,chart,csv\n"
               "1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,1,student01.txt,student01.png,\n");
-    EXPECT_EQ(cli::BatchTemplate(*cli::FindExercise(2)),
+    EXPECT_EQ(TemplateText(*cli::FindExercise(2)),
               "task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,d,save,chart,csv\n"
               "2,-10,20,0,20,10,20,6,27,400,0.01,0.01,1,0.4,student01.txt,student01.png,\n");
-    EXPECT_EQ(cli::BatchTemplate(*cli::FindExercise(6)),
+    EXPECT_EQ(TemplateText(*cli::FindExercise(6)),
               "task,x1A,y1A,x1B,y1B,x1C,y1C,x2A,y2A,x2B,y2B,x2C,y2C,xO,yO,U1,r1,U2,r2,rO,d,a,variant,save,chart,"
               "states-chart,csv\n"
               "6,6,30,8,25,6,20,7,12,5,15,3,12,4,36,400,0.014,110,0.01,0.008,0.5,0.4,1,student01.txt,student01.png,"
@@ -290,7 +295,7 @@ TEST(BatchTemplate, ReadsBackAsABatchForEveryExercise)
 {
     for (const cli::Exercise& exercise : cli::Exercises()) {
         SCOPED_TRACE(exercise.number);
-        const std::vector<std::string> lines = Split(cli::BatchTemplate(exercise), "\n");
+        const std::vector<std::string> lines = Split(TemplateText(exercise), "\n");
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[2], "");
         const Command command = Accepted(lines[0], lines[1]);
@@ -299,6 +304,50 @@ TEST(BatchTemplate, ReadsBackAsABatchForEveryExercise)
         EXPECT_EQ(command.saveFile, "student01.txt");
         EXPECT_EQ(command.statesChart.has_value(), exercise.hasStatesChart);
     }
+}
+
+// A row of task line runs the line file its line cell names, with the files of the exercises' columns.
+TEST(BatchRow, ReadsALineRow)
+{
+    const Command command = Accepted("task,line,xA,variant,save,chart,csv,states-chart",
+                                     "Line,class/anna.trasol,,,anna.txt,anna.svg,anna.csv,");
+    EXPECT_EQ(command.exercise, nullptr);
+    EXPECT_EQ(command.lineFile, "class/anna.trasol");
+    EXPECT_EQ(command.saveFile, "anna.txt");
+    ASSERT_TRUE(command.chart.has_value());
+    EXPECT_EQ(command.chart->format, ChartFormat::Svg);
+    EXPECT_EQ(command.profilesFile, "anna.csv");
+}
+
+TEST(BatchRow, RefusesWhatALineRowCannotHave)
+{
+    const std::string header = "task,line,xA,variant,save,states-chart";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"line,,,,a.txt,", "no line file: task line names it in the line column"},
+        {"line,a.trasol,5,2,a.txt,",
+         "xA: a line takes everything from its line file; variant: a line takes everything from its line file"},
+        {"line,a.trasol,,,,a.png", "--states-chart is for exercise 6 only"},
+        {"line,a.trasol,,,,a.gif", "a.gif: unknown chart format (the file name must end in .png, .svg or .pdf)"},
+        {"2,a.trasol,,,a.txt,", "line: a line file is for task line only"},
+    };
+    for (const auto& [row, message] : cases) {
+        SCOPED_TRACE(row);
+        const auto read = Row(header, row);
+        ASSERT_TRUE(std::holds_alternative<ArgumentError>(read));
+        EXPECT_EQ(std::get<ArgumentError>(read).message, message);
+    }
+}
+
+// The template of own lines names a line file beside the batch and reads back as a line row.
+TEST(BatchTemplate, OfOwnLinesNamesALineFile)
+{
+    const std::string text = cli::BatchTemplateText(cli::LineBatchTemplateRows());
+    EXPECT_EQ(text, "task,line,save,chart,csv\nline,student01.trasol,student01.txt,student01.png,\n");
+    const std::vector<std::string> lines = Split(text, "\n");
+    const Command command = Accepted(lines[0], lines[1]);
+    EXPECT_EQ(command.lineFile, "student01.trasol");
+    EXPECT_EQ(command.saveFile, "student01.txt");
+    EXPECT_EQ(command.profilesFile, std::nullopt);
 }
 
 }  // namespace

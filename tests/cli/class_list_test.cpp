@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A column of names, header cells typed "Task" and " xA", a note right of the table that gives every
         // line empty columns.
         DialectCase{"calc-notes.csv",
-                    "trasol-cli: line 1: ignored column \"nazwisko\" \\(the columns read are task, the inputs of the "
-                    "exercises, variant, save, chart, states-chart and csv\\)\n"},
+                    "trasol-cli: line 1: ignored column \"nazwisko\" \\(the columns read are task, line, the inputs of "
+                    "the exercises, variant, save, chart, states-chart and csv\\)\n"},
         // The workbooks themselves, as Calc saves them.
         DialectCase{"calc.ods", ""}, DialectCase{"calc.xlsx", ""}));
 
@@ -174,8 +174,8 @@ TEST(ClassList, WorkbookWithNotesIgnoresTheirColumns)
     const ScratchFolder folder;
     WriteWithOpenpyxl(folder / "class.xlsx", true);
     ExpectThePlainFiles(folder.path(), "class.xlsx",
-                        "trasol-cli: row 1: ignored column \"nazwisko\" \\(the columns read are task, the inputs of "
-                        "the exercises, variant, save, chart, states-chart and csv\\)\n");
+                        "trasol-cli: row 1: ignored column \"nazwisko\" \\(the columns read are task, line, the inputs "
+                        "of the exercises, variant, save, chart, states-chart and csv\\)\n");
 }
 
 // LibreOffice's converter, where it is installed, turns openpyxl's workbook into what Calc saves.
