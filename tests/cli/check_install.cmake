@@ -18,6 +18,7 @@ set(expected
   share/metainfo/example.c_seed_99ec32a2.trasol.metainfo.xml
   share/man/man1/trasol.1.gz
   share/man/man1/trasol-cli.1.gz
+  share/man/man5/trasol-line.5.gz
   share/doc/trasol/copyright
   share/doc/trasol/changelog.gz)
 foreach(side IN ITEMS 16 32 48 64 128 256)
