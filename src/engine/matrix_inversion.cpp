@@ -37,9 +37,9 @@ void Invert(std::span<double> a, int n, std::span<int> pivotRow, std::span<int> 
                 const double v = std::abs(column[r]);
                 run[0] = v > run[0] ? v : run[0];
             }
-            const double a = run[0] > run[1] ? run[0] : run[1];
-            const double b = run[2] > run[3] ? run[2] : run[3];
-            const double columnLargest = a > b ? a : b;
+            const double firstPair = run[0] > run[1] ? run[0] : run[1];
+            const double secondPair = run[2] > run[3] ? run[2] : run[3];
+            const double columnLargest = firstPair > secondPair ? firstPair : secondPair;
             if (columnLargest > largest) {
                 int first = 0;
                 while (std::abs(column[first]) != columnLargest)
