@@ -20,7 +20,7 @@ bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
         return std::any_of(exercise.inputs.begin(), exercise.inputs.end(),
-                           [name](const InputName& input) { return input.name == name; });
+                           [name](const tasks::InputDescription& input) { return input.name == name; });
     });
 }
 
@@ -42,7 +42,7 @@ std::vector<std::string_view> KnownNames()
 {
     std::vector<std::string_view> names = {TaskColumn, VariantColumn, LineColumn};
     for (const Exercise& exercise : Exercises()) {
-        for (const InputName& input : exercise.inputs)
+        for (const tasks::InputDescription& input : exercise.inputs)
             names.push_back(input.name);
     }
     for (const OutputKind& output : OutputKinds())

@@ -87,7 +87,7 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
 {
     const Exercise& exercise = *command_.exercise;
     const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
-                                    [name](const InputName& input) { return input.name == name; });
+                                    [name](const tasks::InputDescription& input) { return input.name == name; });
     if (found == exercise.inputs.end()) {
         Refuse("exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name));
         return;

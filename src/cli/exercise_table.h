@@ -13,7 +13,6 @@
 namespace cli {
 
 using Exercise = tasks::Exercise;
-using InputName = tasks::InputDescription;
 using tasks::Exercises;
 using tasks::FindExercise;
 

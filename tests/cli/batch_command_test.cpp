@@ -80,7 +80,7 @@ std::vector<std::string> MixedHeader()
 {
     std::vector<std::string> header = {"task"};
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const cli::InputName& input : exercise.inputs) {
+        for (const tasks::InputDescription& input : exercise.inputs) {
             if (std::find(header.begin(), header.end(), input.name) == header.end())
                 header.emplace_back(input.name);
         }
