@@ -1,6 +1,5 @@
 #include "cli/line_run.h"
 
-#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -15,17 +14,6 @@
 #include "line/line_report.h"
 
 namespace cli {
-namespace {
-
-bool Printed(const std::string& text)
-{
-    const bool printed = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-    if (!printed)
-        Complain("standard output: write error");
-    return printed;
-}
-
-}  // namespace
 
 std::string LineProfilesCsv(const line::LineCase& computed)
 {

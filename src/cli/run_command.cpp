@@ -16,9 +16,7 @@
 #include "cli/workbook_writer.h"
 
 namespace cli {
-namespace {
 
-// Writes `text` to standard output at once; a full disk or a closed file is a failed run.
 bool Printed(const std::string& text)
 {
     errno = 0;
@@ -27,6 +25,8 @@ bool Printed(const std::string& text)
         Complain(std::string("standard output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
     return printed;
 }
+
+namespace {
 
 // Prints the batch template the command asks for, or writes it to the workbook it names, the format from
 // the extension; the sheet is named after the exercise, or "Linie" for own lines.
