@@ -92,16 +92,20 @@ FieldComponents FieldGeometry::Components(const ChargeVector& q) const
     return sums;
 }
 
-FieldProfile FieldGeometry::Profile(const ChargeVector& q) const
+FieldProfile ProfileOf(const FieldComponents& field, const std::array<double, ProfilePointCount>& x)
 {
-    const FieldComponents sums = Components(q);
     FieldProfile profile;
-    profile.x = x_;
+    profile.x = x;
     for (std::size_t k = 0; k < ProfilePointCount; ++k) {
-        profile.Ex[k] = std::sqrt(sums.xRe[k] * sums.xRe[k] + sums.xIm[k] * sums.xIm[k]);
-        profile.Ey[k] = std::sqrt(sums.yRe[k] * sums.yRe[k] + sums.yIm[k] * sums.yIm[k]);
+        profile.Ex[k] = std::sqrt(field.xRe[k] * field.xRe[k] + field.xIm[k] * field.xIm[k]);
+        profile.Ey[k] = std::sqrt(field.yRe[k] * field.yRe[k] + field.yIm[k] * field.yIm[k]);
     }
     return profile;
+}
+
+FieldProfile FieldGeometry::Profile(const ChargeVector& q) const
+{
+    return ProfileOf(Components(q), x_);
 }
 
 double ProfileMaximum(const FieldProfile& profile)

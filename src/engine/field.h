@@ -65,6 +65,9 @@ struct FieldComponents {
     std::array<double, ProfilePointCount> yIm{};
 };
 
+// The moduli |Ex| and |Ey| of complex field components at the calculation points x.
+FieldProfile ProfileOf(const FieldComponents& field, const std::array<double, ProfilePointCount>& x);
+
 // The factors by which conductor i's charge enters the field at calculation point k, at the height h
 // (ProfileHeight unless given):
 //   gx(k, i) = Δx / (Δx² + (y_i − h)²) − Δx / (Δx² + (y_i + h)²),   Δx = x_i − x_k

@@ -58,17 +58,6 @@ std::vector<std::array<Components, PhaseCount>> UnitFields(const LineSolver& sol
     return fields;
 }
 
-Profile Modulus(const Components& field)
-{
-    Profile E{};
-    for (std::size_t k = 0; k < Points; ++k) {
-        const double ex = std::sqrt(field.xRe[k] * field.xRe[k] + field.xIm[k] * field.xIm[k]);
-        const double ey = std::sqrt(field.yRe[k] * field.yRe[k] + field.yIm[k] * field.yIm[k]);
-        E[k] = std::sqrt(ex * ex + ey * ey);
-    }
-    return E;
-}
-
 // Whether two |E| profiles are the same field, as they stand or mirrored in the line axis (point k at
 // x = (k − 50)·s mirrors point 100 − k; point 100 has no mirror), to a tolerance far above rounding
 // and far below any difference a phase order makes.
@@ -135,7 +124,7 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         const std::vector<int> orders = ordersOf(index);
         for (std::size_t c = 0; c < orders.size(); ++c)
             Add(field, orderFields[c][static_cast<std::size_t>(orders[c])]);
-        E[static_cast<std::size_t>(index)] = Modulus(field);
+        E[static_cast<std::size_t>(index)] = FieldModulus(engine::ProfileOf(field, x));
         peaks[static_cast<std::size_t>(index)] = LargestOf(E[static_cast<std::size_t>(index)], x);
     }
 
