@@ -41,13 +41,27 @@ constexpr bool IsStatic(ControlKind kind)
            kind == ControlKind::Frame;
 }
 
-// The controls Tab moves between, in template order.
-constexpr bool TakesTab(ControlKind kind)
+// The controls Tab moves between, in template order: buttons, edit fields, and frames marked as tab stops.
+constexpr bool TakesTab(const Control& control)
 {
-    return IsPushButton(kind) || IsChoice(kind) || IsEdit(kind);
+    return IsPushButton(control.kind) || IsChoice(control.kind) || IsEdit(control.kind) ||
+           (control.kind == ControlKind::Frame && HasStyle(control.style, ControlStyle::TabStop));
 }
 
-// Hidden and disabled controls take neither the focus nor clicks; nothing shows or enables them later.
+enum class Arrow { Left, Right, Up, Down };
+
+// The arrow keys a control leaves to its dialog: Up and Down in a single-line edit field, whose cursor
+// only moves along its line (a table of fields moves between its rows with them), and every arrow in a
+// frame that takes the focus (what it draws moves with them). Other controls keep them.
+constexpr bool LeavesArrowToDialog(const Control& control, Arrow arrow)
+{
+    if (control.kind == ControlKind::Edit)
+        return arrow == Arrow::Up || arrow == Arrow::Down;
+    return control.kind == ControlKind::Frame && HasStyle(control.style, ControlStyle::TabStop);
+}
+
+// Hidden and disabled controls take neither the focus nor clicks; nothing enables them later, and only
+// the dialog itself shows or hides them (Dialog::ShowDlgItem).
 constexpr bool IsUsable(const Control& control)
 {
     return !HasStyle(control.style, ControlStyle::Hidden) && !HasStyle(control.style, ControlStyle::Disabled);

@@ -10,6 +10,21 @@
 #include "platform/window.h"
 
 namespace platform {
+namespace {
+
+// Runs the handler registered for `id`, if any, from a copy: a handler may register handlers.
+template <class Handlers, class... Arguments>
+bool RunHandler(const Handlers& handlers, int id, const Arguments&... arguments)
+{
+    const auto handler = handlers.find(id);
+    if (handler == handlers.end())
+        return false;
+    const auto run = handler->second;
+    run(arguments...);
+    return true;
+}
+
+}  // namespace
 
 // The area of a control the dialog draws itself, as the dialog's owner sees it: it outlives the windows
 // the toolkit builds for each modal run and stands for the one on screen, if any.
@@ -56,9 +71,21 @@ int Dialog::DoModal()
         if (drawn->Index())
             painters[*drawn->Index()] = drawn->Painter();
     }
-    window_ = toolkit->CreateDialogWindow(*template_, DescribeDialog(*template_), painters,
-                                          {.clicked = [this](std::size_t control) { Clicked(control); },
-                                           .key = [this](DialogWindow::Key key) { KeyPressed(key); }});
+    shownChanged_.clear();
+    window_ = toolkit->CreateDialogWindow(
+        *template_, DescribeDialog(*template_), painters,
+        {.clicked = [this](std::size_t control) { Clicked(control); },
+         .key = [this](DialogWindow::Key key) { KeyPressed(key); },
+         .edited = [this](std::size_t control) { Edited(control); },
+         .arrow = [this](std::size_t control, Arrow arrow, bool shift) { ArrowPressed(control, arrow, shift); },
+         .pointer = [this](std::size_t control, const DialogWindow::Pointer& pointer) { PointerUsed(control, pointer); },
+         .fileDropped =
+             [this](const std::filesystem::path& file) {
+                 if (fileDropHandler_)
+                     fileDropHandler_(file);
+             }});
+    if (fileDropHandler_)
+        window_->AcceptFileDrops();
     if (OnInitDialog()) {
         if (const std::optional<std::size_t> first = FirstTabStop(*template_))
             window_->Focus(*first, DialogWindow::FocusMove::Tab);
@@ -123,6 +150,43 @@ void Dialog::InvalidateDlgItem(int id)
         window_->Invalidate(*index);
 }
 
+void Dialog::ShowDlgItem(int id, bool shown)
+{
+    const std::optional<std::size_t> index = ControlIndex(id);
+    if (!window_ || !index)
+        return;
+    const bool templateShown = !HasStyle(template_->controls[*index].style, ControlStyle::Hidden);
+    if (shown == templateShown)
+        shownChanged_.erase(*index);
+    else
+        shownChanged_.insert(*index);
+    window_->SetShown(*index, shown);
+}
+
+bool Dialog::IsDlgItemShown(int id) const
+{
+    const std::optional<std::size_t> index = ControlIndex(id);
+    return window_ && index && IsShown(*index);
+}
+
+bool Dialog::IsShown(std::size_t control) const
+{
+    const bool templateShown = !HasStyle(template_->controls[control].style, ControlStyle::Hidden);
+    return templateShown != shownChanged_.contains(control);
+}
+
+void Dialog::GotoDlgCtrl(int id)
+{
+    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+        window_->Focus(*index, DialogWindow::FocusMove::Select);
+}
+
+int Dialog::FocusedId() const
+{
+    const std::optional<std::size_t> focused = window_ ? window_->FocusedControl() : std::nullopt;
+    return focused ? template_->controls[*focused].id : StaticId;
+}
+
 void Dialog::SetDlgItemAccessibleText(int id, const AccessibleText& text)
 {
     if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
@@ -161,6 +225,26 @@ void Dialog::OnCommand(int id, std::function<void()> handler)
     handlers_[id] = std::move(handler);
 }
 
+void Dialog::OnChange(int id, std::function<void()> handler)
+{
+    changeHandlers_[id] = std::move(handler);
+}
+
+void Dialog::OnArrow(int id, std::function<void(Arrow arrow, bool shift)> handler)
+{
+    arrowHandlers_[id] = std::move(handler);
+}
+
+void Dialog::OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler)
+{
+    pointerHandlers_[id] = std::move(handler);
+}
+
+void Dialog::OnFileDrop(std::function<void(const std::filesystem::path& file)> handler)
+{
+    fileDropHandler_ = std::move(handler);
+}
+
 Window& Dialog::OnPaint(int id, DialogWindow::PaintHandler paint)
 {
     std::unique_ptr<DrawnControl>& drawn = drawnControls_[id];
@@ -172,7 +256,9 @@ Window& Dialog::OnPaint(int id, DialogWindow::PaintHandler paint)
 
 void Dialog::Click(std::size_t control)
 {
-    if (window_ && IsUsable(template_->controls[control]))
+    const Control& clicked = template_->controls[control];
+    const bool usable = !HasStyle(clicked.style, ControlStyle::Disabled) && IsShown(control);
+    if (window_ && usable)
         window_->Click(control);
 }
 
@@ -198,12 +284,26 @@ void Dialog::KeyPressed(DialogWindow::Key key)
     }
 }
 
+void Dialog::Edited(std::size_t control)
+{
+    RunHandler(changeHandlers_, template_->controls[control].id);
+}
+
+void Dialog::ArrowPressed(std::size_t control, Arrow arrow, bool shift)
+{
+    RunHandler(arrowHandlers_, template_->controls[control].id, arrow, shift);
+}
+
+void Dialog::PointerUsed(std::size_t control, const DialogWindow::Pointer& pointer)
+{
+    RunHandler(pointerHandlers_, template_->controls[control].id, pointer);
+}
+
 void Dialog::Command(int id)
 {
-    if (const auto handler = handlers_.find(id); handler != handlers_.end()) {
-        const std::function<void()> run = handler->second;  // a handler may register handlers
-        run();
-    } else if (id == IdOk) {
+    if (RunHandler(handlers_, id))
+        return;
+    if (id == IdOk) {
         OnOK();
     } else if (id == IdCancel) {
         OnCancel();

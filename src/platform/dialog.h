@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,17 @@ public:
     // Repaints control `id`, a control drawn by an OnPaint() handler included.
     void InvalidateDlgItem(int id);
 
+    // Shows or hides control `id` while the dialog is on screen; a hidden control takes neither the focus
+    // nor clicks. Every opening starts from the template's own state.
+    void ShowDlgItem(int id, bool shown);
+    bool IsDlgItemShown(int id) const;
+
+    // Puts the focus on control `id`, an edit field's whole text selected, as the dialog does after a
+    // refused field.
+    void GotoDlgCtrl(int id);
+    // The id of the control with the focus; StaticId if none or the dialog is not on screen.
+    int FocusedId() const;
+
     // Replaces what a screen reader says of control `id` while the dialog is on screen: the texts the
     // template gives it (platform/accessible_text.h) are back at the next opening. A control the dialog
     // draws itself is named and described this way, from OnInitDialog() on.
@@ -91,6 +104,19 @@ protected:
     // IdOk and OnCancel() for IdCancel.
     void OnCommand(int id, std::function<void()> handler);
 
+    // Runs `handler` whenever the user changes the text of edit field `id`.
+    void OnChange(int id, std::function<void()> handler);
+
+    // Runs `handler` for an arrow key that control `id` leaves to the dialog (LeavesArrowToDialog), with
+    // whether Shift was held.
+    void OnArrow(int id, std::function<void(Arrow arrow, bool shift)> handler);
+
+    // Runs `handler` for what the pointer does over frame `id`, which the dialog draws (OnPaint).
+    void OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler);
+
+    // Lets files be dropped on the dialog's window, and runs `handler` with each.
+    void OnFileDrop(std::function<void(const std::filesystem::path& file)> handler);
+
     // Draws control `id` (a frame) with `paint` over its client area whenever it needs painting. The
     // returned window stands for that area for as long as the dialog object lives: its size is the
     // area's while the dialog is on screen and 0 × 0 otherwise, and invalidating it then does nothing.
@@ -108,9 +134,18 @@ private:
     void Clicked(std::size_t control);
     void KeyPressed(DialogWindow::Key key);
     void Command(int id);
+    void Edited(std::size_t control);
+    void ArrowPressed(std::size_t control, Arrow arrow, bool shift);
+    void PointerUsed(std::size_t control, const DialogWindow::Pointer& pointer);
+    bool IsShown(std::size_t control) const;
 
     const DialogTemplate* template_;
     std::map<int, std::function<void()>> handlers_;
+    std::map<int, std::function<void()>> changeHandlers_;
+    std::map<int, std::function<void(Arrow, bool)>> arrowHandlers_;
+    std::map<int, std::function<void(const DialogWindow::Pointer&)>> pointerHandlers_;
+    std::function<void(const std::filesystem::path&)> fileDropHandler_;
+    std::set<std::size_t> shownChanged_;  // controls shown or hidden against the template, this opening
     std::map<int, std::unique_ptr<DrawnControl>> drawnControls_;
     std::unique_ptr<DialogWindow> window_;
     bool ended_ = false;

@@ -49,6 +49,7 @@ enum class ControlStyle : unsigned {
     Hidden = 1u << 1,
     Disabled = 1u << 2,
     Centred = 1u << 3,  // the text of a check box or static text centred (a check box's also vertically)
+    TabStop = 1u << 4,  // a frame that takes the focus by Tab and click, and with it the arrow keys
 };
 
 constexpr ControlStyle operator|(ControlStyle a, ControlStyle b)

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_kinds.h"
+
 namespace platform {
 
 class Device;
@@ -41,11 +43,29 @@ public:
         Escape,    // Esc
         CloseBox,  // the close box of the title bar
     };
+    // The pointer over a frame the dialog draws: its left button pressed, the pointer moved while the
+    // button is held, the button released; at a pixel of the frame's client area (which may lie outside
+    // it once the pointer has left the frame with the button held).
+    struct Pointer {
+        enum class Action { Press, Move, Release };
+        Action action = Action::Press;
+        int x = 0;
+        int y = 0;
+    };
     struct Events {
         // A button, radio button or check box at this template position was clicked, by the user, a screen
         // reader's action or Click(); a check box or radio button has toggled itself first.
         std::function<void(std::size_t control)> clicked;
         std::function<void(Key key)> key;
+        // The user changed the text of an edit field: typed, pasted, cut or undid. SetText() reports nothing.
+        std::function<void(std::size_t control)> edited;
+        // An arrow key, with Shift held or not, that the control with the focus leaves to the dialog
+        // (LeavesArrowToDialog); the control does nothing else with it.
+        std::function<void(std::size_t control, Arrow arrow, bool shift)> arrow;
+        // What the pointer does over a frame the dialog draws.
+        std::function<void(std::size_t control, const Pointer& pointer)> pointer;
+        // A file dropped on the window (once AcceptFileDrops() was called), as a path the program can read.
+        std::function<void(const std::filesystem::path& file)> fileDropped;
     };
     // Paints a control the dialog draws itself: a device over its client area, and that area's size.
     using PaintHandler = std::function<void(Device& device, int width, int height)>;
@@ -88,6 +108,11 @@ public:
     virtual void PressEscape() = 0;
     virtual void Close() = 0;
 
+    // Shows or hides a control: a hidden one is not drawn and takes neither the focus nor clicks.
+    virtual void SetShown(std::size_t control, bool shown) = 0;
+    // Lets files be dropped on the window, each reported through Events::fileDropped.
+    virtual void AcceptFileDrops() = 0;
+
     // Has a control erased and painted again.
     virtual void Invalidate(std::size_t control) = 0;
     // The area a control drawn by a PaintHandler paints into; null for any other control.
@@ -124,6 +149,9 @@ public:
     virtual void ShowMessageBox(std::string_view caption, std::string_view text) = 0;
     // The toolkit's file-save dialog; nothing when the user cancels.
     virtual std::optional<std::filesystem::path> AskSaveFileName() = 0;
+    // The toolkit's file-open dialog, offering the files whose names match `pattern` ("*.trasol") as
+    // `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) = 0;
     // The toolkit's print dialog; nothing when the user cancels.
     virtual std::unique_ptr<Printer> ChoosePrinter() = 0;
 };

@@ -8,7 +8,7 @@ std::optional<std::size_t> FirstTabStop(const DialogTemplate& dialogTemplate)
 {
     const std::vector<Control>& controls = dialogTemplate.controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (TakesTab(controls[i].kind) && IsUsable(controls[i]))
+        if (TakesTab(controls[i]) && IsUsable(controls[i]))
             return i;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "platform/modal_run.h"
 
+#include <algorithm>
+
 #include "platform/dialog.h"
 #include "platform/line_ends.h"
 
@@ -22,6 +24,9 @@ int ModalRun::TemplateId() const
 void ModalRun::Type(int id, std::string_view text) const
 {
     dialog_.SetDlgItemText(id, text);
+    if (const std::optional<std::size_t> control = OnScreenControl(id);
+        control && IsEdit(dialog_.Template().controls[*control].kind))
+        dialog_.Edited(*control);
 }
 
 std::string ModalRun::Text(int id) const
@@ -72,6 +77,35 @@ void ModalRun::Close() const
 {
     if (dialog_.window_)
         dialog_.window_->Close();
+}
+
+void ModalRun::PressArrow(Arrow arrow, bool shift) const
+{
+    const std::optional<std::size_t> focused = dialog_.window_ ? dialog_.window_->FocusedControl() : std::nullopt;
+    if (focused && LeavesArrowToDialog(dialog_.Template().controls[*focused], arrow))
+        dialog_.ArrowPressed(*focused, arrow, shift);
+}
+
+void ModalRun::Drag(int id, int fromX, int fromY, int toX, int toY, int moves) const
+{
+    const std::optional<std::size_t> control = OnScreenControl(id);
+    if (!control)
+        return;
+    using Action = DialogWindow::Pointer::Action;
+    dialog_.PointerUsed(*control, {.action = Action::Press, .x = fromX, .y = fromY});
+    const int steps = std::max(moves, 1);
+    for (int move = 1; move <= steps; ++move) {
+        dialog_.PointerUsed(*control, {.action = Action::Move,
+                                       .x = fromX + (toX - fromX) * move / steps,
+                                       .y = fromY + (toY - fromY) * move / steps});
+    }
+    dialog_.PointerUsed(*control, {.action = Action::Release, .x = toX, .y = toY});
+}
+
+void ModalRun::DropFile(const std::filesystem::path& file) const
+{
+    if (dialog_.window_ && dialog_.fileDropHandler_)
+        dialog_.fileDropHandler_(file);
 }
 
 bool ModalRun::Ended() const

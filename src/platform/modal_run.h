@@ -17,10 +17,13 @@
 //     });
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/control_kinds.h"
 
 namespace platform {
 
@@ -34,7 +37,7 @@ public:
     Dialog& GetDialog() const { return dialog_; }
     int TemplateId() const;
 
-    // Replaces the text of an edit field, as typing it would.
+    // Replaces the text of an edit field, as typing it would: the dialog hears of the change.
     void Type(int id, std::string_view text) const;
     std::string Text(int id) const;
     // Clicks a button, radio button or check box; a hidden or disabled one ignores it.
@@ -49,6 +52,14 @@ public:
     void PressEscape() const;
     // The close box of the title bar.
     void Close() const;
+    // An arrow key to the control with the focus, with Shift held or not; the dialog hears of it where the
+    // control leaves it to the dialog.
+    void PressArrow(Arrow arrow, bool shift = false) const;
+    // The left button pressed at (fromX, fromY) of frame `id`'s client area, the pointer moved to
+    // (toX, toY) in `moves` equal steps with the button held, and released there.
+    void Drag(int id, int fromX, int fromY, int toX, int toY, int moves = 1) const;
+    // A file dropped on the window.
+    void DropFile(const std::filesystem::path& file) const;
 
     bool Ended() const;
     int Result() const;  // the result given to EndDialog()

@@ -3,7 +3,7 @@
 #include "engine/report_file.h"
 #include "platform/data_exchange.h"
 #include "platform/message_box.h"
-#include "platform/save_file_dialog.h"
+#include "platform/file_dialogs.h"
 
 ResultsDialog::ResultsDialog(const platform::DialogTemplate& dialogTemplate, AfterChart afterChart)
     : Dialog(dialogTemplate), afterChart_(afterChart)

@@ -14,7 +14,7 @@
 #include "engine/windows1250.h"
 #include "form_cases.h"
 #include "platform/qt/dialog_widgets.h"
-#include "platform/save_file_dialog.h"
+#include "platform/file_dialogs.h"
 #include "tasks/test_support.h"
 #include "ui/chart_dialog.h"
 

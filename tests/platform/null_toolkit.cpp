@@ -57,6 +57,8 @@ public:
     void PressEscape() override { events_.key(Key::Escape); }
     void Close() override { events_.key(Key::CloseBox); }
 
+    void SetShown(std::size_t, bool) override {}
+    void AcceptFileDrops() override {}
     void Invalidate(std::size_t) override {}
     Window* DrawingArea(std::size_t) override { return nullptr; }
     void SetAccessibleText(std::size_t, const AccessibleText&) override {}
@@ -88,6 +90,11 @@ void NullToolkit::ShowMessageBox(std::string_view, std::string_view)
 }
 
 std::optional<std::filesystem::path> NullToolkit::AskSaveFileName()
+{
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> NullToolkit::AskOpenFileName(std::string_view, std::string_view)
 {
     return std::nullopt;
 }

@@ -28,7 +28,7 @@
 #include "platform/application.h"
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
-#include "platform/save_file_dialog.h"
+#include "platform/file_dialogs.h"
 #include "tasks/example_inputs.h"
 #include "ui/Trasol.h"
 #include "ui/TrasolDlg.h"

@@ -21,7 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
-#include "platform/save_file_dialog.h"
+#include "platform/file_dialogs.h"
 #include "tasks/example_inputs.h"
 #include "ui/wyniki1Dlg.h"
 #include "ui/wyniki2Dlg.h"

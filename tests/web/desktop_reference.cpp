@@ -31,7 +31,7 @@
 #include "platform/qt/qt_device.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
-#include "platform/save_file_dialog.h"
+#include "platform/file_dialogs.h"
 
 namespace {
 

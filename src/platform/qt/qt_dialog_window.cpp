@@ -145,7 +145,7 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         if (i < texts.controls.size())
             SetAccessible(*widget, texts.controls[i]);
         widget->lower();  // so that, where controls overlap, the earlier one stays on top
-        if (TakesTab(control.kind)) {
+        if (TakesTab(control)) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;

@@ -1,0 +1,56 @@
+#pragma once
+
+// The toolkit's file dialogs, through one seam: a test answers them itself with a script.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, no
+// default extension and no initial name, which asks before an existing file is replaced. Returns the
+// path as the user typed it (no extension added), or nothing when the user cancels or no toolkit is
+// installed.
+std::optional<std::filesystem::path> AskSaveFileName();
+
+// Asks the user for a file to open: the toolkit's open dialog offering the files whose names match
+// `pattern` ("*.trasol") as `kind` ("Linie"), and all files. Returns a path the program can read, or
+// nothing when the user cancels or no toolkit is installed.
+std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern);
+
+// Lets a test answer every dialog of one kind (Save or Open) itself while the script object lives;
+// scripts nest, the innermost answers.
+enum class FileDialogKind { Save, Open };
+
+template <FileDialogKind kind>
+class FileDialogScript {
+public:
+    explicit FileDialogScript(std::function<std::optional<std::filesystem::path>()> answer)
+        : answer_(std::move(answer)), outer_(active)
+    {
+        active = this;
+    }
+    ~FileDialogScript() { active = outer_; }
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    // The innermost script's answer, or nothing when no script is installed.
+    static std::optional<std::optional<std::filesystem::path>> Answer()
+    {
+        if (!active)
+            return std::nullopt;
+        return active->answer_();
+    }
+
+private:
+    static inline FileDialogScript* active = nullptr;
+    std::function<std::optional<std::filesystem::path>()> answer_;
+    FileDialogScript* outer_;
+};
+
+using SaveFileScript = FileDialogScript<FileDialogKind::Save>;
+using OpenFileScript = FileDialogScript<FileDialogKind::Open>;
+
+}  // namespace platform
