@@ -339,6 +339,17 @@ void QtDialogWindow::SetShown(std::size_t control, bool shown)
         widget->setVisible(shown);
 }
 
+// A marked field is filled in a light red, its text and frame as they were.
+void QtDialogWindow::SetMarked(std::size_t control, bool marked)
+{
+    QWidget* widget = Widget(control);
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, marked ? QColor(0xFF, 0xD0, 0xD0) : this->palette().color(QPalette::Base));
+    widget->setPalette(palette);
+}
+
 void QtDialogWindow::AcceptFileDrops()
 {
     setAcceptDrops(true);
