@@ -60,13 +60,13 @@ constexpr int RightX = 397;
 void AddLineFields(std::vector<Control>& controls)
 {
     controls.push_back(Text("Tytuł", {Margin, Margin + TextDrop, 22, 8}));
-    controls.push_back(Edit(TitleField, {31, Margin, 160, FieldHeight}));
-    controls.push_back(Text("Wysokość obliczeń", {199, Margin + TextDrop, 62, 8}));
-    controls.push_back(Edit(HeightField, {263, Margin, 30, FieldHeight}));
-    controls.push_back(Text("m", {295, Margin + TextDrop, 8, 8}));
-    controls.push_back(Text("Krok", {311, Margin + TextDrop, 18, 8}));
-    controls.push_back(Edit(StepField, {331, Margin, 30, FieldHeight}));
-    controls.push_back(Text("m", {363, Margin + TextDrop, 8, 8}));
+    controls.push_back(Edit(TitleField, {31, Margin, 140, FieldHeight}));
+    controls.push_back(Text("Wysokość obliczeń", {179, Margin + TextDrop, 68, 8}));
+    controls.push_back(Edit(HeightField, {249, Margin, 30, FieldHeight}));
+    controls.push_back(Text("m", {281, Margin + TextDrop, 8, 8}));
+    controls.push_back(Text("Krok", {299, Margin + TextDrop, 18, 8}));
+    controls.push_back(Edit(StepField, {319, Margin, 30, FieldHeight}));
+    controls.push_back(Text("m", {351, Margin + TextDrop, 8, 8}));
 }
 
 void AddCircuitTable(std::vector<Control>& controls)

@@ -334,10 +334,8 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
 
 void LineEditorDialog::Refresh(bool validLineChanged)
 {
-    if (validLineChanged) {
+    if (validLineChanged)
         Compute();
-        chart_.Invalidate();
-    }
     ShowProblems();
     Describe();
     InvalidateDlgItem(DrawingFrame);
@@ -347,6 +345,7 @@ void LineEditorDialog::Compute()
 {
     results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
     line::SetUpResultsChart(chart_, draft_.Valid(), results_);
+    chart_.Invalidate();
 }
 
 // Rows beyond the line's circuits and earth wires are hidden; the earth wires' rows are numbered from the
