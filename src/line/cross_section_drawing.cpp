@@ -35,6 +35,7 @@ constexpr std::array<platform::Colour, MaxCircuits> CircuitColours = {
 constexpr int NumberHeight = 8;
 constexpr double NumberCharacterWidth = 5;
 constexpr int LetterHeight = 12;
+constexpr double LetterWidth = 9;  // the widest capital of the letters' font, about
 constexpr int NormalWeight = 400;
 constexpr int BoldWeight = 700;
 
@@ -101,6 +102,7 @@ private:
     void DrawWires();
     void FillCircle(const DrawnWire& wire);
     void DrawPhaseLetters();
+    Pixel LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const;
     void DrawRing(const WirePick& selected);
 
     Pixel Centre(const WirePick& pick) const
@@ -219,19 +221,51 @@ void CrossSectionPass::FillCircle(const DrawnWire& wire)
     }
 }
 
-// Each phase position's letter to the right of its bundle, in its circuit's colour.
+// Each phase position's letter beside its bundle, in its circuit's colour.
 void CrossSectionPass::DrawPhaseLetters()
 {
     platform::FontScope font(device_, ChartFont(LetterHeight, BoldWeight));
+    std::vector<Pixel> placed;
     for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c) {
         platform::TextColourScope colour(device_, CircuitColour(c));
         for (int p = 0; p < PhaseCount; ++p) {
             const WirePick pick{WirePick::Kind::Phase, c, p};
             const Pixel centre = Centre(pick);
-            const double reach = DrawnReach(wires_, pick, centre);
-            device_.Text(At(centre.x + reach + LetterGap, centre.y - LetterHeight / 2), std::string(1, PhaseName(p)));
+            const Pixel corner = LetterCorner(centre, DrawnReach(wires_, pick, centre), placed);
+            device_.Text(At(corner.x, corner.y), std::string(1, PhaseName(p)));
+            placed.push_back(corner);
         }
     }
+}
+
+// The top-left corner of the letter of a bundle at `centre` reaching `reach` pixels: to its right, or
+// where the letter would cover a wire or a letter already placed or leave the drawing above the ground,
+// to its left, above it or below it, the first side free; to its right when none is.
+Pixel CrossSectionPass::LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const
+{
+    const double away = reach + LetterGap;
+    const std::array<Pixel, 4> sides = {Pixel{centre.x + away, centre.y - LetterHeight / 2.0},
+                                        Pixel{centre.x - away - LetterWidth, centre.y - LetterHeight / 2.0},
+                                        Pixel{centre.x - LetterWidth / 2.0, centre.y - away - LetterHeight},
+                                        Pixel{centre.x - LetterWidth / 2.0, centre.y + away}};
+    const auto free = [&](Pixel corner) {
+        const double right = corner.x + LetterWidth;
+        const double bottom = corner.y + LetterHeight;
+        if (corner.x < 0 || corner.y < 0 || right > scale_.Width() || bottom > groundY_)
+            return false;
+        const auto coversWire = [&](const DrawnWire& wire) {
+            const double nearestX = std::clamp(wire.centre.x, corner.x, right);
+            const double nearestY = std::clamp(wire.centre.y, corner.y, bottom);
+            return std::hypot(wire.centre.x - nearestX, wire.centre.y - nearestY) < wire.radius + 1;
+        };
+        const auto coversLetter = [&](Pixel other) {
+            return std::abs(other.x - corner.x) < LetterWidth && std::abs(other.y - corner.y) < LetterHeight;
+        };
+        return std::none_of(wires_.begin(), wires_.end(), coversWire) &&
+               std::none_of(placed.begin(), placed.end(), coversLetter);
+    };
+    const auto side = std::find_if(sides.begin(), sides.end(), free);
+    return side != sides.end() ? *side : sides.front();
 }
 
 // A ring round the whole bundle (or earth wire) selected, clear of its wires; none for a wire the line

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -283,32 +284,46 @@ TEST(DrawCrossSection, NumbersStandWhereTheirMetresFall)
     EXPECT_GE(up, 3);
 }
 
+// A phase letter stands to the right of its bundle, clear of the selection ring (3 px off the bundle's
+// edge, 2 px wide), unless there it would cover another wire: then to the left.
 TEST(DrawCrossSection, PutsEachPhaseLetterBesideItsBundle)
 {
     const Line line = CrowdedLine();
     RecordingDevice device;
     DrawCrossSection(device, line, CrossSectionScale(line, WorkedWidth, WorkedHeight), std::nullopt);
     struct Letter {
+        const char* what;
         std::string text;
         platform::Colour colour;
-        double right;  // the bundle's drawn right edge
+        bool toTheRight;
+        double bundleLeft;  // the bundle's drawn edges
+        double bundleRight;
         double centreY;
     };
-    // Circuit 1's C (8, 15) has its wires at 7.5 and 8.5 m: centres 287 and 297, the edge at 300.
-    const std::vector<Letter> letters = {{"A", CircuitColour(0), 117, 21}, {"B", CircuitColour(0), 217, 21},
-                                         {"C", CircuitColour(0), 317, 21}, {"A", CircuitColour(1), 137, 21},
-                                         {"C", CircuitColour(1), 300, 71}};
+    const std::vector<Letter> letters = {
+        {"circuit 1's A, its bundle's wires at 124 and 134 px", "A", CircuitColour(1), true, 121, 137, 21},
+        {"circuit 0's C", "C", CircuitColour(0), true, 307, 317, 21},
+        // Circuit 1's C (8, 15) has its wires at 7.5 and 8.5 m: 287 and 297 px.
+        {"circuit 1's C", "C", CircuitColour(1), true, 284, 300, 71},
+        {"circuit 0's A, circuit 1's bundle to its right", "A", CircuitColour(0), false, 107, 117, 21},
+        {"circuit 0's B, the earth wire to its right", "B", CircuitColour(0), false, 207, 217, 21},
+    };
     const std::vector<DrawCall> texts = device.Calls(DrawCall::Kind::Text);
     for (const Letter& letter : letters) {
         const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawCall& call) {
             return call.text == letter.text && call.textColour == letter.colour;
         });
-        ASSERT_NE(found, texts.end()) << letter.text;
+        ASSERT_NE(found, texts.end()) << letter.what;
         const platform::Point at = found->points[0];
-        // Clear of the selection ring (3 px off the edge, 2 px wide), but close.
-        EXPECT_GT(at.x, letter.right + 5) << letter.text;
-        EXPECT_LE(at.x, letter.right + 10) << letter.text;
-        EXPECT_NEAR(at.y + found->font.height / 2.0, letter.centreY, 1.0) << letter.text;
+        if (letter.toTheRight) {
+            EXPECT_GT(at.x, letter.bundleRight + 5) << letter.what;
+            EXPECT_LE(at.x, letter.bundleRight + 10) << letter.what;
+        } else {
+            const double letterWidth = 9;  // a bold capital 12 px high, about
+            EXPECT_LT(at.x + letterWidth, letter.bundleLeft - 5) << letter.what;
+            EXPECT_GE(at.x + letterWidth, letter.bundleLeft - 10) << letter.what;
+        }
+        EXPECT_NEAR(at.y + found->font.height / 2.0, letter.centreY, 1.0) << letter.what;
     }
 }
 
