@@ -10,6 +10,7 @@
 #include "engine/format.h"
 #include "line/cross_section_wires.h"
 #include "line/line_chart.h"
+#include "tasks/field_chart.h"
 
 namespace line {
 namespace {
@@ -19,15 +20,15 @@ using platform::Rgb;
 using Pixel = CrossSectionScale::Pixel;
 
 constexpr platform::Colour White = Rgb(255, 255, 255);
-constexpr platform::Colour Black = Rgb(0, 0, 0);
 constexpr platform::Colour AxisColour = Rgb(150, 150, 150);
 constexpr platform::Colour GroundColour = Rgb(120, 85, 50);
 constexpr platform::Colour RulerColour = Rgb(64, 64, 64);
 constexpr platform::Colour HeightColour = Rgb(96, 96, 96);
 
-// Strong colours that tell eight circuits apart on white and from the black earth wires.
+// Strong colours that tell eight circuits apart on white and from the black earth wires: the charts' red,
+// blue and magenta, and darker shades where their green and cyan would be too pale.
 constexpr std::array<platform::Colour, MaxCircuits> CircuitColours = {
-    Rgb(230, 0, 0),   Rgb(0, 0, 230),    Rgb(0, 150, 0),   Rgb(200, 0, 200),
+    tasks::Red,       tasks::Blue,       Rgb(0, 150, 0),  tasks::Magenta,
     Rgb(0, 140, 150), Rgb(235, 120, 0), Rgb(130, 70, 20), Rgb(110, 40, 180)};
 
 // Numbers in the chart's axis font, with its estimate of a character's width; the phase letters larger
@@ -35,15 +36,17 @@ constexpr std::array<platform::Colour, MaxCircuits> CircuitColours = {
 constexpr int NumberHeight = 8;
 constexpr double NumberCharacterWidth = 5;
 constexpr int LetterHeight = 12;
+constexpr double LetterWidth = 9;  // the widest capital of the letters' font, about
 constexpr int NormalWeight = 400;
 constexpr int BoldWeight = 700;
 
 constexpr int RulerX = 4;        // the height ruler's line, in the left margin
 constexpr int TickLength = 3;
-constexpr double LetterGap = 2;  // between a bundle's edge and its phase letter
-constexpr double RingGap = 3;    // between a bundle's edge and the selection ring
 constexpr int GroundWidth = 2;
+constexpr double RingGap = 3;  // between a bundle's edge and the selection ring
 constexpr int RingWidth = 2;
+// Between a bundle's edge and its phase letter: clear of the ring, so a selected phase keeps its letter.
+constexpr double LetterGap = RingGap + RingWidth + 2;
 // More ticks than any area's pixels could separate: a bound on the walk, whatever the numbers.
 constexpr std::size_t MaxTicks = 4096;
 
@@ -100,6 +103,7 @@ private:
     void DrawWires();
     void FillCircle(const DrawnWire& wire);
     void DrawPhaseLetters();
+    Pixel LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const;
     void DrawRing(const WirePick& selected);
 
     Pixel Centre(const WirePick& pick) const
@@ -192,7 +196,7 @@ void CrossSectionPass::DrawWires()
     platform::PenScope pen(device_, {.style = platform::NoPen});
     for (const DrawnWire& wire : wires_) {
         const bool earth = wire.pick.kind == WirePick::Kind::EarthWire;
-        platform::BrushScope brush(device_, {earth ? Black : CircuitColour(wire.pick.index)});
+        platform::BrushScope brush(device_, {earth ? tasks::Black : CircuitColour(wire.pick.index)});
         FillCircle(wire);
     }
 }
@@ -218,19 +222,51 @@ void CrossSectionPass::FillCircle(const DrawnWire& wire)
     }
 }
 
-// Each phase position's letter to the right of its bundle, in its circuit's colour.
+// Each phase position's letter beside its bundle, in its circuit's colour.
 void CrossSectionPass::DrawPhaseLetters()
 {
     platform::FontScope font(device_, ChartFont(LetterHeight, BoldWeight));
+    std::vector<Pixel> placed;
     for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c) {
         platform::TextColourScope colour(device_, CircuitColour(c));
         for (int p = 0; p < PhaseCount; ++p) {
             const WirePick pick{WirePick::Kind::Phase, c, p};
             const Pixel centre = Centre(pick);
-            const double reach = DrawnReach(wires_, pick, centre);
-            device_.Text(At(centre.x + reach + LetterGap, centre.y - LetterHeight / 2), std::string(1, PhaseName(p)));
+            const Pixel corner = LetterCorner(centre, DrawnReach(wires_, pick, centre), placed);
+            device_.Text(At(corner.x, corner.y), std::string(1, PhaseName(p)));
+            placed.push_back(corner);
         }
     }
+}
+
+// The top-left corner of the letter of a bundle at `centre` reaching `reach` pixels: to its right, or
+// where the letter would cover a wire or a letter already placed or leave the drawing above the ground,
+// to its left, above it or below it, the first side free; to its right when none is.
+Pixel CrossSectionPass::LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const
+{
+    const double away = reach + LetterGap;
+    const std::array<Pixel, 4> sides = {Pixel{centre.x + away, centre.y - LetterHeight / 2.0},
+                                        Pixel{centre.x - away - LetterWidth, centre.y - LetterHeight / 2.0},
+                                        Pixel{centre.x - LetterWidth / 2.0, centre.y - away - LetterHeight},
+                                        Pixel{centre.x - LetterWidth / 2.0, centre.y + away}};
+    const auto free = [&](Pixel corner) {
+        const double right = corner.x + LetterWidth;
+        const double bottom = corner.y + LetterHeight;
+        if (corner.x < 0 || corner.y < 0 || right > scale_.Width() || bottom > groundY_)
+            return false;
+        const auto coversWire = [&](const DrawnWire& wire) {
+            const double nearestX = std::clamp(wire.centre.x, corner.x, right);
+            const double nearestY = std::clamp(wire.centre.y, corner.y, bottom);
+            return std::hypot(wire.centre.x - nearestX, wire.centre.y - nearestY) < wire.radius + 1;
+        };
+        const auto coversLetter = [&](Pixel other) {
+            return std::abs(other.x - corner.x) < LetterWidth && std::abs(other.y - corner.y) < LetterHeight;
+        };
+        return std::none_of(wires_.begin(), wires_.end(), coversWire) &&
+               std::none_of(placed.begin(), placed.end(), coversLetter);
+    };
+    const auto side = std::find_if(sides.begin(), sides.end(), free);
+    return side != sides.end() ? *side : sides.front();
 }
 
 // A ring round the whole bundle (or earth wire) selected, clear of its wires; none for a wire the line
@@ -249,7 +285,7 @@ void CrossSectionPass::DrawRing(const WirePick& selected)
         const double angle = 2 * std::numbers::pi * k / segments;
         ring.push_back(At(centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)));
     }
-    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, Black});
+    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, tasks::Black});
     device_.Polyline(ring);
 }
 
