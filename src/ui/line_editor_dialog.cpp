@@ -370,7 +370,7 @@ void LineEditorDialog::ShowRows()
             ShowDlgItem(EarthWireCell(row, column), shown);
     }
     SetDlgItemText(RowsShownText, earthWires > EarthWireSlots
-                                      ? engine::Format("%i–%i z %i (↑ ↓)", firstEarthWire_ + 1,
+                                      ? engine::Format("przewody %i–%i z %i", firstEarthWire_ + 1,
                                                        firstEarthWire_ + EarthWireSlots, earthWires)
                                       : std::string());
 }

@@ -365,7 +365,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
             run.Click(AddEarthWireButton);
         EXPECT_EQ(editor.CurrentLine().earthWires.size(), 6u);
         EXPECT_EQ(run.Text(EarthWireLabel(0)), "3") << "the new wire is shown";
-        EXPECT_EQ(run.Text(RowsShownText), "3–6 z 6 (↑ ↓)");
+        EXPECT_EQ(run.Text(RowsShownText), "przewody 3–6 z 6");
         run.Focus(EarthWireCell(0, 1));
         Key(run, Qt::Key_Up);
         EXPECT_EQ(run.Text(EarthWireLabel(0)), "2");
@@ -453,10 +453,34 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &drop);
+        QApplication::processEvents();  // the drop is taken once the drag has ended
         run.PressEscape();
     });
     editor.DoModal();
     EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
+}
+
+// Dropped on the task selection, a line file opens the editor with it.
+TEST(LineEditor, AFileDroppedOnTheTaskSelectionOpensTheEditorWithIt)
+{
+    const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
+    std::vector<int> shown;
+    std::string title;
+    platform::ModalScript script([&](ModalRun& run) {
+        shown.push_back(run.TemplateId());
+        if (run.TemplateId() == 102) {
+            run.Click(1000);
+        } else if (run.TemplateId() == 130) {
+            run.DropFile(file);
+            run.PressEscape();
+        } else {
+            title = run.Text(TitleField);
+            run.PressEscape();
+        }
+    });
+    CTrasolApp().InitInstance();
+    EXPECT_EQ(shown, (std::vector<int>{102, 130, TemplateId}));
+    EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(file)).title);
 }
 
 }  // namespace
