@@ -25,14 +25,16 @@ using platform::Arrow;
 // What a wire moves by for a press of an arrow key in the drawing, and with Shift.
 constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
-// A dragged wire moves by whole steps of this grid; a wire moved by arrows lands on the millimetre, which
-// hides the binary fractions that adding tenths leaves.
-constexpr double DragGrid = 0.1;
-constexpr double ArrowGrid = 0.001;
+// A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre, so that it is
+// saved as the decimal the table shows, without the binary fractions that adding tenths leaves.
+constexpr double DragStepsPerMetre = 10.0;
+constexpr double MillimetresPerMetre = 1000.0;
 
-double OnGrid(double value, double grid)
+// The value rounded to whole steps: divided by the steps' count, not multiplied by their size, which is
+// no exact binary fraction, so that the result is the double nearest the decimal.
+double OnGrid(double value, double stepsPerMetre)
 {
-    return std::round(value / grid) * grid;
+    return std::round(value * stepsPerMetre) / stepsPerMetre;
 }
 
 // The line shown the first time the editor opens: the worked layout of the first exercise, the
@@ -236,16 +238,16 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     line::Position position = line::PositionOf(line, *selected_);
     switch (arrow) {
     case Arrow::Left:
-        position.x = OnGrid(position.x - step, ArrowGrid);
+        position.x = OnGrid(position.x - step, MillimetresPerMetre);
         break;
     case Arrow::Right:
-        position.x = OnGrid(position.x + step, ArrowGrid);
+        position.x = OnGrid(position.x + step, MillimetresPerMetre);
         break;
     case Arrow::Up:
-        position.y = OnGrid(position.y + step, ArrowGrid);
+        position.y = OnGrid(position.y + step, MillimetresPerMetre);
         break;
     case Arrow::Down:
-        position.y = OnGrid(position.y - step, ArrowGrid);
+        position.y = OnGrid(position.y - step, MillimetresPerMetre);
         break;
     }
     const bool changed = draft_.Move(*selected_, position);
@@ -270,8 +272,10 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
     if (!drag_ || !selected_)
         return;
     const line::Position at = drag_->scale.ToMetres(pointer.x, pointer.y);
-    const line::Position position = {drag_->wireAtPress.x + OnGrid(at.x - drag_->pointerAtPress.x, DragGrid),
-                                     drag_->wireAtPress.y + OnGrid(at.y - drag_->pointerAtPress.y, DragGrid)};
+    const double dx = OnGrid(at.x - drag_->pointerAtPress.x, DragStepsPerMetre);
+    const double dy = OnGrid(at.y - drag_->pointerAtPress.y, DragStepsPerMetre);
+    const line::Position position = {OnGrid(drag_->wireAtPress.x + dx, MillimetresPerMetre),
+                                     OnGrid(drag_->wireAtPress.y + dy, MillimetresPerMetre)};
     bool changed = false;
     if (position != line::PositionOf(draft_.Typed(), *selected_)) {
         changed = draft_.Move(*selected_, position);

@@ -120,6 +120,12 @@ Profile ChartProfile(const LineEditorDialog& editor)
     return {model.series.at(0).y, model.series.at(1).y};
 }
 
+// Tor 1's phase A, y, in the editor's line.
+double ChartLineY(const LineEditorDialog& editor)
+{
+    return editor.CurrentLine().circuits[0].positions[0].y;
+}
+
 // Saves the editor's line through "Zapisz linię…" as `file`.
 void SaveThroughButton(ModalRun& run, const std::filesystem::path& file)
 {
@@ -134,7 +140,8 @@ struct Change {
 };
 
 // One height changed three ways: typed; dragged 40 pixels up (on the 0.1 m grid, so not 20 any more);
-// three presses of Up and one of Shift+Up with the wire selected by a click.
+// with the wire selected by a click, Shift+Up twice, Shift+Down, four presses of Up (20 + 4 × 0.1 and
+// 21 + 4 × 0.1 in binary are no decimals), then Left and Right.
 const Change Changes[] = {
     {"typed", [](ModalRun& run, const line::Line&) { TypeInto(run, PhaseY(0, 0), QStringLiteral("21.5")); }, "21.5"},
     {"dragged",
@@ -150,11 +157,15 @@ const Change Changes[] = {
     {"arrow keys",
      [](ModalRun& run, const line::Line& line) {
          QTest::mouseClick(Drawing(run), Qt::LeftButton, {}, PixelOf(run, line, 0, 0));
-         for (int press = 0; press < 3; ++press)
-             Key(run, Qt::Key_Up);
          Key(run, Qt::Key_Up, Qt::ShiftModifier);
+         Key(run, Qt::Key_Up, Qt::ShiftModifier);
+         Key(run, Qt::Key_Down, Qt::ShiftModifier);
+         for (int press = 0; press < 4; ++press)
+             Key(run, Qt::Key_Up);
+         Key(run, Qt::Key_Left);
+         Key(run, Qt::Key_Right);
      },
-     "21.3"},
+     "21.4"},
 };
 
 TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliComputesFromTheSavedFile)
@@ -166,8 +177,10 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
         LineEditorDialog editor;
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
         const line::Line before = editor.CurrentLine();
+        std::string shownY;
         platform::ModalScript script([&](ModalRun& run) {
             change.act(run, before);
+            shownY = run.Text(PhaseY(0, 0));
             if (change.expectedY)
                 EXPECT_EQ(run.Text(PhaseY(0, 0)), change.expectedY);
             else
@@ -181,6 +194,8 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
         const auto read = line::ReadLineFile(saved);
         ASSERT_TRUE(std::holds_alternative<line::Line>(read));
         EXPECT_NE(std::get<line::Line>(read), before) << "the change is in the file";
+        for (const double y : {std::get<line::Line>(read).circuits[0].positions[0].y, ChartLineY(editor)})
+            EXPECT_EQ(y, std::stod(shownY)) << "kept as the decimal the table shows";
         const Profile cli = CliProfile(saved);
         const Profile chart = ChartProfile(editor);
         EXPECT_EQ(chart.Ey, cli.Ey);
