@@ -21,19 +21,6 @@ DIALOG = 900
 FIELD, DRAWING, LOG, SET_FIELD, TOGGLE_DRAWING, OPEN, MESSAGE = 1001, 1002, 1003, 1004, 1005, 1006, 1007
 OK = 1
 
-# Drops `files` ([name, text] each) on the element, as a file manager does, and returns whether the page
-# kept the browser from opening them itself.
-DROP_FILES = """
-const [target, files] = arguments;
-const carried = new DataTransfer();
-for (const [name, text] of files)
-  carried.items.add(new File([text], name));
-const over = new DragEvent('dragover', {dataTransfer: carried, bubbles: true, cancelable: true});
-target.dispatchEvent(over);
-const drop = new DragEvent('drop', {dataTransfer: carried, bubbles: true, cancelable: true});
-target.dispatchEvent(drop);
-return [over.defaultPrevented, drop.defaultPrevented];
-"""
 
 
 class HeardEvents(unittest.TestCase):
@@ -162,8 +149,8 @@ class HeardEvents(unittest.TestCase):
 
     def test_files_dropped_anywhere_on_the_page_are_heard_in_order_and_not_opened_by_the_browser(self):
         page = self.page
-        files = [["moja linia.trasol", "tytuł = 'ż'"], ["druga.trasol", "2"]]
-        prevented = page.driver.execute_script(DROP_FILES, page.driver.find_element(By.TAG_NAME, "body"), files)
+        files = [["moja linia.trasol", "tytuł = 'ż'".encode()], ["druga.trasol", b"2"]]
+        prevented = page.drop_files(page.driver.find_element(By.TAG_NAME, "body"), files)
         self.assertEqual(prevented, [True, True])
         self.assertEqual(self.heard(2, "the dropped files"),
                          ["dropped /uploads/1/moja linia.trasol tytuł = 'ż'", "dropped /uploads/2/druga.trasol 2"])
@@ -172,7 +159,7 @@ class HeardEvents(unittest.TestCase):
         page = self.page
         page.click(DIALOG, MESSAGE)
         message = page.dialog("message")
-        prevented = page.driver.execute_script(DROP_FILES, message, [["linia.trasol", "1"]])
+        prevented = page.drop_files(message, [["linia.trasol", b"1"]])
         self.assertEqual(prevented, [True, True])
         page.keys(Keys.ENTER)
         page.gone("message")

@@ -67,6 +67,20 @@ RECORD_CANVAS_TEXTS = """
 })();
 """
 
+# Drops files ([name, bytes as a list of numbers] each) on an element, as a file manager does, and says
+# whether the page kept the browser from opening them itself: [dragover, drop].
+DROP_FILES = """
+const [target, files] = arguments;
+const carried = new DataTransfer();
+for (const [name, bytes] of files)
+  carried.items.add(new File([new Uint8Array(bytes)], name));
+const over = new DragEvent('dragover', {dataTransfer: carried, bubbles: true, cancelable: true});
+target.dispatchEvent(over);
+const drop = new DragEvent('drop', {dataTransfer: carried, bubbles: true, cancelable: true});
+target.dispatchEvent(drop);
+return [over.defaultPrevented, drop.defaultPrevented];
+"""
+
 
 def reference_cases():
     """The six worked examples, as the desktop ran them."""
@@ -193,6 +207,11 @@ class Page:
     def fill_form(self, case):
         for control, text in case["fields"]:
             self.type(case["form"], control, text)
+
+    def drop_files(self, element, files):
+        """Drops files ([name, bytes] each) on the element; [dragover, drop]: whether the page kept the browser
+        from acting on them itself."""
+        return self.driver.execute_script(DROP_FILES, element, [[name, list(data)] for name, data in files])
 
     def value(self, dialog, control):
         return self.control(dialog, control).get_property("value")
