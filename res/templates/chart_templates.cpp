@@ -38,6 +38,18 @@ const DialogTemplate Wykres2 = {
         Picture(188, {0, 0, 20, 20}),
     }};
 
+const DialogTemplate WykresLinii = {
+    .id = 302,
+    .width = 426,
+    .height = 258,
+    .caption = "WŁASNA LINIA - WYKRES",
+    .controls = {
+        DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
+        Frame(1004, {19, 18, 330, 220}),
+        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
+        Picture(188, {0, 0, 20, 20}),
+    }};
+
 const DialogTemplate Wykres3 = {
     .id = 152,
     .width = 426,

@@ -45,6 +45,45 @@ extern const platform::DialogTemplate Wykres5;  // 154
 extern const platform::DialogTemplate Wykres6;  // 150
 extern const platform::DialogTemplate Wykres7;  // 174, the operating states of exercise 6
 
+// The own line: its editor, and its results and chart dialogs.
+extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
+extern const platform::DialogTemplate WynikiLinii;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
+extern const platform::DialogTemplate WykresLinii;  // 302 "WŁASNA LINIA - WYKRES"
+
+// The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
+// a cell's id comes from its row and column.
+namespace line_editor {
+inline constexpr int TemplateId = 300;
+inline constexpr int TitleField = 1001;
+inline constexpr int HeightField = 1002;
+inline constexpr int StepField = 1003;
+
+inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
+// The columns of a circuit row: name, voltage, radius, bundle, spacing, then x and y of A, B and C.
+inline constexpr int CircuitColumnCount = 11;
+inline constexpr int FirstPositionColumn = 5;
+constexpr int CircuitCell(int row, int column) { return 1100 + row * 20 + column; }
+constexpr int CircuitLabel(int row) { return 1280 + row; }
+
+inline constexpr int EarthWireSlots = 4;  // rows shown at once; more earth wires scroll through them
+inline constexpr int EarthWireColumnCount = 3;  // x, y, radius
+constexpr int EarthWireCell(int row, int column) { return 1300 + row * 10 + column; }
+constexpr int EarthWireLabel(int row) { return 1350 + row; }
+
+inline constexpr int AddCircuitButton = 1010;
+inline constexpr int RemoveCircuitButton = 1011;
+inline constexpr int AddEarthWireButton = 1012;
+inline constexpr int RemoveEarthWireButton = 1013;
+inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
+inline constexpr int ProblemsText = 1400;
+inline constexpr int DrawingFrame = 1500;
+inline constexpr int ChartFrame = 1501;
+inline constexpr int ResultsButton = 1020;
+inline constexpr int CompareButton = 1021;
+inline constexpr int OpenButton = 1022;
+inline constexpr int SaveButton = 1023;
+}  // namespace line_editor
+
 // The browser edition's own boxes, where the desktop shows its system's: the name a saved file is
 // downloaded under, typed into FileNameField; and the texts of the caption bar it draws on its windows
 // and of its message box.

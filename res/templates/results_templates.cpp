@@ -38,6 +38,7 @@ const DialogTemplate Wyniki1 = ResultsTemplate(132, "ZADANIE 1 - WYNIKI");
 const DialogTemplate Wyniki2 = ResultsTemplate(139, "ZADANIE 2 - WYNIKI");
 const DialogTemplate Wyniki3 = ResultsTemplate(141, "ZADANIE 3 - WYNIKI");
 const DialogTemplate Wyniki4 = ResultsTemplate(143, "ZADANIE 4 - WYNIKI");
+const DialogTemplate WynikiLinii = ResultsTemplate(301, "WŁASNA LINIA - WYNIKI");
 const DialogTemplate Wyniki5 = ResultsTemplate(145, "ZADANIE 5 - WYNIKI");
 const DialogTemplate Wyniki6 = ResultsTemplateWithButton3(149, "ZADANIE 6 - WYNIKI");
 

@@ -1,6 +1,5 @@
 #include "cli/line_run.h"
 
-#include <optional>
 #include <variant>
 
 #include "cli/chart_export.h"
@@ -8,10 +7,8 @@
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
-#include "line/line_chart.h"
 #include "line/line_file.h"
-#include "line/line_phasings.h"
-#include "line/line_report.h"
+#include "line/line_results.h"
 
 namespace cli {
 
@@ -31,18 +28,10 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
         return std::move(*reasons);
     const line::Line& line = std::get<line::Line>(read);
     const line::LineSolver solver(line);
-    LineRun run{solver.Solve(line::GivenPhasing(line)), {}, {}};
-    std::optional<line::PhasingComparison> comparison;
-    if (command.phasings)
-        comparison = line::ComparePhasings(solver);
-    run.report = line::LineReport(line, run.given, comparison ? &*comparison : nullptr);
-    if (command.chart && comparison) {
-        const line::LineCase best = solver.Solve(comparison->ranked.front().phasing);
-        const line::LineCase worst = solver.Solve(comparison->ranked.back().phasing);
-        line::SetUpLineChart(run.chart, line, run.given, &best, &worst);
-    } else if (command.chart) {
-        line::SetUpLineChart(run.chart, line, run.given);
-    }
+    const line::LineResults results = line::ComputeResults(solver, command.phasings);
+    LineRun run{results.given, line::ResultsReport(line, results), {}};
+    if (command.chart)
+        line::SetUpResultsChart(run.chart, line, results);
     return run;
 }
 

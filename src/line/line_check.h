@@ -26,6 +26,7 @@ struct LineField {
 struct LineProblem {
     LineField field;
     std::string reason;  // one line of English, without the field's name
+    std::string reasonPolish;  // the same in Polish, as the editor says it
 };
 
 // Every problem of the line, in the order of its fields; none for a line that can be computed.

@@ -175,6 +175,12 @@ bool Dialog::IsShown(std::size_t control) const
     return templateShown != shownChanged_.contains(control);
 }
 
+void Dialog::MarkDlgItem(int id, bool marked)
+{
+    if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)
+        window_->SetMarked(*index, marked);
+}
+
 void Dialog::GotoDlgCtrl(int id)
 {
     if (const std::optional<std::size_t> index = ControlIndex(id); window_ && index)

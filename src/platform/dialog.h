@@ -70,6 +70,10 @@ public:
     void ShowDlgItem(int id, bool shown);
     bool IsDlgItemShown(int id) const;
 
+    // Marks edit field `id` as holding a refused value, or takes the mark away, while the dialog is on
+    // screen.
+    void MarkDlgItem(int id, bool marked);
+
     // Puts the focus on control `id`, an edit field's whole text selected, as the dialog does after a
     // refused field.
     void GotoDlgCtrl(int id);

@@ -110,6 +110,9 @@ public:
 
     // Shows or hides a control: a hidden one is not drawn and takes neither the focus nor clicks.
     virtual void SetShown(std::size_t control, bool shown) = 0;
+    // Marks an edit field whose value is refused, or takes the mark away: it shows to the eye, and a
+    // screen reader hears the field is invalid.
+    virtual void SetMarked(std::size_t control, bool marked) = 0;
     // Lets files be dropped on the window, each reported through Events::fileDropped.
     virtual void AcceptFileDrops() = 0;
 

@@ -35,11 +35,23 @@ bool CTrasolDlg::OnInitDialog()
     return true;
 }
 
+void CTrasolDlg::OpenLineEditorFirst(std::optional<std::filesystem::path> file)
+{
+    lineEditorFirst_ = true;
+    lineFile_ = std::move(file);
+}
+
 // "WEJŚCIE": the intro ends, and its window disappears at once, but its modal run only finishes when
 // the task selection, shown from here, has been closed. The program then ends.
 void CTrasolDlg::Enter()
 {
     OnOK();
+    if (lineEditorFirst_) {
+        lineEditorFirst_ = false;
+        if (lineFile_)
+            wyborZadania_.LineEditor().OpenFile(*lineFile_);
+        wyborZadania_.LineEditor().DoModal();
+    }
     wyborZadania_.DoModal();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/dialog.h"
 #include "ui/wyborzadaniaDlg.h"
 
@@ -15,6 +18,10 @@ class CTrasolDlg : public platform::Dialog {
 public:
     CTrasolDlg();
 
+    // "WEJŚCIE" then opens the own line's editor before the task selection, with `file` read into it if
+    // one is given.
+    void OpenLineEditorFirst(std::optional<std::filesystem::path> file);
+
 protected:
     // The intro built from another template: one with a title bar gets the About entry in its system
     // menu, which the intro's own template, without a title bar, cannot have.
@@ -26,4 +33,6 @@ private:
     void ShowAbout();
 
     CWyborZadaniaDlg wyborZadania_;
+    bool lineEditorFirst_ = false;
+    std::optional<std::filesystem::path> lineFile_;
 };

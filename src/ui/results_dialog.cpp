@@ -2,8 +2,8 @@
 
 #include "engine/report_file.h"
 #include "platform/data_exchange.h"
-#include "platform/message_box.h"
 #include "platform/file_dialogs.h"
+#include "ui/save_outcome.h"
 
 ResultsDialog::ResultsDialog(const platform::DialogTemplate& dialogTemplate, AfterChart afterChart)
     : Dialog(dialogTemplate), afterChart_(afterChart)
@@ -30,15 +30,5 @@ void ResultsDialog::Save()
     const auto path = platform::AskSaveFileName();
     if (!path)
         return;
-    switch (engine::SaveReportFile(*path, report_)) {
-    case engine::SaveOutcome::Saved:
-        break;
-    case engine::SaveOutcome::CannotOpen:
-        platform::MessageBox("Nie mozna otworzyc pliku");
-        break;
-    case engine::SaveOutcome::WriteFailed:
-    case engine::SaveOutcome::WrittenInPart:
-        platform::MessageBox("Nie mozna zapisac pliku");
-        break;
-    }
+    ShowSaveOutcome(engine::SaveReportFile(*path, report_));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/line_editor_dialog.h"
 #include "ui/forms/zadanie1Dlg.h"
 #include "ui/forms/zadanie2Dlg.h"
 #include "ui/forms/zadanie3Dlg.h"
@@ -10,12 +11,18 @@
 
 // The task selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
 // the six input forms and with them every dialog below, so whatever an exercise was given or computed is
-// still there when it is opened again. Closing the selection, in any way, ends the program.
+// still there when it is opened again; and the own line's editor, opened from its window menu, with the
+// line last edited. Closing the selection, in any way, ends the program.
 class CWyborZadaniaDlg : public platform::Dialog {
 public:
     CWyborZadaniaDlg();
 
+    LineEditorDialog& LineEditor() { return lineEditor_; }
+
 private:
+    bool OnInitDialog() override;
+
+    LineEditorDialog lineEditor_;
     CZadanie6Dlg zadanie6_;
     CZadanie5Dlg zadanie5_;
     CZadanie4Dlg zadanie4_;

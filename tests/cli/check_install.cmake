@@ -1,8 +1,9 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what a desktop needs there: the
 # programs, trasol-cli's chart module (CHART_MODULE, relative to PREFIX) where trasol-cli finds it, the menu
-# entry (valid by desktop-file-validate), the icon in the hicolor theme, the AppStream description, the man
-# pages and the package's documents; and that the installed trasol-cli draws exercise 4's chart with its
-# curve (CHART_CHECK, run by PYTHON).
+# entries (valid by desktop-file-validate), the type of line files (which update-mime-database takes, with
+# the glob *.trasol), the icon in the hicolor theme, the AppStream description, the man pages and the
+# package's documents; and that the installed trasol-cli draws exercise 4's chart with its curve
+# (CHART_CHECK, run by PYTHON).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -14,6 +15,8 @@ set(expected
   bin/trasol-cli
   ${CHART_MODULE}
   share/applications/trasol.desktop
+  share/applications/trasol-line.desktop
+  share/mime/packages/trasol.xml
   share/icons/hicolor/scalable/apps/trasol.svg
   share/metainfo/example.c_seed_99ec32a2.trasol.metainfo.xml
   share/man/man1/trasol.1.gz
@@ -54,20 +57,47 @@ if(NOT icon MATCHES "<svg ")
   message(FATAL_ERROR "the installed icon is not an SVG")
 endif()
 
-set(entry "${PREFIX}/share/applications/trasol.desktop")
-file(READ "${entry}" content)
-set(content "\n${content}")
-foreach(line IN ITEMS "Name=Trasol" "Exec=trasol" "Icon=trasol" "Type=Application"
-                      "Categories=Education;Physics;Engineering;" "Comment=" "Comment[pl]=")
-  string(FIND "${content}" "\n${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the menu entry lacks ${line}")
-  endif()
-endforeach()
+# Each menu entry holds these lines, and desktop-file-validate finds nothing to say of it.
+function(check_menu_entry name)
+  set(entry "${PREFIX}/share/applications/${name}")
+  file(READ "${entry}" content)
+  set(content "\n${content}")
+  foreach(line IN LISTS ARGN ITEMS "Icon=trasol" "Type=Application" "Categories=Education;Physics;Engineering;"
+                                   "Comment=" "Comment[pl]=")
+    string(FIND "${content}" "\n${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the menu entry ${name} lacks ${line}")
+    endif()
+  endforeach()
 
-execute_process(COMMAND desktop-file-validate "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE report
-                ERROR_VARIABLE report)
-# A hint counts too: two main categories, for one, would put the program twice in the menu.
+  execute_process(COMMAND desktop-file-validate "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE report
+                  ERROR_VARIABLE report)
+  # A hint counts too: two main categories, for one, would put the program twice in the menu.
+  if(NOT result EQUAL 0 OR NOT report STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate refuses the menu entry ${name}:\n${report}")
+  endif()
+endfunction()
+check_menu_entry(trasol.desktop "Name=Trasol\n" "Exec=trasol\n")
+check_menu_entry(trasol-line.desktop "Name=Trasol — własna linia\n" "Exec=trasol --line %f\n")
+# The own line's editor is the one entry that opens line files, so that it is their default application.
+file(READ "${PREFIX}/share/applications/trasol.desktop" exercises)
+file(READ "${PREFIX}/share/applications/trasol-line.desktop" ownLine)
+if(exercises MATCHES "MimeType=" OR NOT ownLine MATCHES "\nMimeType=application/x-trasol-line;\n")
+  message(FATAL_ERROR "the own line's editor is not the one menu entry for application/x-trasol-line")
+endif()
+
+# The type's package, compiled as the shared MIME database compiles it on a desktop: a line file is known
+# by its name and is text underneath. The prefix is named a data folder, as a desktop names its folders,
+# so that the compiler says nothing unless something is wrong.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${PREFIX}/share"
+                        update-mime-database "${PREFIX}/share/mime"
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT result EQUAL 0 OR NOT report STREQUAL "")
-  message(FATAL_ERROR "desktop-file-validate refuses the menu entry:\n${report}")
+  message(FATAL_ERROR "update-mime-database refuses the type of line files:\n${report}")
+endif()
+file(READ "${PREFIX}/share/mime/globs2" globs)
+file(READ "${PREFIX}/share/mime/subclasses" subclasses)
+if(NOT globs MATCHES "\n[0-9]+:application/x-trasol-line:\\*\\.trasol\n"
+   OR NOT subclasses MATCHES "application/x-trasol-line text/plain\n")
+  message(FATAL_ERROR "the type of line files is not application/x-trasol-line by *.trasol, as text:\n${globs}${subclasses}")
 endif()

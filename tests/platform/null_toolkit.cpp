@@ -58,6 +58,7 @@ public:
     void Close() override { events_.key(Key::CloseBox); }
 
     void SetShown(std::size_t, bool) override {}
+    void SetMarked(std::size_t, bool) override {}
     void AcceptFileDrops() override {}
     void Invalidate(std::size_t) override {}
     Window* DrawingArea(std::size_t) override { return nullptr; }

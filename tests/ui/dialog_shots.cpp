@@ -31,7 +31,9 @@
 #include "platform/file_dialogs.h"
 #include "tasks/example_inputs.h"
 #include "ui/Trasol.h"
+#include "templates/dialog_templates.h"
 #include "ui/TrasolDlg.h"
+#include "ui/line_editor_dialog.h"
 #include "ui/wykres6Dlg.h"
 #include "ui/wykres7Dlg.h"
 
@@ -150,6 +152,22 @@ void UseForm(platform::ModalRun& run, const std::vector<Entry>& entries)
     Expect(run.Ended() && run.Result() == platform::IdOk, QStringLiteral("form %1 did not close").arg(run.TemplateId()));
 }
 
+// The own line's editor with its example line, then with the smallest and the largest example, a wire of
+// the largest dragged, and a value refused.
+void UseLineEditor(platform::ModalRun& run)
+{
+    auto& editor = static_cast<LineEditorDialog&>(run.GetDialog());
+    Shoot(run);
+    const QDir examples(QStringLiteral(TRASOL_EXAMPLES));
+    editor.OpenFile(examples.filePath(QStringLiteral("exercise2.trasol")).toStdString());
+    Shoot(run, QStringLiteral("-small"));
+    editor.OpenFile(examples.filePath(QStringLiteral("eight-circuits-120-wires.trasol")).toStdString());
+    Shoot(run, QStringLiteral("-large"));
+    run.Type(templates::line_editor::CircuitCell(1, 1), "4oo");
+    Shoot(run, QStringLiteral("-refused"));
+    run.PressEscape();
+}
+
 // Shoots every dialog shown: the intro leads to the task selection, which opens each exercise in turn;
 // each results dialog is shot also at the end of its report, saves it and shows its chart; each variant
 // choice takes its second variant.
@@ -167,7 +185,11 @@ void ShootAll(platform::ModalRun& run)
     case 130:
         for (int button : {1000, 1002, 1003, 1001, 1004, 1005})
             run.Click(button);
+        static_cast<CWyborZadaniaDlg&>(run.GetDialog()).LineEditor().DoModal();
         break;
+    case templates::line_editor::TemplateId:
+        UseLineEditor(run);
+        return;
     case 132: case 139: case 141: case 143: case 145: case 149:
         qobject_cast<QPlainTextEdit*>(platform::QtControl(run.GetDialog(), 1001))->moveCursor(QTextCursor::End);
         Shoot(run, QStringLiteral("-end"));

@@ -1,5 +1,6 @@
 #include "platform/qt/drawing_surface.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/qt_device.h"
@@ -8,6 +9,11 @@ namespace platform {
 
 DrawingSurface::DrawingSurface(PaintHandler paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint))
 {
+}
+
+void DrawingSurface::ReportPointer(std::function<void(const DialogWindow::Pointer& pointer)> report)
+{
+    reportPointer_ = std::move(report);
 }
 
 int DrawingSurface::ClientWidth() const
@@ -31,6 +37,35 @@ void DrawingSurface::paintEvent(QPaintEvent*)
     painter.eraseRect(rect());
     QtDevice device(painter);
     paint_(device, width(), height());
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Report(DialogWindow::Pointer::Action::Press, *event);
+    QWidget::mousePressEvent(event);
+}
+
+// Qt sends moves only while a button is held, as the surface does not track the mouse; it gathers the
+// moves that come while one is handled into one, so a drag never falls behind the pointer.
+void DrawingSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        Report(DialogWindow::Pointer::Action::Move, *event);
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Report(DialogWindow::Pointer::Action::Release, *event);
+}
+
+void DrawingSurface::Report(DialogWindow::Pointer::Action action, const QMouseEvent& event)
+{
+    if (!reportPointer_)
+        return;
+    const QPoint at = event.position().toPoint();
+    reportPointer_({.action = action, .x = at.x(), .y = at.y()});
 }
 
 }  // namespace platform

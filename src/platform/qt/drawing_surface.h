@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "platform/dialog_window.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -21,15 +22,25 @@ public:
 
     DrawingSurface(PaintHandler paint, QWidget* parent);
 
+    // Reports the left button pressed over the surface, the pointer moved while it is held (inside the
+    // surface or not) and the button released, in the surface's pixels.
+    void ReportPointer(std::function<void(const DialogWindow::Pointer& pointer)> report);
+
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Report(DialogWindow::Pointer::Action action, const QMouseEvent& event);
+
     PaintHandler paint_;
+    std::function<void(const DialogWindow::Pointer& pointer)> reportPointer_;
 };
 
 }  // namespace platform

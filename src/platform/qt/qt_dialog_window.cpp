@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTextDocumentFragment>
+#include <QUrl>
 
 #include "platform/accessible_text.h"
 #include "platform/control_kinds.h"
@@ -71,6 +75,34 @@ std::optional<DialogWindow::Key> DialogKey(const QKeyEvent& event)
     }
 }
 
+// An arrow key, alone or with Shift.
+std::optional<Arrow> ArrowKey(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::filesystem::path> FirstLocalFile(const QMimeData& data)
+{
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            return std::filesystem::path(url.toLocalFile().toStdU16String());
+    }
+    return std::nullopt;
+}
+
 void GiveFocus(QWidget& control, DialogWindow::FocusMove move)
 {
     switch (move) {
@@ -110,7 +142,7 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate)
 
 QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
                                const std::vector<PaintHandler>& painters, Events events, QWidget* owner)
-    : QDialog(owner, WindowFlags(dialogTemplate.frame)), events_(std::move(events))
+    : QDialog(owner, WindowFlags(dialogTemplate.frame)), template_(dialogTemplate), events_(std::move(events))
 {
     setModal(true);
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
@@ -120,13 +152,13 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const Dialo
     setFixedSize(client.width + 2 * frame, client.height + 2 * frame);
     setContentsMargins(frame, frame, frame, frame);
     SetAccessible(*this, texts.window);
-    CreateControls(dialogTemplate, texts, painters);
+    CreateControls(texts, painters);
     GroupRadioButtons(dialogTemplate);
 }
 
-void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
-                                    const std::vector<PaintHandler>& painters)
+void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters)
 {
+    const DialogTemplate& dialogTemplate = template_;
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
         const Control& control = dialogTemplate.controls[i];
@@ -135,9 +167,17 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         // starts inside it, and what lies beyond the client area is cut off, as the frame covers it.
         widget->setGeometry(widget->geometry().translated(contentsRect().topLeft()) & contentsRect());
         DrawingSurface* surface = nullptr;
+        QWidget* tabStop = widget;
         if (i < painters.size() && painters[i]) {
             surface = new DrawingSurface(painters[i], widget);
             surface->setGeometry(widget->contentsRect());
+            surface->ReportPointer([this, i](const Pointer& pointer) { events_.pointer(i, pointer); });
+            if (TakesTab(control)) {
+                // The frame takes the focus through what is drawn in it, by Tab and by a click.
+                surface->setFocusPolicy(Qt::StrongFocus);
+                widget->setFocusProxy(surface);
+                tabStop = surface;
+            }
         }
         if (HasStyle(control.style, ControlStyle::Hidden))
             widget->hide();
@@ -147,9 +187,10 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         widget->lower();  // so that, where controls overlap, the earlier one stays on top
         if (TakesTab(control)) {
             if (previousTabStop)
-                QWidget::setTabOrder(previousTabStop, widget);
-            previousTabStop = widget;
+                QWidget::setTabOrder(previousTabStop, tabStop);
+            previousTabStop = tabStop;
         }
+        ReportEdits(i, *widget);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             // A check box reports whenever it toggles itself: when clicked, and when a screen reader's
             // action toggles it without a click. SetChecked() keeps it quiet.
@@ -160,6 +201,15 @@ void QtDialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const 
         controls_.push_back(widget);
         drawingAreas_.push_back(surface);
     }
+}
+
+// What the user does to an edit field's text; SetText() keeps the field quiet.
+void QtDialogWindow::ReportEdits(std::size_t control, QWidget& widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        connect(edit, &QLineEdit::textEdited, this, [this, control] { events_.edited(control); });
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, control] { events_.edited(control); });
 }
 
 // Radio buttons of one parent all exclude each other unless they are put into groups.
@@ -215,8 +265,10 @@ std::string QtDialogWindow::Text(std::size_t control) const
 
 void QtDialogWindow::SetText(std::size_t control, std::string_view text)
 {
-    if (QWidget* widget = Widget(control))
+    if (QWidget* widget = Widget(control)) {
+        const QSignalBlocker quiet(widget);
         SetControlText(*widget, QString::fromUtf8(text));
+    }
 }
 
 bool QtDialogWindow::Checked(std::size_t control) const
@@ -279,6 +331,28 @@ void QtDialogWindow::PressEscape()
 void QtDialogWindow::Close()
 {
     close();
+}
+
+void QtDialogWindow::SetShown(std::size_t control, bool shown)
+{
+    if (QWidget* widget = Widget(control))
+        widget->setVisible(shown);
+}
+
+// A marked field is filled in a light red, its text and frame as they were.
+void QtDialogWindow::SetMarked(std::size_t control, bool marked)
+{
+    QWidget* widget = Widget(control);
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, marked ? QColor(0xFF, 0xD0, 0xD0) : this->palette().color(QPalette::Base));
+    widget->setPalette(palette);
+}
+
+void QtDialogWindow::AcceptFileDrops()
+{
+    setAcceptDrops(true);
 }
 
 void QtDialogWindow::Invalidate(std::size_t control)
@@ -344,13 +418,35 @@ void QtDialogWindow::paintEvent(QPaintEvent* event)
     DrawRing(painter, rect(), 1, palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }
 
-// Enter and Esc reach the window when the control with the focus leaves them: the dialog decides.
+// Enter, Esc and the arrow keys reach the window when the control with the focus leaves them: the
+// dialog decides.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (const std::optional<Key> key = DialogKey(*event))
+    if (const std::optional<Key> key = DialogKey(*event)) {
         events_.key(*key);
+        return;
+    }
+    const std::optional<Arrow> arrow = ArrowKey(*event);
+    const std::optional<std::size_t> focused = FocusedControl();
+    if (arrow && focused && LeavesArrowToDialog(template_.controls[*focused], *arrow))
+        events_.arrow(*focused, *arrow, event->modifiers().testFlag(Qt::ShiftModifier));
     else
         QDialog::keyPressEvent(event);
+}
+
+// A local file dragged over the window may be dropped; the first one dropped is reported.
+void QtDialogWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (FirstLocalFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void QtDialogWindow::dropEvent(QDropEvent* event)
+{
+    if (const std::optional<std::filesystem::path> file = FirstLocalFile(*event->mimeData())) {
+        event->acceptProposedAction();
+        events_.fileDropped(*file);
+    }
 }
 
 // Sends the key to the control with the focus, as the keyboard does.

@@ -15,7 +15,8 @@ struct DialogTemplate;
 // earlier one on top, each named and described to screen readers by the texts it is given. A window
 // without a title bar draws the raised edge of a modal dialog frame around its client area itself, so
 // that its edge shows on any desktop. Clicks, Enter, Esc and the close box are reported to the dialog,
-// which acts on them.
+// which acts on them, and so are edits, the arrow keys a control leaves to the dialog, the pointer over a
+// frame the dialog draws, and files dropped on the window.
 class QtDialogWindow final : public QDialog, public DialogWindow {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ public:
     void PressEnter() override;
     void PressEscape() override;
     void Close() override;
+    void SetShown(std::size_t control, bool shown) override;
+    void SetMarked(std::size_t control, bool marked) override;
+    void AcceptFileDrops() override;
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
     void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
@@ -54,14 +58,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateControls(const DialogTemplate& dialogTemplate, const DialogAccessibleTexts& texts,
-                        const std::vector<PaintHandler>& painters);
+    void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
+    void ReportEdits(std::size_t control, QWidget& widget);
     void GroupRadioButtons(const DialogTemplate& dialogTemplate);
     void PressKey(int key);
     void AddToMenu(QAction* action);
 
+    const DialogTemplate& template_;
     Events events_;
     std::vector<QWidget*> controls_;        // per template control
     std::vector<Window*> drawingAreas_;     // per template control: the area a painter draws, or null

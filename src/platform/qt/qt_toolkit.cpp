@@ -61,6 +61,19 @@ std::optional<std::filesystem::path> QtToolkit::AskSaveFileName()
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
+std::optional<std::filesystem::path> QtToolkit::AskOpenFileName(std::string_view kind, std::string_view pattern)
+{
+    KeepNoDialogSettings();
+    QFileDialog dialog(QApplication::activeModalWidget());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kind), QString::fromUtf8(pattern));
+    dialog.setNameFilters({filter, QStringLiteral("Wszystkie pliki (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
+}
+
 std::unique_ptr<Printer> QtToolkit::ChoosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

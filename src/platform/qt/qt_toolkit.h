@@ -7,7 +7,7 @@ class QFileDialog;
 namespace platform {
 
 // The desktop's toolkit, on a running QApplication: dialog windows are modal QDialogs over the active
-// modal window, and Qt's message box, file-save and print dialogs ask the user.
+// modal window, and Qt's message box, file dialogs and print dialog ask the user.
 class QtToolkit final : public Toolkit {
 public:
     std::unique_ptr<DialogWindow> CreateDialogWindow(const DialogTemplate& dialogTemplate,
@@ -16,6 +16,7 @@ public:
                                                      DialogWindow::Events events) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
     std::optional<std::filesystem::path> AskSaveFileName() override;
+    std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
     std::unique_ptr<Printer> ChoosePrinter() override;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The cross-section of an own line as the editor shows it, and what a screen reader says of it.
+
+#include <optional>
+#include <string>
+
+#include "line/cross_section_scale.h"
+#include "line/line.h"
+#include "line/wire_pick.h"
+#include "platform/colour.h"
+#include "platform/device.h"
+
+namespace line {
+
+// The colour of a circuit's wires and phase letters, counted from 0; each of the eight circuits its own.
+platform::Colour CircuitColour(int circuit);
+
+// Draws the cross-section over the whole area of `scale`, from (0, 0) in the text mapping mode:
+// a white background, the line axis dash-dotted, the ground with metre numbers along it, a height ruler at
+// the left, the calculation height as a dashed line labelled with its height, every wire of every bundle
+// as a filled circle in its circuit's colour (earth wires black), the phase letter beside each phase
+// position, and a ring around the selected wire. Every pen, brush, font and text colour selected is put
+// back before the next part is drawn.
+void DrawCrossSection(platform::Device& device, const Line& line, const CrossSectionScale& scale,
+                      const std::optional<WirePick>& selected);
+
+// The wires in words, circuit by circuit and then the earth wires:
+// "Tor 1 (Linia 400 kV): faza A x = -10.5 m, y = 22 m; faza B …; Przewód odgromowy 1: x = 0 m, y = 34 m."
+std::string DescribeCrossSection(const Line& line);
+
+}  // namespace line

@@ -1,0 +1,31 @@
+#include "line/line_results.h"
+
+#include "line/line_chart.h"
+#include "line/line_report.h"
+
+namespace line {
+
+LineResults ComputeResults(const LineSolver& solver, bool comparePhasings)
+{
+    LineResults results;
+    results.given = solver.Solve(GivenPhasing(solver.line()));
+    if (comparePhasings) {
+        results.comparison = ComparePhasings(solver);
+        results.best = solver.Solve(results.comparison->ranked.front().phasing);
+        results.worst = solver.Solve(results.comparison->ranked.back().phasing);
+    }
+    return results;
+}
+
+std::string ResultsReport(const Line& line, const LineResults& results)
+{
+    return LineReport(line, results.given, results.comparison ? &*results.comparison : nullptr);
+}
+
+void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results)
+{
+    SetUpLineChart(chart, line, results.given, results.best ? &*results.best : nullptr,
+                   results.worst ? &*results.worst : nullptr);
+}
+
+}  // namespace line

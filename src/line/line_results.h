@@ -1,0 +1,31 @@
+#pragma once
+
+// What an own line gives, the same in the editor and in trasol-cli: its field as given and, when its
+// phasings are compared, their ranking with the best and the worst of them computed; the report and the
+// chart made from that.
+
+#include <optional>
+#include <string>
+
+#include "chart/wykres.h"
+#include "line/line_computation.h"
+#include "line/line_phasings.h"
+
+namespace line {
+
+struct LineResults {
+    LineCase given;
+    std::optional<PhasingComparison> comparison;
+    std::optional<LineCase> best;   // with a comparison: the phasing ranked first
+    std::optional<LineCase> worst;  // and the one ranked last
+};
+
+LineResults ComputeResults(const LineSolver& solver, bool comparePhasings);
+
+// LineReport() of the results: with the ranking when the phasings were compared.
+std::string ResultsReport(const Line& line, const LineResults& results);
+
+// SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared.
+void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results);
+
+}  // namespace line

@@ -1,0 +1,88 @@
+#pragma once
+
+// The own line as the editor holds it while it is changed: the line as typed, every field the user has
+// typed that could not be read, what is wrong with the line, and the last line without a fault, which
+// the drawing and the chart show. Toolkit-free: the editor's dialog only moves texts between its fields
+// and the draft.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "line/wire_pick.h"
+#include "line/line.h"
+#include "line/line_check.h"
+
+// One field of the editor's tables, by what it holds: the line's title, height or step; a circuit's name,
+// voltage, radius, bundle, spacing or a coordinate of a phase position; an earth wire's coordinate or
+// radius. Rows count circuits and earth wires from 0.
+struct LineCell {
+    enum class Part { Line, Circuit, EarthWire };
+    Part part = Part::Line;
+    int row = 0;
+    int column = 0;
+
+    auto operator<=>(const LineCell&) const = default;
+};
+
+namespace line_cells {
+inline constexpr int Title = 0, Height = 1, Step = 2;                              // the line's
+inline constexpr int Name = 0, Voltage = 1, Radius = 2, Bundle = 3, Spacing = 4;  // a circuit's
+// A circuit's phase position p (0 A, 1 B, 2 C): x in column FirstX + 2p, y in the next.
+inline constexpr int FirstX = 5;
+inline constexpr int CircuitColumns = 11;
+inline constexpr int EarthX = 0, EarthY = 1, EarthRadius = 2;  // an earth wire's
+inline constexpr int EarthWireColumns = 3;
+}  // namespace line_cells
+
+// What a screen reader calls a field: "Tor 1, faza A, x [m]", "Przewód odgromowy 2, promień [m]".
+std::string CellName(const LineCell& cell);
+
+// The fields a problem of the line is marked at: none for the line as a whole, both coordinates of a
+// position.
+std::vector<LineCell> CellsOf(const line::LineField& field);
+
+// The fields that hold where a wire hangs, x and y.
+std::pair<LineCell, LineCell> CellsOf(const line::WirePick& wire);
+
+class LineDraft {
+public:
+    explicit LineDraft(line::Line line);
+
+    const line::Line& Typed() const { return typed_; }
+    // The last line without a fault: the one given, if it had none, until a change leaves none.
+    const line::Line& Valid() const { return valid_; }
+
+    struct Problem {
+        std::vector<LineCell> cells;  // where it is marked; none for the line as a whole
+        std::string text;             // in Polish, without the field's name
+    };
+    const std::vector<Problem>& Problems() const { return problems_; }
+    bool Refused(const LineCell& cell) const;
+
+    // What a field shows: the text typed into it while it cannot be read, else its value (a number as
+    // the exercises' fields show one).
+    std::string Text(const LineCell& cell) const;
+
+    // Each change returns whether the valid line changed with it.
+    // A field typed: read by the exercises' number rules, a bundle as a whole number.
+    bool Type(const LineCell& cell, std::string_view text);
+    // A wire moved, to where the drawing or the arrow keys put it.
+    bool Move(const line::WirePick& wire, const line::Position& position);
+    // A circuit added after the last (a copy of it set beside it, or a 110 kV one if there is none), the last
+    // removed; the same for earth wires (added over the line axis above the highest wire).
+    bool AddCircuit();
+    bool RemoveCircuit();
+    bool AddEarthWire();
+    bool RemoveEarthWire();
+
+private:
+    bool Changed();
+
+    line::Line typed_;
+    line::Line valid_;
+    std::map<LineCell, std::string> refused_;  // the texts of fields that could not be read
+    std::vector<Problem> problems_;
+};

@@ -1,0 +1,484 @@
+#include "ui/line_editor_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "engine/format.h"
+#include "line/cross_section_drawing.h"
+#include "line/cross_section_wires.h"
+#include "line/line_file.h"
+#include "line/line_limits.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "templates/dialog_templates.h"
+#include "ui/Trasol.h"
+#include "ui/save_outcome.h"
+
+namespace {
+
+using namespace templates::line_editor;
+using line::WirePick;
+using platform::Arrow;
+
+// What a wire moves by for a press of an arrow key in the drawing, and with Shift.
+constexpr double ArrowStep = 0.1;
+constexpr double ShiftArrowStep = 1.0;
+// A dragged wire lands on this grid; a wire moved by arrows on the millimetre, which hides the binary
+// fractions that adding tenths leaves.
+constexpr double DragGrid = 0.1;
+constexpr double ArrowGrid = 0.001;
+
+double OnGrid(double value, double grid)
+{
+    return std::round(value / grid) * grid;
+}
+
+// The line shown the first time the editor opens: the worked layout of the first exercise, the
+// double-circuit 220 kV tower M52 with its two earth wires.
+line::Line ExampleLine()
+{
+    line::Line example;
+    example.title = "Słup M52, dwa tory 220 kV";
+    example.step = 0.5;
+    example.circuits = {
+        {.name = "Tor prawy", .voltage = 220.0, .radius = 0.01, .positions = {{{5.0, 20.0}, {3.0, 14.0}, {8.0, 14.0}}}},
+        {.name = "Tor lewy", .voltage = 220.0, .radius = 0.01, .positions = {{{-5.0, 20.0}, {-3.0, 14.0}, {-8.0, 14.0}}}},
+    };
+    example.earthWires = {{.position = {2.0, 26.0}, .radius = 0.01}, {.position = {-2.0, 26.0}, .radius = 0.01}};
+    return example;
+}
+
+// Every field of the editor with the slot it stands in: the line's three, then each table's by row.
+struct Slot {
+    int id;
+    LineCell::Part part;
+    int slotRow;
+    int column;
+};
+
+std::vector<Slot> AllSlots()
+{
+    std::vector<Slot> slots = {{TitleField, LineCell::Part::Line, 0, line_cells::Title},
+                               {HeightField, LineCell::Part::Line, 0, line_cells::Height},
+                               {StepField, LineCell::Part::Line, 0, line_cells::Step}};
+    for (int row = 0; row < CircuitSlots; ++row)
+        for (int column = 0; column < CircuitColumnCount; ++column)
+            slots.push_back({CircuitCell(row, column), LineCell::Part::Circuit, row, column});
+    for (int row = 0; row < EarthWireSlots; ++row)
+        for (int column = 0; column < EarthWireColumnCount; ++column)
+            slots.push_back({EarthWireCell(row, column), LineCell::Part::EarthWire, row, column});
+    return slots;
+}
+
+const std::vector<Slot>& Slots()
+{
+    static const std::vector<Slot> slots = AllSlots();
+    return slots;
+}
+
+// The wire whose coordinate a field holds, if it holds one.
+std::optional<WirePick> WireOf(const LineCell& cell)
+{
+    if (cell.part == LineCell::Part::Circuit && cell.column >= line_cells::FirstX)
+        return WirePick{.kind = WirePick::Kind::Phase, .index = cell.row, .phase = (cell.column - line_cells::FirstX) / 2};
+    if (cell.part == LineCell::Part::EarthWire && cell.column != line_cells::EarthRadius)
+        return WirePick{.kind = WirePick::Kind::EarthWire, .index = cell.row};
+    return std::nullopt;
+}
+
+bool HoldsWire(const line::Line& line, const WirePick& wire)
+{
+    const std::size_t count = wire.kind == WirePick::Kind::Phase ? line.circuits.size() : line.earthWires.size();
+    return wire.index >= 0 && static_cast<std::size_t>(wire.index) < count;
+}
+
+// What a screen reader hears of the chart: the largest |Ey| and |E| and where they lie, and for each limit
+// where |E| exceeds it.
+std::string ChartDescription(const line::Line& line, const line::LineResults& results)
+{
+    const line::LineCase& given = results.given;
+    std::string text = engine::Format("Największe |Ey| = %g kV/m przy x = %g m, największe |E| = %g kV/m przy x = %g m.",
+                                      given.largestEy.value, given.largestEy.x, given.largestE.value, given.largestE.x);
+    const line::Profile& x = given.profile.x;
+    for (const double limit : line.limits) {
+        const std::vector<line::Stretch> above = line::StretchesAbove(given.E, x, limit);
+        if (above.empty()) {
+            engine::AppendFormat(text, " Granica %g kV/m nie jest przekroczona.", limit);
+            continue;
+        }
+        engine::AppendFormat(text, " Granica %g kV/m przekroczona", limit);
+        for (std::size_t i = 0; i < above.size(); ++i)
+            engine::AppendFormat(text, "%s od x = %g m do x = %g m", i == 0 ? "" : ",", above[i].from, above[i].to);
+        text += '.';
+    }
+    return text;
+}
+
+}  // namespace
+
+LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(ExampleLine())
+{
+    for (const Slot& slot : Slots()) {
+        OnChange(slot.id, [this, id = slot.id] {
+            if (const std::optional<LineCell> cell = CellOf(id))
+                FieldEdited(*cell, id);
+        });
+        OnArrow(slot.id, [this, id = slot.id](Arrow arrow, bool) {
+            if (const std::optional<LineCell> cell = CellOf(id))
+                ArrowInTable(*cell, arrow);
+        });
+    }
+    drawing_ = &OnPaint(DrawingFrame, [this](platform::Device& device, int width, int height) {
+        const line::CrossSectionScale scale = dragScale_ ? *dragScale_ : line::CrossSectionScale(draft_.Valid(), width, height);
+        line::DrawCrossSection(device, draft_.Valid(), scale, selected_);
+    });
+    OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
+    OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
+    chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
+        chart_.Paint(device, width, height);
+    }));
+    OnCommand(AddCircuitButton, [this] { ChangeRows(&LineDraft::AddCircuit); });
+    OnCommand(RemoveCircuitButton, [this] { ChangeRows(&LineDraft::RemoveCircuit); });
+    OnCommand(AddEarthWireButton, [this] {
+        ChangeRows(&LineDraft::AddEarthWire);
+        ScrollEarthWires(static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots);
+    });
+    OnCommand(RemoveEarthWireButton, [this] { ChangeRows(&LineDraft::RemoveEarthWire); });
+    OnCommand(ResultsButton, [this] { ShowResults(false); });
+    OnCommand(CompareButton, [this] { ShowResults(true); });
+    OnCommand(OpenButton, [this] { Open(); });
+    OnCommand(SaveButton, [this] { Save(); });
+    OnFileDrop([this](const std::filesystem::path& file) { OpenFile(file); });
+    Compute();
+}
+
+bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
+{
+    line::LineFileResult read = line::ReadLineFile(file);
+    if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
+        std::string message = "Nie można otworzyć pliku linii:";
+        for (const std::string& reason : *reasons)
+            message.append("\n").append(reason);
+        platform::MessageBox(message);
+        return false;
+    }
+    draft_ = LineDraft(std::get<line::Line>(std::move(read)));
+    selected_.reset();
+    dragScale_.reset();
+    firstEarthWire_ = 0;
+    Compute();
+    if (ScreenWindow()) {
+        ShowRows();
+        WriteFields();
+        Refresh(false);
+    }
+    return true;
+}
+
+bool LineEditorDialog::OnInitDialog()
+{
+    SetIcon(ApplicationIcon);
+    dragScale_.reset();
+    ScrollEarthWires(firstEarthWire_);
+    ShowRows();
+    WriteFields();
+    Refresh(false);
+    return true;
+}
+
+void LineEditorDialog::FieldEdited(const LineCell& cell, int id)
+{
+    const bool changed = draft_.Type(cell, GetDlgItemText(id));
+    if (const std::optional<WirePick> wire = WireOf(cell))
+        selected_ = wire;
+    Refresh(changed);
+}
+
+// Up and Down move to the same column of the row above or below, scrolling the earth wires' rows.
+void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
+{
+    if (cell.part == LineCell::Part::Line || (arrow != Arrow::Up && arrow != Arrow::Down))
+        return;
+    LineCell target = cell;
+    target.row += arrow == Arrow::Up ? -1 : 1;
+    const int rows = static_cast<int>(cell.part == LineCell::Part::Circuit ? draft_.Typed().circuits.size()
+                                                                           : draft_.Typed().earthWires.size());
+    if (target.row < 0 || target.row >= rows)
+        return;
+    if (cell.part == LineCell::Part::EarthWire) {
+        if (target.row < firstEarthWire_)
+            ScrollEarthWires(target.row);
+        else if (target.row >= firstEarthWire_ + EarthWireSlots)
+            ScrollEarthWires(target.row - EarthWireSlots + 1);
+    }
+    if (const std::optional<int> id = FieldOf(target))
+        GotoDlgCtrl(*id);
+    if (const std::optional<WirePick> wire = WireOf(target)) {
+        selected_ = wire;
+        InvalidateDlgItem(DrawingFrame);
+    }
+}
+
+// With no wire selected, the first arrow selects the first wire; then each moves the selected one.
+void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
+{
+    const line::Line& line = draft_.Typed();
+    if (!selected_ || !HoldsWire(line, *selected_)) {
+        if (line.circuits.empty() && line.earthWires.empty())
+            return;
+        selected_ = line.circuits.empty() ? WirePick{.kind = WirePick::Kind::EarthWire} : WirePick{};
+        Refresh(false);
+        return;
+    }
+    const double step = shift ? ShiftArrowStep : ArrowStep;
+    line::Position position = line::PositionOf(line, *selected_);
+    switch (arrow) {
+    case Arrow::Left:
+        position.x = OnGrid(position.x - step, ArrowGrid);
+        break;
+    case Arrow::Right:
+        position.x = OnGrid(position.x + step, ArrowGrid);
+        break;
+    case Arrow::Up:
+        position.y = OnGrid(position.y + step, ArrowGrid);
+        break;
+    case Arrow::Down:
+        position.y = OnGrid(position.y - step, ArrowGrid);
+        break;
+    }
+    const bool changed = draft_.Move(*selected_, position);
+    WriteWireFields(*selected_);
+    Refresh(changed);
+}
+
+// A press on a wire selects it and starts dragging it, on the scale the drawing has then; the wire
+// follows the pointer on a grid of 0.1 m until the button is released.
+void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& pointer)
+{
+    using Action = platform::DialogWindow::Pointer::Action;
+    if (pointer.action == Action::Press) {
+        const line::CrossSectionScale scale = DrawingScale();
+        selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
+        if (selected_)
+            dragScale_ = scale;
+        Refresh(false);
+        return;
+    }
+    if (!dragScale_ || !selected_)
+        return;
+    const line::Position at = dragScale_->ToMetres(pointer.x, pointer.y);
+    const line::Position position = {OnGrid(at.x, DragGrid), OnGrid(at.y, DragGrid)};
+    bool changed = false;
+    if (position != line::PositionOf(draft_.Typed(), *selected_)) {
+        changed = draft_.Move(*selected_, position);
+        WriteWireFields(*selected_);
+    }
+    if (pointer.action == Action::Release)
+        dragScale_.reset();
+    Refresh(changed);
+}
+
+void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
+{
+    const bool changed = (draft_.*change)();
+    if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
+        selected_.reset();
+    ScrollEarthWires(firstEarthWire_);
+    ShowRows();
+    WriteFields();
+    Refresh(changed);
+}
+
+void LineEditorDialog::Open()
+{
+    if (const auto file = platform::AskOpenFileName("Linie", "*.trasol"))
+        OpenFile(*file);
+}
+
+// The line is saved whole, as a report is, and only without a fault, so that it opens again.
+void LineEditorDialog::Save()
+{
+    if (!draft_.Problems().empty()) {
+        platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
+        return;
+    }
+    if (const auto file = platform::AskSaveFileName())
+        ShowSaveOutcome(line::WriteLineFile(*file, draft_.Typed()));
+}
+
+// The results of the line as typed, which only a line without a fault has; comparing its phasings also
+// draws the best and the worst of them on the editor's chart, until the line changes.
+void LineEditorDialog::ShowResults(bool comparePhasings)
+{
+    if (!draft_.Problems().empty()) {
+        platform::MessageBox("Linii z błędami nie można obliczyć: popraw zaznaczone pola.");
+        return;
+    }
+    if (comparePhasings && !results_.comparison) {
+        results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), true);
+        line::SetUpResultsChart(chart_, draft_.Valid(), results_);
+        chart_.Invalidate();
+    }
+    line::LineResults shown = results_;
+    if (!comparePhasings) {
+        shown.comparison.reset();
+        shown.best.reset();
+        shown.worst.reset();
+    }
+    resultsDialog_.SetReport(line::ResultsReport(draft_.Valid(), shown));
+    line::SetUpResultsChart(resultsDialog_.Chart(), draft_.Valid(), shown);
+    resultsDialog_.DoModal();
+}
+
+void LineEditorDialog::Refresh(bool validLineChanged)
+{
+    if (validLineChanged)
+        Compute();
+    ShowProblems();
+    Describe();
+    InvalidateDlgItem(DrawingFrame);
+}
+
+void LineEditorDialog::Compute()
+{
+    results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
+    line::SetUpResultsChart(chart_, draft_.Valid(), results_);
+    chart_.Invalidate();
+}
+
+// Rows beyond the line's circuits and earth wires are hidden; the earth wires' rows are numbered from the
+// first one shown.
+void LineEditorDialog::ShowRows()
+{
+    const line::Line& line = draft_.Typed();
+    for (int row = 0; row < CircuitSlots; ++row) {
+        const bool shown = row < static_cast<int>(line.circuits.size());
+        ShowDlgItem(CircuitLabel(row), shown);
+        for (int column = 0; column < CircuitColumnCount; ++column)
+            ShowDlgItem(CircuitCell(row, column), shown);
+    }
+    const int earthWires = static_cast<int>(line.earthWires.size());
+    for (int row = 0; row < EarthWireSlots; ++row) {
+        const bool shown = firstEarthWire_ + row < earthWires;
+        SetDlgItemText(EarthWireLabel(row), std::to_string(firstEarthWire_ + row + 1));
+        ShowDlgItem(EarthWireLabel(row), shown);
+        for (int column = 0; column < EarthWireColumnCount; ++column)
+            ShowDlgItem(EarthWireCell(row, column), shown);
+    }
+    SetDlgItemText(RowsShownText, earthWires > EarthWireSlots
+                                      ? engine::Format("%i–%i z %i (↑ ↓)", firstEarthWire_ + 1,
+                                                       firstEarthWire_ + EarthWireSlots, earthWires)
+                                      : std::string());
+}
+
+void LineEditorDialog::WriteFields()
+{
+    for (const Slot& slot : Slots()) {
+        if (const std::optional<LineCell> cell = CellOf(slot.id))
+            SetDlgItemText(slot.id, draft_.Text(*cell));
+    }
+}
+
+void LineEditorDialog::WriteWireFields(const WirePick& wire)
+{
+    const auto [x, y] = CellsOf(wire);
+    for (const LineCell& cell : {x, y}) {
+        if (const std::optional<int> id = FieldOf(cell))
+            SetDlgItemText(*id, draft_.Text(cell));
+    }
+}
+
+// Each shown field marked or not, named by its column and row and described by what is wrong with it; the
+// reasons, each after its field's name, beside the tables.
+void LineEditorDialog::ShowProblems()
+{
+    for (const Slot& slot : Slots()) {
+        const std::optional<LineCell> cell = CellOf(slot.id);
+        std::string reasons;
+        if (cell) {
+            for (const LineDraft::Problem& problem : draft_.Problems()) {
+                if (std::find(problem.cells.begin(), problem.cells.end(), *cell) != problem.cells.end())
+                    reasons.append(reasons.empty() ? "" : "; ").append(problem.text);
+            }
+        }
+        MarkDlgItem(slot.id, !reasons.empty());
+        SetDlgItemAccessibleText(slot.id, {.name = cell ? CellName(*cell) : std::string(), .description = reasons});
+    }
+    std::string text;
+    for (const LineDraft::Problem& problem : draft_.Problems()) {
+        if (!text.empty())
+            text += '\n';
+        if (!problem.cells.empty())
+            text.append(CellName(problem.cells.front())).append(": ");
+        text += problem.text;
+    }
+    SetDlgItemText(ProblemsText, text);
+}
+
+void LineEditorDialog::Describe()
+{
+    SetDlgItemAccessibleText(DrawingFrame, {.name = "Przekrój linii", .description = line::DescribeCrossSection(draft_.Valid())});
+    SetDlgItemAccessibleText(ChartFrame,
+                             {.name = "Wykres |Ey| i |E|", .description = ChartDescription(draft_.Valid(), results_)});
+}
+
+bool LineEditorDialog::ScrollEarthWires(int first)
+{
+    const int last = static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots;
+    const int scrolled = std::max(0, std::min(first, last));
+    const bool moved = scrolled != firstEarthWire_;
+    firstEarthWire_ = scrolled;
+    if (moved && ScreenWindow()) {
+        ShowRows();
+        WriteFields();
+        ShowProblems();
+    }
+    return moved;
+}
+
+std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const
+{
+    switch (cell.part) {
+    case LineCell::Part::Line:
+        return cell.column == line_cells::Title ? TitleField : cell.column == line_cells::Height ? HeightField : StepField;
+    case LineCell::Part::Circuit:
+        return CircuitCell(cell.row, cell.column);
+    case LineCell::Part::EarthWire: {
+        const int slot = cell.row - firstEarthWire_;
+        if (slot < 0 || slot >= EarthWireSlots)
+            return std::nullopt;
+        return EarthWireCell(slot, cell.column);
+    }
+    }
+    return std::nullopt;
+}
+
+// A field of a hidden row shows no cell.
+std::optional<LineCell> LineEditorDialog::CellOf(int id) const
+{
+    const line::Line& line = draft_.Typed();
+    for (const Slot& slot : Slots()) {
+        if (slot.id != id)
+            continue;
+        switch (slot.part) {
+        case LineCell::Part::Line:
+            return LineCell{LineCell::Part::Line, 0, slot.column};
+        case LineCell::Part::Circuit:
+            if (slot.slotRow < static_cast<int>(line.circuits.size()))
+                return LineCell{LineCell::Part::Circuit, slot.slotRow, slot.column};
+            return std::nullopt;
+        case LineCell::Part::EarthWire:
+            if (firstEarthWire_ + slot.slotRow < static_cast<int>(line.earthWires.size()))
+                return LineCell{LineCell::Part::EarthWire, firstEarthWire_ + slot.slotRow, slot.column};
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+line::CrossSectionScale LineEditorDialog::DrawingScale() const
+{
+    return line::CrossSectionScale(draft_.Valid(), drawing_->ClientWidth(), drawing_->ClientHeight());
+}

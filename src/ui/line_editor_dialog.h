@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "chart/wykres.h"
+#include "line/cross_section_scale.h"
+#include "line/line.h"
+#include "line/line_results.h"
+#include "line/wire_pick.h"
+#include "platform/dialog.h"
+#include "ui/line_draft.h"
+#include "ui/line_results_dialogs.h"
+
+// The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
+// of its field, which follows every change. A field that cannot be read, or a value that makes the line
+// impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
+// keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
+// there (0.1 m a press, 1 m with Shift); the table follows. The line lives as long as the editor object.
+class LineEditorDialog : public platform::Dialog {
+public:
+    LineEditorDialog();
+
+    // Reads a line file into the editor; a file that is refused leaves the line as it was, after a message
+    // that gives every reason. Returns whether the file was read.
+    bool OpenFile(const std::filesystem::path& file);
+
+    const line::Line& CurrentLine() const { return draft_.Typed(); }
+
+private:
+    bool OnInitDialog() override;
+
+    // Changes, each followed by Refresh().
+    void FieldEdited(const LineCell& cell, int id);
+    void ArrowInTable(const LineCell& cell, platform::Arrow arrow);
+    void ArrowInDrawing(platform::Arrow arrow, bool shift);
+    void PointerInDrawing(const platform::DialogWindow::Pointer& pointer);
+    void ChangeRows(bool (LineDraft::*change)());
+    void Open();
+    void Save();
+    void ShowResults(bool comparePhasings);
+
+    // After a change: the results of a changed valid line, the marks and reasons, the drawing and chart.
+    void Refresh(bool validLineChanged);
+    void Compute();
+    void ShowRows();
+    void WriteFields();
+    void WriteWireFields(const line::WirePick& wire);
+    void ShowProblems();
+    void Describe();
+    bool ScrollEarthWires(int first);
+
+    // The field that shows `cell` now, if its row is shown; and the cell a field shows.
+    std::optional<int> FieldOf(const LineCell& cell) const;
+    std::optional<LineCell> CellOf(int id) const;
+    line::CrossSectionScale DrawingScale() const;
+
+    LineDraft draft_;
+    line::LineResults results_;
+    std::optional<line::WirePick> selected_;
+    platform::Window* drawing_;                         // the drawing's area
+    std::optional<line::CrossSectionScale> dragScale_;  // the drawing's scale while a wire is dragged
+    int firstEarthWire_ = 0;                           // the earth wire in the first row of its table
+    CWykres chart_;
+    CWynikiLiniiDlg resultsDialog_;
+};
