@@ -248,6 +248,17 @@ void WebDialogWindow::SetShown(std::size_t control, bool shown)
         controls_[control].box.SetFlag("hidden", !shown);
 }
 
+// A marked field is invalid to a screen reader, and the style sheet shows it so.
+void WebDialogWindow::SetMarked(std::size_t control, bool marked)
+{
+    if (control >= controls_.size() || !IsEdit(template_.controls[control].kind))
+        return;
+    if (marked)
+        controls_[control].box.SetAttribute("aria-invalid", "true");
+    else
+        controls_[control].box.RemoveAttribute("aria-invalid");
+}
+
 void WebDialogWindow::AcceptFileDrops()
 {
     frame_.AcceptFileDrops([this] { events_.fileDropped(web::EventPath()); });

@@ -38,6 +38,7 @@ public:
     void PressEscape() override;
     void Close() override;
     void SetShown(std::size_t control, bool shown) override;
+    void SetMarked(std::size_t control, bool marked) override;
     void AcceptFileDrops() override;
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
