@@ -12,24 +12,23 @@ import tempfile
 import tomllib
 import unittest
 
-import numpy
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import FILE_NAME_BOX, FILE_NAME_FIELD, PageTest, pixels, shown_report
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_DRAWING as DRAWING, LINE_EDITOR as EDITOR, PageTest,
+                         first_circuits_wire, shown_report)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parent.parent.parent / "examples"
 TRASOL_CLI = os.environ.get("TRASOL_CLI", str(pathlib.Path(__file__).resolve().parents[2] / "build/src/cli/trasol-cli"))
 # Where the tests leave their screenshots of the editor, to be looked at; none are kept without it.
 SCREENSHOTS = os.environ.get("TRASOL_SCREENSHOTS")
 
-EDITOR = 300
 LINE_RESULTS = 301
 REPORT_FIELD = 1001
 TITLE, HEIGHT, STEP = 1001, 1002, 1003
 ADD_CIRCUIT, REMOVE_CIRCUIT, ADD_EARTH_WIRE, REMOVE_EARTH_WIRE = 1010, 1011, 1012, 1013
-DRAWING, CHART = 1500, 1501
+CHART = 1501
 RESULTS, COMPARE, OPEN, SAVE_LINE, BACK = 1020, 1021, 1022, 1023, 2
 CIRCUIT_COLUMNS = 11  # name, voltage, radius, bundle, spacing, then x and y of A, B and C
 EARTH_WIRE_COLUMNS = 3  # x, y, radius
@@ -69,14 +68,7 @@ def largest(report, what):
 class LineEditor(PageTest):
     def setUp(self):
         super().setUp()
-        page = self.page
-        page.click(102, 1000)
-        selection = page.dialog(130)
-        selection.find_element(By.CSS_SELECTOR, ".menu-button").click()
-        entry = next(entry for entry in selection.find_elements(By.CSS_SELECTOR, ".menu-entry")
-                     if entry.text == "Własna linia…")
-        entry.click()
-        page.dialog(EDITOR)
+        self.page.open_line_editor()
 
     # Acting on the editor.
     def choose(self, path):
@@ -154,17 +146,6 @@ class LineEditor(PageTest):
         actions.pointer_action.pointer_up()
         actions.perform()
 
-    def first_circuits_wire(self):
-        """A pixel of the drawing at the middle of a wire of the first circuit, which is drawn in red: the
-        leftmost red mark, its letter standing beside it."""
-        rgb = pixels(self.page.canvas(EDITOR, DRAWING))
-        red = (rgb[..., 0] > 180) & (rgb[..., 1] < 80) & (rgb[..., 2] < 80)
-        ys, xs = numpy.nonzero(red)
-        self.assertTrue(xs.size, "the first circuit is drawn in red")
-        left = xs.min()
-        mark = (xs <= left + 6) & (numpy.abs(ys - ys[xs == left].mean()) <= 6)
-        return int(round(xs[mark].mean())), int(round(ys[mark].mean()))
-
     # The tests.
     def test_a_line_opened_saves_and_opens_again_byte_for_byte(self):
         example = EXAMPLES / "exercise6-variant1.trasol"
@@ -198,7 +179,8 @@ class LineEditor(PageTest):
         # 0.1 m right twice and 0.1 m up, then 1 m down: phase A of the first circuit from (5, 20).
         self.assertEqual([float(value) for value in after_keys[:2]], [5.2, 19.1])
 
-        wire = self.first_circuits_wire()
+        wire = first_circuits_wire(page.canvas(EDITOR, DRAWING))
+        self.assertIsNotNone(wire, "the first circuit is drawn in red")
         self.drag(wire, (wire[0] - 40, wire[1] + 25))
         after_drag = page.until(lambda: self.row_positions(0) != after_keys and self.row_positions(0),
                                 "the wire dragged")
