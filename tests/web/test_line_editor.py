@@ -198,6 +198,23 @@ class LineEditor(PageTest):
             expected = cli_report(file)
         self.assertEqual(self.shown_results(), shown_report(expected))
 
+    def test_a_refused_value_is_marked_and_the_drawing_and_chart_keep_the_last_valid_line(self):
+        page = self.page
+        field = circuit_cell(0, 6)  # Tor 1, phase A, y
+        page.type(EDITOR, field, page.value(EDITOR, field))  # the wire selected, as typing in its row does
+        drawing, chart = page.canvas(EDITOR, DRAWING), page.canvas(EDITOR, CHART)
+        page.type(EDITOR, field, "abc")
+        page.until(lambda: page.control(EDITOR, field).get_attribute("aria-invalid") == "true", "the field marked")
+        self.assertEqual(page.driver.execute_script(
+            "return getComputedStyle(arguments[0]).backgroundColor;", page.control(EDITOR, field)), "rgb(255, 208, 208)")
+        self.assertIn("Tor 1, faza A, y [m]", page.control(EDITOR, 1400).get_property("textContent"))
+        self.assertEqual(page.canvas(EDITOR, DRAWING).tobytes(), drawing.tobytes())
+        self.assertEqual(page.canvas(EDITOR, CHART).tobytes(), chart.tobytes())
+
+        page.type(EDITOR, field, "25")
+        page.until(lambda: page.control(EDITOR, field).get_attribute("aria-invalid") is None, "the mark taken away")
+        self.assertNotEqual(page.canvas(EDITOR, CHART).tobytes(), chart.tobytes())
+
     def test_tab_goes_round_every_control_of_the_rows_shown(self):
         example = EXAMPLES / "exercise1-variant1.trasol"  # two circuits and two earth wires
         self.drop(example)
