@@ -231,6 +231,22 @@ class LineEditor(PageTest):
             visited.append(int(self.page.focused()[1]))
         self.assertEqual(visited, expected)
 
+    def test_up_and_down_move_between_the_rows_of_a_table(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"  # two circuits and two earth wires
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        page.control(EDITOR, circuit_cell(0, 5)).click()
+        visited = []
+        for key in (Keys.DOWN, Keys.DOWN, Keys.UP, Keys.UP):
+            page.keys(key)
+            visited.append(int(page.focused()[1]))
+        self.assertEqual(visited, [circuit_cell(1, 5), circuit_cell(1, 5), circuit_cell(0, 5), circuit_cell(0, 5)])
+        page.control(EDITOR, earth_wire_cell(0, 1)).click()
+        page.keys(Keys.DOWN)
+        self.assertEqual(int(page.focused()[1]), earth_wire_cell(1, 1))
+        self.assertEqual(page.selected_text(), page.value(EDITOR, earth_wire_cell(1, 1)), "the field's text selected")
+
     def test_a_field_and_the_chart_say_what_they_are_to_a_screen_reader(self):
         page = self.page
         example = EXAMPLES / "exercise1-variant1.trasol"
