@@ -25,8 +25,8 @@ using platform::Arrow;
 // What a wire moves by for a press of an arrow key in the drawing, and with Shift.
 constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
-// A dragged wire lands on this grid; a wire moved by arrows on the millimetre, which hides the binary
-// fractions that adding tenths leaves.
+// A dragged wire moves by whole steps of this grid; a wire moved by arrows lands on the millimetre, which
+// hides the binary fractions that adding tenths leaves.
 constexpr double DragGrid = 0.1;
 constexpr double ArrowGrid = 0.001;
 
@@ -131,7 +131,7 @@ LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(Exa
         });
     }
     drawing_ = &OnPaint(DrawingFrame, [this](platform::Device& device, int width, int height) {
-        const line::CrossSectionScale scale = dragScale_ ? *dragScale_ : line::CrossSectionScale(draft_.Valid(), width, height);
+        const line::CrossSectionScale scale = drag_ ? drag_->scale : line::CrossSectionScale(draft_.Valid(), width, height);
         line::DrawCrossSection(device, draft_.Valid(), scale, selected_);
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
@@ -166,7 +166,7 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     }
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
     selected_.reset();
-    dragScale_.reset();
+    drag_.reset();
     firstEarthWire_ = 0;
     Compute();
     if (ScreenWindow()) {
@@ -180,7 +180,7 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 bool LineEditorDialog::OnInitDialog()
 {
     SetIcon(ApplicationIcon);
-    dragScale_.reset();
+    drag_.reset();
     ScrollEarthWires(firstEarthWire_);
     ShowRows();
     WriteFields();
@@ -253,8 +253,9 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     Refresh(changed);
 }
 
-// A press on a wire selects it and starts dragging it, on the scale the drawing has then; the wire
-// follows the pointer on a grid of 0.1 m until the button is released.
+// A press on a wire selects it and starts dragging it, on the scale the drawing has then: the wire moves
+// as far as the pointer has moved since the press, on a grid of 0.1 m, until the button is released. A
+// click alone moves nothing.
 void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& pointer)
 {
     using Action = platform::DialogWindow::Pointer::Action;
@@ -262,21 +263,22 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
         const line::CrossSectionScale scale = DrawingScale();
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
-            dragScale_ = scale;
+            drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
         Refresh(false);
         return;
     }
-    if (!dragScale_ || !selected_)
+    if (!drag_ || !selected_)
         return;
-    const line::Position at = dragScale_->ToMetres(pointer.x, pointer.y);
-    const line::Position position = {OnGrid(at.x, DragGrid), OnGrid(at.y, DragGrid)};
+    const line::Position at = drag_->scale.ToMetres(pointer.x, pointer.y);
+    const line::Position position = {drag_->wireAtPress.x + OnGrid(at.x - drag_->pointerAtPress.x, DragGrid),
+                                     drag_->wireAtPress.y + OnGrid(at.y - drag_->pointerAtPress.y, DragGrid)};
     bool changed = false;
     if (position != line::PositionOf(draft_.Typed(), *selected_)) {
         changed = draft_.Move(*selected_, position);
         WriteWireFields(*selected_);
     }
     if (pointer.action == Action::Release)
-        dragScale_.reset();
+        drag_.reset();
     Refresh(changed);
 }
 
@@ -368,7 +370,7 @@ void LineEditorDialog::ShowRows()
             ShowDlgItem(EarthWireCell(row, column), shown);
     }
     SetDlgItemText(RowsShownText, earthWires > EarthWireSlots
-                                      ? engine::Format("%i–%i z %i (↑ ↓)", firstEarthWire_ + 1,
+                                      ? engine::Format("przewody %i–%i z %i", firstEarthWire_ + 1,
                                                        firstEarthWire_ + EarthWireSlots, earthWires)
                                       : std::string());
 }

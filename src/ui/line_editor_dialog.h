@@ -27,6 +27,8 @@ public:
     bool OpenFile(const std::filesystem::path& file);
 
     const line::Line& CurrentLine() const { return draft_.Typed(); }
+    // The live chart, of the last line without a fault.
+    const CWykres& Chart() const { return chart_; }
 
 private:
     bool OnInitDialog() override;
@@ -60,7 +62,13 @@ private:
     line::LineResults results_;
     std::optional<line::WirePick> selected_;
     platform::Window* drawing_;                         // the drawing's area
-    std::optional<line::CrossSectionScale> dragScale_;  // the drawing's scale while a wire is dragged
+    // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed.
+    struct Drag {
+        line::CrossSectionScale scale;
+        line::Position pointerAtPress;
+        line::Position wireAtPress;
+    };
+    std::optional<Drag> drag_;
     int firstEarthWire_ = 0;                           // the earth wire in the first row of its table
     CWykres chart_;
     CWynikiLiniiDlg resultsDialog_;

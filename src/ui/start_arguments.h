@@ -18,7 +18,7 @@ struct StartArguments {
 };
 
 // `arguments` are the words after the program's name, as Qt leaves them once it has taken its own options
-// (-platform and the like). Anything else than a start — --help, an unknown option, a second file — gives
+// (-platform and the like). Anything but a start — --help, an unknown option, a second file — gives
 // the text to print on standard error, whole lines each ended by a line end, after which the program ends
 // with ExitWrongArguments.
 std::variant<StartArguments, std::string> ParseStartArguments(std::span<const std::string> arguments);

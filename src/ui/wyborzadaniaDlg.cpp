@@ -18,6 +18,10 @@ CWyborZadaniaDlg::CWyborZadaniaDlg() : Dialog(templates::WyborZadania)
     OnCommand(1001, [this] { zadanie4_.DoModal(); });
     OnCommand(1004, [this] { zadanie5_.DoModal(); });
     OnCommand(1005, [this] { zadanie6_.DoModal(); });
+    OnFileDrop([this](const std::filesystem::path& file) {
+        if (lineEditor_.OpenFile(file))
+            lineEditor_.DoModal();
+    });
 }
 
 bool CWyborZadaniaDlg::OnInitDialog()

@@ -13,3 +13,10 @@ inline const platform::DialogTemplate* const AllTemplates[] = {
     &templates::Wykres3,  &templates::Wykres4,  &templates::Wykres5,      &templates::Wykres6,
     &templates::Wykres7,  &templates::FileNameBox,
 };
+
+// The own line's dialogs, whose fields the editor names itself as their rows and columns change.
+inline const platform::DialogTemplate* const OwnLineTemplates[] = {
+    &templates::LineEditor,
+    &templates::WynikiLinii,
+    &templates::WykresLinii,
+};

@@ -1,5 +1,6 @@
 // Not a gtest: random input to the whole program for a while, from a seed, through Qt's own events:
-// clicks on the buttons and boxes of the window on top, singly and in fast bursts, keys, random strings
+// clicks on the buttons and boxes of the window on top, singly and in fast bursts, the entries of its own
+// menu, drags across what it draws, keys, random strings
 // typed into its fields (digits, signs, commas, exponents, long and Polish text), windows closed; the file
 // dialog answered with a name in a folder of the run's own or cancelled, the print dialog cancelled, a
 // message box acknowledged; a program that the input ends starts again. Once the time is up every window
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -36,6 +38,7 @@
 #include <QTimer>
 
 #include "platform/application.h"
+#include "platform/qt/drawing_surface.h"
 #include "ui/Trasol.h"
 
 namespace {
@@ -126,8 +129,10 @@ public:
             Click(*top, 1);
         else if (choice < 60)
             Type(*top);
-        else if (choice < 85)
+        else if (choice < 80)
             PressKey(*top);
+        else if (choice < 85)
+            UseMenuOrDrawing(*top);
         else if (choice < 95)
             Click(*top, Uniform(2, 10));
         else
@@ -194,6 +199,30 @@ private:
         const auto& [key, modifiers] = keys[Uniform(0, static_cast<int>(std::size(keys)) - 1)];
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && window.isAncestorOf(focus) ? focus : &window, key, modifiers);
+    }
+
+    // An entry of the window's own menu, or a drag across what it draws, a little beyond its edges.
+    void UseMenuOrDrawing(QWidget& window)
+    {
+        std::vector<QAction*> entries;
+        for (QAction* action : window.actions()) {
+            if (!action->isSeparator())
+                entries.push_back(action);
+        }
+        const std::vector<platform::DrawingSurface*> drawings = Usable<platform::DrawingSurface>(window);
+        if (!entries.empty() && (drawings.empty() || Uniform(0, 1) == 0))
+            return entries[Uniform(0, static_cast<int>(entries.size()) - 1)]->trigger();
+        if (drawings.empty())
+            return;
+        const QPointer<platform::DrawingSurface> drawing = drawings[Uniform(0, static_cast<int>(drawings.size()) - 1)];
+        auto somewhere = [&] {
+            return QPoint(Uniform(-20, drawing->width() + 20), Uniform(-20, drawing->height() + 20));
+        };
+        QTest::mousePress(drawing, Qt::LeftButton, {}, somewhere());
+        for (int move = Uniform(0, 8); move > 0 && drawing; --move)
+            QTest::mouseMove(drawing, somewhere());
+        if (drawing)
+            QTest::mouseRelease(drawing, Qt::LeftButton, {}, somewhere());
     }
 
     void Close(QWidget& window)

@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include <iterator>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "all_templates.h"
@@ -43,7 +46,9 @@ bool IsBackground(const QWidget& widget, const QDialog& window)
 
 TEST(DialogTemplates, EveryControlAndItsTextFitInTheDialogFont)
 {
-    for (const platform::DialogTemplate* dialogTemplate : AllTemplates) {
+    std::vector<const platform::DialogTemplate*> templates(std::begin(AllTemplates), std::end(AllTemplates));
+    templates.insert(templates.end(), std::begin(OwnLineTemplates), std::end(OwnLineTemplates));
+    for (const platform::DialogTemplate* dialogTemplate : templates) {
         SCOPED_TRACE(dialogTemplate->id);
         platform::Dialog dialog(*dialogTemplate);
         platform::ModalScript script([](platform::ModalRun& run) {

@@ -9,8 +9,12 @@
 //             intro's window created and asked to show (the whole dialog tree built on the way);
 //   Wyniki    in exercise 6 with its worked example typed in, from the press of "Wyniki" to the results
 //             dialog shown: the first press in the process, and the presses after it;
+//   line      in the own line's editor with the largest line a file may hold (120 wires), from a key
+//             pressed or the pointer moved to the drawing and the chart repainted: a digit typed into the
+//             calculation height and taken back, a wire moved by the arrow keys, a wire dragged;
 //   peak      the process's peak resident memory (VmHWM) after a session that has opened every dialog:
-//             each exercise with its variant choice, results and charts, then the About box.
+//             each exercise with its variant choice, results and charts, the own line's editor, then the
+//             About box.
 // A window counts as shown when the X server has exposed it and Qt has painted it, which the modal loop
 // of the program waits for in the same way.
 
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -33,22 +38,29 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
+#include <QAction>
+#include <QTest>
 #include <QWindow>
 
 #include "forms/form_cases.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
+#include "line/cross_section_scale.h"
 #include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/TrasolDlg.h"
+#include "ui/line_editor_dialog.h"
+#include "ui/wyborzadaniaDlg.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC: one clock for the parent and its children
 
 constexpr int MeasuredPresses = 5;
+constexpr int MeasuredChanges = 20;  // of each kind, in the own line's editor
 constexpr int StatesButton = 1003;
 
 double Milliseconds(Clock::duration duration)
@@ -116,6 +128,7 @@ public:
 
 private:
     void UseForm(platform::ModalRun& run, const forms_test::FormCase& form);
+    void UseLineEditor(platform::ModalRun& run);
     void ShowResults(platform::ModalRun& run, const forms_test::FormCase& form);
 
     Clock::time_point spawned_;
@@ -124,6 +137,7 @@ private:
     std::optional<Clock::time_point> introShown_;
     std::optional<Clock::time_point> pressed_;  // "Wyniki" pressed, its results not shown yet
     std::vector<double> presses_;
+    std::map<std::string, std::vector<double>> lineChanges_;  // by kind: "key", "arrow", "drag"
     std::vector<int> notShown_;
 };
 
@@ -140,7 +154,12 @@ void Session::Drive(platform::ModalRun& run)
     } else if (id == templates::WyborZadania.id) {
         for (int button : {1005, 1000, 1002, 1003, 1001, 1004})  // exercise 6, then 1 to 5
             run.Click(button);
+        auto& selection = static_cast<CWyborZadaniaDlg&>(run.GetDialog());
+        selection.LineEditor().OpenFile(std::filesystem::path(TRASOL_EXAMPLES) / "eight-circuits-120-wires.trasol");
+        platform::QtWindow(run.GetDialog())->actions().back()->trigger();  // "Własna linia…"
         run.PressEscape();
+    } else if (id == templates::line_editor::TemplateId) {
+        UseLineEditor(run);
     } else if (const forms_test::FormCase* form = FormWith(id); form && id == form->formId) {
         UseForm(run, *form);
     } else if (form) {
@@ -166,6 +185,46 @@ void Session::UseForm(platform::ModalRun& run, const forms_test::FormCase& form)
         run.Click(1015);  // "Wybierz"
     run.Click(1000);
     run.PressEnter();
+}
+
+// Lets the events the change posted be handled, the repaints among them: Qt gathers the updates asked
+// for into one paint of each area, done and handed to the X server before this returns.
+void RepaintNow()
+{
+    QApplication::processEvents();
+}
+
+void Session::UseLineEditor(platform::ModalRun& run)
+{
+    using namespace templates::line_editor;
+    auto& editor = static_cast<LineEditorDialog&>(run.GetDialog());
+    QWidget* surface = platform::QtControl(editor, DrawingFrame)->findChild<platform::DrawingSurface*>();
+    const line::CrossSectionScale scale(editor.CurrentLine(), surface->width(), surface->height());
+    const line::CrossSectionScale::Pixel wire = scale.ToPixels(editor.CurrentLine().circuits[3].positions[1]);
+    const QPoint onWire(static_cast<int>(wire.x + 0.5), static_cast<int>(wire.y + 0.5));
+    auto measure = [this](const char* kind, auto change) {
+        const Clock::time_point start = Clock::now();
+        change();
+        RepaintNow();
+        lineChanges_[kind].push_back(Milliseconds(Clock::now() - start));
+    };
+
+    QWidget* height = platform::QtControl(editor, HeightField);
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_End);
+    for (int change = 0; change < MeasuredChanges; ++change)
+        measure("key", [&] { QTest::keyClick(height, change % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace); });
+
+    QTest::mouseClick(surface, Qt::LeftButton, {}, onWire);
+    RepaintNow();
+    for (int change = 0; change < MeasuredChanges; ++change)
+        measure("arrow", [&] { QTest::keyClick(surface, change % 2 == 0 ? Qt::Key_Up : Qt::Key_Down); });
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, onWire);
+    for (int change = 0; change < MeasuredChanges; ++change)
+        measure("drag", [&] { QTest::mouseMove(surface, onWire + QPoint(0, change % 2 == 0 ? -3 : 0)); });
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, onWire);
+    run.Click(platform::IdCancel);
 }
 
 void Session::ShowResults(platform::ModalRun& run, const forms_test::FormCase& form)
@@ -206,10 +265,14 @@ bool Session::Report(Clock::time_point mainEntered) const
     }
     for (double press : presses_)
         std::printf("wyniki %.2f\n", press);
+    for (const auto& [kind, times] : lineChanges_) {
+        for (double time : times)
+            std::printf("line-%s %.2f\n", kind.c_str(), time);
+    }
     std::printf("peak %ld\n", PeakResidentKib());
     for (int id : notShown_)
         std::fprintf(stderr, "wait_times: dialog %d was not shown within 5 s\n", id);
-    return introShown_ && presses_.size() == MeasuredPresses && notShown_.empty();
+    return introShown_ && presses_.size() == MeasuredPresses && lineChanges_.size() == 3 && notShown_.empty();
 }
 
 // The program's own start-up (src/ui/main.cpp), with the modal runs scripted.
@@ -280,6 +343,8 @@ int Measure(int runs)
     Column columns[] = {{"to main", {}},      {"to QApplication", {}}, {"to intro window", {}},
                         {"intro shown", {}},  {"first Wyniki", {}},    {"later Wyniki", {}},
                         {"peak [MiB]", {}}};
+    const char* const lineKinds[] = {"line-key", "line-arrow", "line-drag"};
+    std::map<std::string, std::vector<double>> lineChanges;
     std::printf("   run");
     for (const Column& column : columns)
         std::printf("  %15s", column.heading);
@@ -294,6 +359,10 @@ int Measure(int runs)
         std::vector<double> presses;
         for (auto [it, end] = figures->equal_range("wyniki"); it != end; ++it)
             presses.push_back(it->second);
+        for (const char* kind : lineKinds) {
+            for (auto [it, end] = figures->equal_range(kind); it != end; ++it)
+                lineChanges[kind].push_back(it->second);
+        }
         const std::vector<double> later(presses.begin() + 1, presses.end());
         laterPresses.insert(laterPresses.end(), later.begin(), later.end());
         const double values[] = {figures->find("main")->second,  figures->find("application")->second,
@@ -313,6 +382,13 @@ int Measure(int runs)
         std::printf("  %15.1f", Median(column.values));
     std::printf("\ntimes in ms from just before the process started, Wyniki from the press to the results shown\n");
     std::printf("goals: intro shown under 500 ms, Wyniki under 50 ms, peak under 150 MiB\n");
+    std::printf("\nthe own line's editor, 120 wires, from the change to the drawing and chart repainted [ms]:\n");
+    for (const char* kind : lineKinds) {
+        const std::vector<double>& times = lineChanges[kind];
+        std::printf("%-12s median %5.1f  slowest %5.1f  of %zu\n", kind, Median(times),
+                    times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()), times.size());
+    }
+    std::printf("goal: every change under 16 ms (one frame)\n");
     return 0;
 }
 

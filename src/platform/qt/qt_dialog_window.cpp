@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/accessible_text.h"
@@ -441,11 +442,13 @@ void QtDialogWindow::dragEnterEvent(QDragEnterEvent* event)
         event->acceptProposedAction();
 }
 
+// The drop is reported once the drag has ended, so that what the dialog does with the file (show a
+// message, open a dialog) does not run inside the drag.
 void QtDialogWindow::dropEvent(QDropEvent* event)
 {
     if (const std::optional<std::filesystem::path> file = FirstLocalFile(*event->mimeData())) {
         event->acceptProposedAction();
-        events_.fileDropped(*file);
+        QTimer::singleShot(0, this, [this, file = *file] { events_.fileDropped(file); });
     }
 }
 

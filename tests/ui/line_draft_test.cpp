@@ -1,0 +1,111 @@
+// The own line as the editor holds it, without a toolkit: fields read by the exercises' number rules,
+// problems placed at the fields they concern, and the last line without a fault kept.
+
+#include "ui/line_draft.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using line::LineField;
+using Part = LineCell::Part;
+
+line::Line OneCircuit()
+{
+    line::Line line;
+    line.circuits = {{.name = "Tor", .voltage = 110.0, .radius = 0.01, .bundle = 1, .spacing = 0.0,
+                      .positions = {{{-4.0, 15.0}, {0.0, 15.0}, {4.0, 15.0}}}}};
+    return line;
+}
+
+TEST(LineDraft, ProblemsOfTheLineAreMarkedAtTheFieldsTheyConcern)
+{
+    struct Case {
+        LineField field;
+        std::vector<LineCell> cells;
+    };
+    const Case cases[] = {
+        {{LineField::Part::Line, 0, "height"}, {{Part::Line, 0, 1}}},
+        {{LineField::Part::Line, 0, "step"}, {{Part::Line, 0, 2}}},
+        {{LineField::Part::Line, 0, "limits"}, {}},
+        {{LineField::Part::Circuit, 2, "voltage"}, {{Part::Circuit, 2, 1}}},
+        {{LineField::Part::Circuit, 0, "bundle"}, {{Part::Circuit, 0, 3}}},
+        {{LineField::Part::Circuit, 1, "spacing"}, {{Part::Circuit, 1, 4}}},
+        {{LineField::Part::Circuit, 1, "B"}, {{Part::Circuit, 1, 7}, {Part::Circuit, 1, 8}}},
+        {{LineField::Part::EarthWire, 3, "position"}, {{Part::EarthWire, 3, 0}, {Part::EarthWire, 3, 1}}},
+        {{LineField::Part::EarthWire, 0, "radius"}, {{Part::EarthWire, 0, 2}}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(line::FieldName(c.field));
+        EXPECT_EQ(CellsOf(c.field), c.cells);
+    }
+}
+
+TEST(LineDraft, FieldsAreReadByTheNumberRulesAndShownWithFifteenDigits)
+{
+    LineDraft draft(OneCircuit());
+    const LineCell voltage = {Part::Circuit, 0, 1};
+    const LineCell bundle = {Part::Circuit, 0, 3};
+    EXPECT_TRUE(draft.Type(voltage, "220.123456789012345"));
+    EXPECT_EQ(draft.Text(voltage), "220.123456789012");
+    EXPECT_EQ(draft.Valid().circuits[0].voltage, 220.123456789012345);
+
+    for (const char* refused : {"220,5", "", " ", "inf", "-0"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(draft.Type(voltage, refused));
+        EXPECT_TRUE(draft.Refused(voltage));
+        EXPECT_EQ(draft.Text(voltage), refused) << "the field keeps what was typed";
+        ASSERT_EQ(draft.Problems().size(), 1u);
+        EXPECT_EQ(draft.Problems()[0].text, "musi być liczbą");
+    }
+    EXPECT_EQ(draft.Valid().circuits[0].voltage, 220.123456789012345) << "the last line without a fault";
+    EXPECT_TRUE(draft.Type(voltage, "110"));
+    EXPECT_FALSE(draft.Type(bundle, "2.0"));
+    EXPECT_EQ(draft.Problems().back().text, "musi być liczbą całkowitą");
+    EXPECT_FALSE(draft.Type(bundle, "2")) << "a bundle of two needs a spacing first";
+    EXPECT_EQ(draft.Problems().back().text, "musi być większe od 0");
+    EXPECT_EQ(draft.Problems().back().cells, (std::vector<LineCell>{{Part::Circuit, 0, 4}}));
+    EXPECT_FALSE(draft.Type({Part::Circuit, 0, 4}, "0.015"));
+    EXPECT_EQ(draft.Problems().back().text, "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
+    EXPECT_TRUE(draft.Type({Part::Circuit, 0, 4}, "0.4"));
+    EXPECT_EQ(draft.Valid().circuits[0].bundle, 2);
+}
+
+// A circuit added is the last one moved right by its own width and 5 m; an earth wire hangs 4 m above the
+// highest wire; removing takes the last, and its refused fields with it.
+TEST(LineDraft, RowsAddedStandClearAndRowsRemovedTakeTheirFieldsAlong)
+{
+    LineDraft draft(OneCircuit());
+    EXPECT_TRUE(draft.AddCircuit());
+    ASSERT_EQ(draft.Typed().circuits.size(), 2u);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[0], (line::Position{9.0, 15.0}));  // -4 + (4 - -4) + 5
+    EXPECT_EQ(draft.Typed().circuits[1].name, "");
+    EXPECT_TRUE(draft.AddEarthWire());
+    EXPECT_EQ(draft.Typed().earthWires[0].position, (line::Position{0.0, 19.0}));
+    EXPECT_TRUE(draft.Problems().empty());
+
+    EXPECT_FALSE(draft.Type({Part::Circuit, 1, 2}, "r"));
+    EXPECT_TRUE(draft.RemoveCircuit());
+    EXPECT_TRUE(draft.Problems().empty());
+    EXPECT_FALSE(draft.Refused({Part::Circuit, 1, 2}));
+
+    EXPECT_FALSE(draft.RemoveCircuit()) << "a line without circuits is no valid line";
+    EXPECT_EQ(draft.Problems().size(), 1u);
+    EXPECT_EQ(draft.Problems()[0].text, "linia nie ma toru: dodaj tor");
+    EXPECT_EQ(draft.Valid().circuits.size(), 1u);
+    for (int added = 0; added < line::MaxCircuits; ++added)
+        draft.AddCircuit();
+    EXPECT_EQ(draft.Typed().circuits.size(), static_cast<std::size_t>(line::MaxCircuits));
+}
+
+TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)
+{
+    EXPECT_EQ(CellName({Part::Circuit, 0, 5}), "Tor 1, faza A, x [m]");
+    EXPECT_EQ(CellName({Part::Circuit, 7, 10}), "Tor 8, faza C, y [m]");
+    EXPECT_EQ(CellName({Part::Circuit, 1, 4}), "Tor 2, odstęp w wiązce [m]");
+    EXPECT_EQ(CellName({Part::EarthWire, 0, 2}), "Przewód odgromowy 1, promień [m]");
+    EXPECT_EQ(CellName({Part::Line, 0, 1}), "Wysokość obliczeń [m]");
+}
+
+}  // namespace

@@ -1,0 +1,486 @@
+// The own line's editor as a student uses it, with the keyboard and the mouse on the desktop's real
+// widgets: what the chart shows and "Wyniki" reports is what trasol-cli computes from the file the editor
+// saves.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_process.h"
+#include "line/cross_section_scale.h"
+#include "line/line_file.h"
+#include "line/wire_pick.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
+#include "templates/dialog_templates.h"
+#include "ui/Trasol.h"
+#include "ui/line_editor_dialog.h"
+#include "ui/results_dialog.h"
+
+namespace {
+
+using namespace templates::line_editor;
+using cli_test::ReadFile;
+using cli_test::RunCli;
+using platform::ModalRun;
+
+const std::filesystem::path Examples = TRASOL_EXAMPLES;
+constexpr int ResultsTemplate = 301;
+
+// The field a circuit's phase position's y stands in: Tor `row` (from 0), phase `phase`.
+int PhaseY(int row, int phase)
+{
+    return CircuitCell(row, FirstPositionColumn + 2 * phase + 1);
+}
+
+QWidget* Widget(ModalRun& run, int id)
+{
+    return platform::QtControl(run.GetDialog(), id);
+}
+
+platform::DrawingSurface* Drawing(ModalRun& run)
+{
+    return Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
+}
+
+// Keys and text go where the keyboard sends them: to the widget with the focus.
+void Key(ModalRun& run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Widget(run, DrawingFrame), key,
+                    modifiers);
+}
+
+// Replaces a field's text from the keyboard: the field is clicked into, its text selected and typed over.
+void TypeInto(ModalRun& run, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(Widget(run, id));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The pixel the drawing shows a phase position at.
+QPoint PixelOf(ModalRun& run, const line::Line& line, int circuit, int phase)
+{
+    const platform::DrawingSurface* surface = Drawing(run);
+    const line::CrossSectionScale scale(line, surface->width(), surface->height());
+    const line::CrossSectionScale::Pixel pixel = scale.ToPixels(line.circuits[circuit].positions[phase]);
+    return QPoint(static_cast<int>(pixel.x + 0.5), static_cast<int>(pixel.y + 0.5));
+}
+
+struct Profile {
+    std::vector<double> Ey;
+    std::vector<double> E;
+};
+
+// What trasol-cli line FILE --csv prints: x,Ex,Ey,E per point, to the last digit.
+Profile CliProfile(const std::filesystem::path& file)
+{
+    const cli_test::CliRun run = RunCli({"line", file.string(), "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    Profile profile;
+    std::istringstream lines(run.out);
+    std::string row;
+    std::getline(lines, row);  // the heading
+    while (std::getline(lines, row)) {
+        double x = 0, Ex = 0, Ey = 0, E = 0;
+        std::istringstream values(row);
+        char comma = 0;
+        values >> x >> comma >> Ex >> comma >> Ey >> comma >> E;
+        profile.Ey.push_back(Ey);
+        profile.E.push_back(E);
+    }
+    return profile;
+}
+
+// The chart's |Ey| and |E|: its first two series.
+Profile ChartProfile(const LineEditorDialog& editor)
+{
+    const ChartModel& model = editor.Chart().model();
+    return {model.series.at(0).y, model.series.at(1).y};
+}
+
+// Saves the editor's line through "Zapisz linię…" as `file`.
+void SaveThroughButton(ModalRun& run, const std::filesystem::path& file)
+{
+    platform::SaveFileScript answer([&] { return std::optional(file); });
+    run.Click(SaveButton);
+}
+
+struct Change {
+    const char* how;
+    std::function<void(ModalRun&, const line::Line&)> act;
+    const char* expectedY;  // the field of Tor 1's phase A, y, afterwards
+};
+
+// One height changed three ways: typed; dragged 40 pixels up (on the 0.1 m grid, so not 20 any more);
+// three presses of Up and one of Shift+Up with the wire selected by a click.
+const Change Changes[] = {
+    {"typed", [](ModalRun& run, const line::Line&) { TypeInto(run, PhaseY(0, 0), QStringLiteral("21.5")); }, "21.5"},
+    {"dragged",
+     [](ModalRun& run, const line::Line& line) {
+         platform::DrawingSurface* surface = Drawing(run);
+         const QPoint from = PixelOf(run, line, 0, 0);
+         QTest::mousePress(surface, Qt::LeftButton, {}, from);
+         for (int step = 1; step <= 4; ++step)
+             QTest::mouseMove(surface, from - QPoint(0, 10 * step));
+         QTest::mouseRelease(surface, Qt::LeftButton, {}, from - QPoint(0, 40));
+     },
+     nullptr},
+    {"arrow keys",
+     [](ModalRun& run, const line::Line& line) {
+         QTest::mouseClick(Drawing(run), Qt::LeftButton, {}, PixelOf(run, line, 0, 0));
+         for (int press = 0; press < 3; ++press)
+             Key(run, Qt::Key_Up);
+         Key(run, Qt::Key_Up, Qt::ShiftModifier);
+     },
+     "21.3"},
+};
+
+TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliComputesFromTheSavedFile)
+{
+    for (const Change& change : Changes) {
+        SCOPED_TRACE(change.how);
+        const cli_test::ScratchFolder folder;
+        const std::filesystem::path saved = folder.path() / "linia.trasol";
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+        const line::Line before = editor.CurrentLine();
+        platform::ModalScript script([&](ModalRun& run) {
+            change.act(run, before);
+            if (change.expectedY)
+                EXPECT_EQ(run.Text(PhaseY(0, 0)), change.expectedY);
+            else
+                EXPECT_NE(run.Text(PhaseY(0, 0)), "20");
+            EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
+            SaveThroughButton(run, saved);
+            run.PressEscape();
+        });
+        editor.DoModal();
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        const auto read = line::ReadLineFile(saved);
+        ASSERT_TRUE(std::holds_alternative<line::Line>(read));
+        EXPECT_NE(std::get<line::Line>(read), before) << "the change is in the file";
+        const Profile cli = CliProfile(saved);
+        const Profile chart = ChartProfile(editor);
+        EXPECT_EQ(chart.Ey, cli.Ey);
+        EXPECT_EQ(chart.E, cli.E);
+    }
+}
+
+TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
+{
+    for (const bool compare : {false, true}) {
+        SCOPED_TRACE(compare ? "Porównaj fazy" : "Wyniki");
+        const cli_test::ScratchFolder folder;
+        const std::filesystem::path saved = folder.path() / "linia.trasol";
+        std::string shownReport;
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise6-variant1.trasol"));
+        platform::ModalScript script([&](ModalRun& run) {
+            if (run.TemplateId() == ResultsTemplate) {
+                shownReport = static_cast<ResultsDialog&>(run.GetDialog()).Report();
+                run.PressEnter();
+                return;
+            }
+            TypeInto(run, HeightField, QStringLiteral("1"));
+            SaveThroughButton(run, saved);
+            run.Click(compare ? CompareButton : ResultsButton);
+            run.PressEscape();
+        });
+        editor.DoModal();
+        const std::filesystem::path report = folder.path() / "raport.txt";
+        std::vector<std::string> arguments = {"line", saved.string(), "--save", report.string()};
+        if (compare)
+            arguments.push_back("--phasings");
+        ASSERT_EQ(RunCli(arguments).status, 0);
+        EXPECT_EQ(shownReport, ReadFile(report));
+        EXPECT_EQ(editor.Chart().model().series.size() > 4, compare) << "best and worst drawn after a comparison";
+    }
+}
+
+QColor Fill(QWidget* widget)
+{
+    return widget->palette().color(QPalette::Base);
+}
+
+std::string Accessible(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(text).toStdString() : std::string();
+}
+
+// A value that cannot be read and one that puts a wire on the ground, each refused from its first key:
+// each marks its field, says why beside the tables and to a screen reader, and the chart stays on the last
+// line without a fault.
+TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine)
+{
+    struct Refusal {
+        int field;
+        const char* typed;
+        std::vector<int> marked;
+        const char* problem;
+    };
+    const Refusal refusals[] = {
+        {CircuitCell(0, 1), "x4", {CircuitCell(0, 1)}, "Tor 1, napięcie [kV]: musi być liczbą"},
+        {PhaseY(1, 2), "0",
+         {CircuitCell(1, FirstPositionColumn + 4), PhaseY(1, 2)},
+         "Tor 2, faza C, x [m]: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.typed);
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+        platform::ModalScript script([&](ModalRun& run) {
+            const QColor plain = Fill(Widget(run, refusal.field));
+            TypeInto(run, HeightField, QStringLiteral("2"));
+            const Profile valid = ChartProfile(editor);
+            TypeInto(run, refusal.field, QString::fromUtf8(refusal.typed));
+            EXPECT_EQ(run.Text(ProblemsText), refusal.problem);
+            for (int id : refusal.marked) {
+                EXPECT_NE(Fill(Widget(run, id)), plain) << id;
+                EXPECT_FALSE(Accessible(Widget(run, id), QAccessible::Description).empty()) << id;
+            }
+            EXPECT_EQ(Fill(Widget(run, HeightField)), plain);
+            const Profile kept = ChartProfile(editor);
+            EXPECT_EQ(kept.Ey, valid.Ey);
+            EXPECT_EQ(kept.E, valid.E);
+            {
+                std::string said;
+                platform::MessageBoxScript message([&](std::string_view text) { said = text; });
+                run.Click(ResultsButton);
+                EXPECT_EQ(said, "Linii z błędami nie można obliczyć: popraw zaznaczone pola.");
+            }
+            TypeInto(run, refusal.field, QStringLiteral("20"));
+            EXPECT_EQ(run.Text(ProblemsText), "");
+            EXPECT_EQ(Fill(Widget(run, refusal.marked.front())), plain);
+            EXPECT_NE(ChartProfile(editor).Ey, valid.Ey) << "the chart follows again";
+            run.PressEscape();
+        });
+        editor.DoModal();
+    }
+}
+
+// A line the program wrote is written again byte for byte when opened and saved; the example it came from
+// (with its comments) opens to the same line.
+TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
+{
+    const cli_test::ScratchFolder folder;
+    const std::filesystem::path first = folder.path() / "pierwszy.trasol";
+    const std::filesystem::path second = folder.path() / "drugi.trasol";
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        platform::OpenFileScript open([&] { return std::optional(Examples / "exercise6-variant2.trasol"); });
+        run.Click(OpenButton);
+        EXPECT_EQ(run.Text(TitleField), std::get<line::Line>(line::ReadLineFile(Examples / "exercise6-variant2.trasol")).title);
+        SaveThroughButton(run, first);
+        platform::OpenFileScript reopen([&] { return std::optional(first); });
+        run.Click(OpenButton);
+        SaveThroughButton(run, second);
+        run.PressEscape();
+    });
+    editor.DoModal();
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
+    EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(first)),
+              std::get<line::Line>(line::ReadLineFile(Examples / "exercise6-variant2.trasol")));
+}
+
+// A file the reader refuses leaves the line as it was, after a message with the reasons.
+TEST(LineEditor, ARefusedFileLeavesTheLineAndSaysWhy)
+{
+    const cli_test::ScratchFolder folder;
+    const std::filesystem::path bad = folder.path() / "zla.trasol";
+    std::ofstream(bad) << "format = 1\nstep = 0\n";
+    LineEditorDialog editor;
+    const line::Line before = editor.CurrentLine();
+    std::string said;
+    platform::MessageBoxScript message([&](std::string_view text) { said = text; });
+    EXPECT_FALSE(editor.OpenFile(bad));
+    EXPECT_EQ(editor.CurrentLine(), before);
+    EXPECT_TRUE(said.starts_with("Nie można otworzyć pliku linii:\n")) << said;
+    EXPECT_NE(said.find("zla.trasol:2:"), std::string::npos) << said;
+}
+
+// Tab runs through the line's fields, the table row by row, its buttons, the drawing and the buttons at
+// the bottom; Up and Down move within a column of the table.
+TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
+{
+    LineEditorDialog editor;  // the example line: two circuits, two earth wires
+    platform::ModalScript script([&](ModalRun& run) {
+        std::vector<int> expected = {TitleField, HeightField, StepField};
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < CircuitColumnCount; ++column)
+                expected.push_back(CircuitCell(row, column));
+        expected.insert(expected.end(), {AddCircuitButton, RemoveCircuitButton});
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < EarthWireColumnCount; ++column)
+                expected.push_back(EarthWireCell(row, column));
+        expected.insert(expected.end(), {AddEarthWireButton, RemoveEarthWireButton, DrawingFrame, ResultsButton,
+                                         CompareButton, OpenButton, SaveButton, platform::IdCancel, TitleField});
+        std::vector<int> visited = {run.FocusId()};
+        for (std::size_t press = 1; press < expected.size(); ++press) {
+            Key(run, Qt::Key_Tab);
+            visited.push_back(run.FocusId());
+        }
+        EXPECT_EQ(visited, expected);
+
+        run.Focus(CircuitCell(0, 6));
+        Key(run, Qt::Key_Down);
+        EXPECT_EQ(run.FocusId(), CircuitCell(1, 6));
+        Key(run, Qt::Key_Down);
+        EXPECT_EQ(run.FocusId(), CircuitCell(1, 6)) << "no row below the last";
+        Key(run, Qt::Key_Up);
+        EXPECT_EQ(run.FocusId(), CircuitCell(0, 6));
+        run.PressEscape();
+    });
+    editor.DoModal();
+}
+
+// More earth wires than rows: the rows scroll with the arrows, numbered by the wires they show.
+TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
+{
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        for (int added = 0; added < 4; ++added)
+            run.Click(AddEarthWireButton);
+        EXPECT_EQ(editor.CurrentLine().earthWires.size(), 6u);
+        EXPECT_EQ(run.Text(EarthWireLabel(0)), "3") << "the new wire is shown";
+        EXPECT_EQ(run.Text(RowsShownText), "przewody 3–6 z 6");
+        run.Focus(EarthWireCell(0, 1));
+        Key(run, Qt::Key_Up);
+        EXPECT_EQ(run.Text(EarthWireLabel(0)), "2");
+        EXPECT_EQ(run.FocusId(), EarthWireCell(0, 1));
+        EXPECT_EQ(run.Text(EarthWireCell(0, 1)), "26") << "earth wire 2 of the example";
+        run.Click(RemoveEarthWireButton);
+        run.Click(RemoveCircuitButton);
+        EXPECT_EQ(editor.CurrentLine().earthWires.size(), 5u);
+        EXPECT_EQ(editor.CurrentLine().circuits.size(), 1u);
+        EXPECT_FALSE(Widget(run, CircuitCell(1, 0))->isVisible());
+        run.Click(AddCircuitButton);
+        EXPECT_TRUE(Widget(run, CircuitCell(1, 0))->isVisible());
+        EXPECT_EQ(run.Text(ProblemsText), "") << "a circuit added stands clear of the others";
+        run.PressEscape();
+    });
+    editor.DoModal();
+}
+
+// What a screen reader hears: a field by its row and column; the drawing by its wires; the chart by its
+// maxima and the limits exceeded, said again when the line changes.
+TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItShows)
+{
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        EXPECT_EQ(Accessible(Widget(run, CircuitCell(0, FirstPositionColumn)), QAccessible::Name), "Tor 1, faza A, x [m]");
+        EXPECT_EQ(Accessible(Widget(run, EarthWireCell(1, 2)), QAccessible::Name), "Przewód odgromowy 2, promień [m]");
+        EXPECT_EQ(Accessible(Widget(run, DrawingFrame), QAccessible::Name), "Przekrój linii");
+        EXPECT_NE(Accessible(Widget(run, DrawingFrame), QAccessible::Description).find("faza A x = 5 m, y = 20 m"),
+                  std::string::npos);
+        const std::string chart = Accessible(Widget(run, ChartFrame), QAccessible::Description);
+        EXPECT_TRUE(chart.starts_with("Największe |Ey| = ")) << chart;
+        EXPECT_NE(chart.find("Granica 10 kV/m nie jest przekroczona."), std::string::npos) << chart;
+        TypeInto(run, CircuitCell(0, 1), QStringLiteral("750"));
+        EXPECT_NE(Accessible(Widget(run, ChartFrame), QAccessible::Description), chart);
+        run.PressEscape();
+    });
+    editor.DoModal();
+}
+
+// The task selection's window menu opens the editor; started with a line file, the program opens it in
+// the editor after the intro, and goes on to the task selection.
+TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
+{
+    std::vector<int> shown;
+    std::string title;
+    platform::ModalScript script([&](ModalRun& run) {
+        shown.push_back(run.TemplateId());
+        switch (run.TemplateId()) {
+        case 102:
+            run.Click(1000);
+            return;
+        case TemplateId:
+            title = run.Text(TitleField);
+            run.Click(platform::IdCancel);
+            return;
+        case 130: {
+            const QList<QAction*> entries = platform::QtWindow(run.GetDialog())->actions();
+            ASSERT_FALSE(entries.isEmpty());
+            EXPECT_EQ(entries.back()->text(), QStringLiteral("Własna linia…"));
+            if (shown.size() < 5)
+                entries.back()->trigger();
+            run.PressEscape();
+            return;
+        }
+        default:
+            run.PressEscape();
+        }
+    });
+    CTrasolApp().InitInstance({.ownLine = true, .lineFile = Examples / "exercise3.trasol"});
+    EXPECT_EQ(shown, (std::vector<int>{102, TemplateId, 130, TemplateId}));
+    EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(Examples / "exercise3.trasol")).title);
+}
+
+// A line file dropped on the editor's window opens in it.
+TEST(LineEditor, AFileDroppedOnTheWindowOpens)
+{
+    const std::filesystem::path file = Examples / "exercise4.trasol";
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QWidget* window = platform::QtWindow(run.GetDialog());
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        QApplication::processEvents();  // the drop is taken once the drag has ended
+        run.PressEscape();
+    });
+    editor.DoModal();
+    EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
+}
+
+// Dropped on the task selection, a line file opens the editor with it.
+TEST(LineEditor, AFileDroppedOnTheTaskSelectionOpensTheEditorWithIt)
+{
+    const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
+    std::vector<int> shown;
+    std::string title;
+    platform::ModalScript script([&](ModalRun& run) {
+        shown.push_back(run.TemplateId());
+        if (run.TemplateId() == 102) {
+            run.Click(1000);
+        } else if (run.TemplateId() == 130) {
+            run.DropFile(file);
+            run.PressEscape();
+        } else {
+            title = run.Text(TitleField);
+            run.PressEscape();
+        }
+    });
+    CTrasolApp().InitInstance();
+    EXPECT_EQ(shown, (std::vector<int>{102, 130, TemplateId}));
+    EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(file)).title);
+}
+
+}  // namespace
