@@ -310,5 +310,22 @@ class LineEditor(PageTest):
             self.assertEqual(cut, [], example)
 
 
+class DroppedOnTheTaskSelection(PageTest):
+    def test_a_line_file_dropped_on_the_task_selection_opens_the_editor_with_it(self):
+        page = self.page
+        page.click(102, 1000)
+        refused = page.drop_files(page.dialog(130), [["zła.trasol", b"format = 99\n"]])
+        self.assertEqual(refused, [True, True])
+        self.assertTrue(page.message().startswith("Nie można otworzyć pliku linii:"), page.message())
+        page.keys(Keys.ENTER)
+        page.gone("message")
+        self.assertEqual(page.shown_dialogs(), ["130"])
+
+        example = EXAMPLES / "exercise3.trasol"
+        page.drop_files(page.dialog(130), [[example.name, example.read_bytes()]])
+        page.dialog(EDITOR)
+        self.assertEqual(page.value(EDITOR, TITLE), read_line(example.read_bytes())["title"])
+
+
 if __name__ == "__main__":
     unittest.main()
