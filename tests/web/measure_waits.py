@@ -9,13 +9,22 @@ It prints the medians of the runs (the page opened afresh for each):
 - the file opened to the intro shown: from the start of the navigation to the first frame painted with the
   intro in it;
 - "Wyniki" in exercise 6 with its worked example to the results shown: from the click to the first frame
-  painted with the results in it, for the first press after opening the page and for a later one.
+  painted with the results in it, for the first press after opening the page and for a later one;
+- the own line's editor with the line of 120 wires (examples/eight-circuits-120-wires.trasol): an arrow key
+  on the drawing, and a pointer move dragging a wire, to the drawing and the chart repainted: from the event
+  to the first frame painted after the program has handled it.
 """
 
+import pathlib
 import statistics
 import sys
 
-from trasol_page import PAGE, Page, reference_cases
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+from trasol_page import LINE_DRAWING, LINE_EDITOR, PAGE, Page, first_circuits_wire, reference_cases
+
+LARGEST_LINE = pathlib.Path(__file__).resolve().parent.parent.parent / "examples" / "eight-circuits-120-wires.trasol"
 
 # Records, in ms since the navigation started, when each dialog was first painted and when the last click
 # happened: a dialog counts as painted once the frame that follows its arrival has been drawn.
@@ -30,6 +39,22 @@ new MutationObserver(records => {
           window.trasolTimes.painted[node.dataset.dialog] = performance.now();
         }));
 }).observe(document, {childList: true, subtree: true});
+"""
+
+
+# Records, for each key press and pointer move on the editor's drawing, the ms from the event to the end of
+# the first frame painted after it. The program handles a key at once and a move in the next animation
+# frame, before that frame is painted (page.js); this frame callback, asked for first, runs just before.
+RECORD_REPAINTS = f"""
+window.trasolRepaints = [];
+for (const type of ['keydown', 'pointermove'])
+  document.addEventListener(type, event => {{
+    if (!event.target.closest || !event.target.closest('[data-dialog="{LINE_EDITOR}"] [data-control="{LINE_DRAWING}"]'))
+      return;
+    requestAnimationFrame(() => setTimeout(() => {{
+      window.trasolRepaints.push([event.type, performance.now() - event.timeStamp]);
+    }}));
+  }}, true);
 """
 
 
@@ -48,12 +73,51 @@ def results_wait(page, case):
     return shown - clicked
 
 
+def repaints(page, count):
+    """The repaint times recorded, once there are `count` of them."""
+    return page.until(lambda: page.driver.execute_script(
+        f"return window.trasolRepaints.length >= {count} && window.trasolRepaints;"), f"{count} repaints")
+
+
+def largest_line_repaints(page, presses):
+    """The key presses' and the drag's moves' repaint times, with the 120-wire line in the editor."""
+    page.reload()
+    editor = page.open_line_editor()
+    page.drop_files(editor, [[LARGEST_LINE.name, LARGEST_LINE.read_bytes()]])
+    page.until(lambda: page.value(LINE_EDITOR, 1001) != "" and page.value(LINE_EDITOR, 1100) == "Tor 1",
+               "the line opened")
+    page.control(LINE_EDITOR, LINE_DRAWING).click()
+    page.driver.execute_script(RECORD_REPAINTS)
+    page.keys(Keys.RIGHT)  # selects the first wire
+    for press in range(presses):
+        page.keys(Keys.RIGHT if press % 2 else Keys.LEFT)
+        repaints(page, press + 2)
+    keys = [ms for _, ms in repaints(page, presses + 1)[1:]]
+
+    wire = first_circuits_wire(page.canvas(LINE_EDITOR, LINE_DRAWING))
+    canvas = page.control(LINE_EDITOR, LINE_DRAWING).find_element("tag name", "canvas")
+    left, top = (int(value) for value in page.driver.execute_script(
+        "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top];", canvas))
+    page.driver.execute_script("window.trasolRepaints = [];")
+    first_wire = [page.value(LINE_EDITOR, 1105), page.value(LINE_EDITOR, 1106)]
+    actions = ActionBuilder(page.driver)
+    actions.pointer_action.move_to_location(left + wire[0], top + wire[1]).pointer_down()
+    for step in range(1, 41):
+        actions.pointer_action.move_to_location(left + wire[0] + step, top + wire[1] + step // 2)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+    moves = [ms for kind, ms in repaints(page, 1) if kind == "pointermove"]
+    if [page.value(LINE_EDITOR, 1105), page.value(LINE_EDITOR, 1106)] == first_wire:
+        sys.exit("measure_waits.py: the drag moved no wire, so its moves repainted nothing")
+    return keys, moves
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 10
     case = next(case for case in reference_cases() if case["form"] == 148)
     page = Page()
     page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_TIMES})
-    intro, first, later = [], [], []
+    intro, first, later, keys, moves = [], [], [], [], []
     try:
         for _ in range(runs):
             page.reload()
@@ -62,12 +126,19 @@ def main():
             page.fill_form(case)
             first.append(results_wait(page, case))
             later.extend(results_wait(page, case) for _ in range(3))
+            run_keys, run_moves = largest_line_repaints(page, 10)
+            keys.extend(run_keys)
+            moves.extend(run_moves)
     finally:
         page.close()
     print(f"page size: {PAGE.stat().st_size / 2**20:.2f} MiB ({PAGE.stat().st_size} bytes)")
     print(f"file opened to the intro shown: median {statistics.median(intro):.0f} ms of {runs}")
     print(f"exercise 6 'Wyniki' to the results shown, first press: median {statistics.median(first):.1f} ms")
     print(f"the same, later presses: median {statistics.median(later):.1f} ms of {len(later)}")
+    print(f"the 120-wire line, an arrow key on the drawing to the drawing and the chart repainted: "
+          f"median {statistics.median(keys):.1f} ms, largest {max(keys):.1f} ms of {len(keys)}")
+    print(f"the same, a pointer move dragging a wire: median {statistics.median(moves):.1f} ms, "
+          f"largest {max(moves):.1f} ms of {len(moves)}")
 
 
 if __name__ == "__main__":

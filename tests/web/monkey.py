@@ -1,7 +1,9 @@
 """Random input to the browser edition for a while, from a seed: clicks on the controls of the window on
 top, single and in fast bursts, keys, random strings typed into its fields (digits, signs, commas,
-exponents, long and Polish text), windows closed by their close boxes, the file-name box answered or
-cancelled; the page's print dialog is counted, not opened. It fails on a message in the browser's console
+exponents, long and Polish text), entries of its window menu, drags across what it draws (on and off the
+drawing), line files and other files dropped on it, windows closed by their close boxes, the file-name box
+answered or cancelled; the page's print dialog is counted, not opened (and the headless browser closes
+its file chooser at once). It fails on a message in the browser's console
 at error level, a page that shows no window while the program runs, or a page that does not come round
 its event loop within 5 s. The seed comes first in its output, so that a failure replays:
 
@@ -12,6 +14,7 @@ TRASOL_PAGE names the page (TRASOL_REFERENCE, which the tests' page module reads
 
 import collections
 import os
+import pathlib
 import random
 import sys
 import time
@@ -36,6 +39,9 @@ KEYS = [Keys.TAB, Keys.SHIFT + Keys.TAB, Keys.ENTER, Keys.CONTROL + Keys.ENTER, 
         Keys.HOME, Keys.END, Keys.CONTROL + "a"]
 
 FILE_NAMES = ["raport.txt", "", ".", "..", "a/b.txt", "raport", "żółć ąę.txt", "x" * 300]
+
+# Files to drop: every example line, and a line file broken in one place or made of random bytes.
+EXAMPLES = sorted((pathlib.Path(__file__).resolve().parent.parent.parent / "examples").glob("*.trasol"))
 
 
 def random_text(rnd):
@@ -88,8 +94,14 @@ class Monkey:
             key = self.rnd.choice(KEYS)
             self.driver.switch_to.active_element.send_keys(key + Keys.NULL)
             return f"key {key!r} in {dialog}"
-        if choice < 0.9:
+        if choice < 0.85:
             return self.click(window, dialog, self.rnd.randint(2, 10))
+        if choice < 0.88:
+            return self.menu_entry(window, dialog)
+        if choice < 0.94:
+            return self.drag(window, dialog)
+        if choice < 0.96:
+            return self.drop(window, dialog)
         boxes = self.usable(window, ".close-box")
         if boxes:
             boxes[0].click()
@@ -110,6 +122,48 @@ class Monkey:
             actions.click()
         actions.perform()
         return f"click {name} of {dialog}" if times == 1 else f"burst of {times} clicks on {name} of {dialog}"
+
+    def menu_entry(self, window, dialog):
+        buttons = self.usable(window, ".menu-button")
+        if not buttons:
+            return f"no window menu in {dialog}"
+        buttons[0].click()
+        entries = self.usable(window, ".menu-entry")
+        if not entries:
+            return f"an empty window menu in {dialog}"
+        entry = self.rnd.choice(entries)
+        text = entry.text
+        entry.click()
+        return f"menu entry {text!r} of {dialog}"
+
+    def drag(self, window, dialog):
+        """The left button pressed somewhere on a drawing, moved about (off the drawing too) and released."""
+        canvases = self.usable(window, ".frame canvas")
+        if not canvases:
+            return f"nothing drawn to drag across in {dialog}"
+        canvas = self.rnd.choice(canvases)
+        half_width, half_height = canvas.size["width"] // 2 - 1, canvas.size["height"] // 2 - 1
+        actions = ActionChains(self.driver).move_to_element_with_offset(
+            canvas, self.rnd.randint(-half_width, half_width), self.rnd.randint(-half_height, half_height))
+        actions.click_and_hold()
+        # Up to 40 pixels beyond the drawing, which every window holding one has round it.
+        for _ in range(self.rnd.randint(1, 12)):
+            actions.move_to_element_with_offset(canvas, self.rnd.randint(-half_width - 40, half_width + 40),
+                                                self.rnd.randint(-half_height - 40, half_height + 40))
+        actions.release().perform()
+        return f"drag across {canvas.find_element(By.XPATH, '..').get_attribute('data-control')} of {dialog}"
+
+    def drop(self, window, dialog):
+        kind = self.rnd.randrange(3)
+        example = self.rnd.choice(EXAMPLES)
+        data = example.read_bytes()
+        if kind == 1:
+            at = self.rnd.randrange(len(data))
+            data = data[:at] + bytes([self.rnd.randrange(256)]) + data[at + 1:]
+        elif kind == 2:
+            data = bytes(self.rnd.randrange(256) for _ in range(self.rnd.randint(0, 300)))
+        self.page.drop_files(window, [[example.name, data]])
+        return f"drop {['of', 'of a broken', 'of random bytes as'][kind]} {example.name} on {dialog}"
 
     def type(self, window, dialog):
         fields = self.usable(window, "input[type=text], textarea")

@@ -64,6 +64,13 @@ class Page(PageTest):
                  self.page.driver.find_elements(By.CSS_SELECTOR, "body > *") if element.is_displayed()]
         self.assertEqual(shown, ["print"])
 
+    def test_a_file_dropped_where_no_window_takes_files_is_opened_by_nobody(self):
+        page = self.page
+        prevented = page.drop_files(page.dialog(102), [["linia.trasol", b"[line]"]])
+        self.assertEqual(prevented, [True, True])
+        self.assertEqual(page.driver.current_url, PAGE.as_uri())
+        self.assertEqual(page.shown_dialogs(), ["102"])
+
     def test_the_program_ends_with_the_task_selection_and_starts_again(self):
         self.page.click(102, 1000)
         self.page.click(130, 1)  # "WYJŚCIE"

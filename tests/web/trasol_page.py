@@ -33,6 +33,9 @@ REFERENCE = pathlib.Path(os.environ["TRASOL_REFERENCE"])
 
 # The task selection's button of each exercise's form (the ids are not in exercise order).
 SELECTION_BUTTONS = {131: 1000, 138: 1002, 140: 1003, 142: 1001, 144: 1004, 148: 1005}
+# The own line's editor and the frame it draws the cross-section in.
+LINE_EDITOR = 300
+LINE_DRAWING = 1500
 # The browser's own box that asks for the name a saved file is downloaded under, and its name field.
 FILE_NAME_BOX = 200
 FILE_NAME_FIELD = 1001
@@ -65,6 +68,20 @@ RECORD_CANVAS_TEXTS = """
     return fillText.apply(this, arguments);
   };
 })();
+"""
+
+# Drops files ([name, bytes as a list of numbers] each) on an element, as a file manager does, and says
+# whether the page kept the browser from opening them itself: [dragover, drop].
+DROP_FILES = """
+const [target, files] = arguments;
+const carried = new DataTransfer();
+for (const [name, bytes] of files)
+  carried.items.add(new File([new Uint8Array(bytes)], name));
+const over = new DragEvent('dragover', {dataTransfer: carried, bubbles: true, cancelable: true});
+target.dispatchEvent(over);
+const drop = new DragEvent('drop', {dataTransfer: carried, bubbles: true, cancelable: true});
+target.dispatchEvent(drop);
+return [over.defaultPrevented, drop.defaultPrevented];
 """
 
 
@@ -185,6 +202,16 @@ class Page:
         """Keys to whatever has the focus."""
         self.driver.switch_to.active_element.send_keys(*keys)
 
+    def open_line_editor(self):
+        """The own line's editor, through the task selection's window menu."""
+        self.click(102, 1000)
+        selection = self.dialog(130)
+        selection.find_element(By.CSS_SELECTOR, ".menu-button").click()
+        entry = next(entry for entry in selection.find_elements(By.CSS_SELECTOR, ".menu-entry")
+                     if entry.text == "Własna linia…")
+        entry.click()
+        return self.dialog(LINE_EDITOR)
+
     def open_form(self, form):
         self.click(102, 1000)
         self.click(130, SELECTION_BUTTONS[form])
@@ -193,6 +220,11 @@ class Page:
     def fill_form(self, case):
         for control, text in case["fields"]:
             self.type(case["form"], control, text)
+
+    def drop_files(self, element, files):
+        """Drops files ([name, bytes] each) on the element; [dragover, drop]: whether the page kept the browser
+        from acting on them itself."""
+        return self.driver.execute_script(DROP_FILES, element, [[name, list(data)] for name, data in files])
 
     def value(self, dialog, control):
         return self.control(dialog, control).get_property("value")
@@ -319,6 +351,19 @@ def chart_background(rgb):
         return (255, 255, 255)
     colour = int(colours[counts.argmax()])
     return (colour >> 16, colour >> 8 & 0xFF, colour & 0xFF)
+
+
+def first_circuits_wire(drawing):
+    """A pixel (x, y) at the middle of a wire of the first circuit in a picture of the own line's cross-section,
+    which draws that circuit in red: the leftmost red mark, whose phase letter stands beside it."""
+    rgb = pixels(drawing)
+    red = (rgb[..., 0] > 180) & (rgb[..., 1] < 80) & (rgb[..., 2] < 80)
+    ys, xs = numpy.nonzero(red)
+    if not xs.size:
+        return None
+    left = xs.min()
+    mark = (xs <= left + 6) & (numpy.abs(ys - ys[xs == left].mean()) <= 6)
+    return int(round(xs[mark].mean())), int(round(ys[mark].mean()))
 
 
 def line_pixel_differences(expected, actual):

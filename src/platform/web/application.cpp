@@ -19,6 +19,7 @@ struct Application::Session {
 Application::Application(int&, char**, int icon) : session_(std::make_unique<Session>(icon))
 {
     trasol_page_set_icon(icon);
+    trasol_page_route_file_drops();
 }
 
 Application::~Application() = default;

@@ -147,9 +147,26 @@ void Element::Listen(std::string_view type, std::string_view key, int listener) 
     trasol_page_listen(number_, Terminated(type).c_str(), Terminated(key).c_str(), listener);
 }
 
+void Element::ListenToPointer(int press, int move, int release) const
+{
+    trasol_page_listen_pointer(number_, press, move, release);
+}
+
 int FocusedElement()
 {
     return trasol_page_focused();
+}
+
+CanvasPoint EventPoint()
+{
+    CanvasPoint point;
+    trasol_page_event_point(&point.x, &point.y);
+    return point;
+}
+
+std::string EventPath()
+{
+    return Taken(trasol_page_event_path());
 }
 
 }  // namespace platform::web

@@ -53,8 +53,12 @@ public:
     bool Contains(const Element& other) const;
 
     // Queues `listener` whenever `type` happens on the element (see EventLoop); with `key`, only a
-    // keydown of that key without modifiers, whose own action the browser then leaves out.
+    // keydown of that key without modifiers ("Shift+<key>": with Shift alone), whose own action the
+    // browser then leaves out.
     void Listen(std::string_view type, std::string_view key, int listener) const;
+    // Queues `press`, `move` and `release` for the left button pressed on a canvas, the pointer moved with
+    // it held (the newest move once a frame) and the button released; EventPoint() says where.
+    void ListenToPointer(int press, int move, int release) const;
 
 private:
     explicit Element(int number) : number_(number) {}
@@ -64,5 +68,14 @@ private:
 
 // The number of the element with the focus among those the program holds, 0 if none.
 int FocusedElement();
+
+// Where the pointer event being handled happened, in the pixels of its canvas.
+struct CanvasPoint {
+    int x = 0;
+    int y = 0;
+};
+CanvasPoint EventPoint();
+// The path of the file the event being handled put into the program's memory.
+std::string EventPath();
 
 }  // namespace platform::web

@@ -5,11 +5,14 @@
 // Nothing here decides what a dialog does.
 
 mergeInto(LibraryManager.library, {
+  $TrasolPage__deps: ['$FS'],
   $TrasolPage: {
     elements: [null],  // by number; 0 names no element
     unused: [],        // numbers free to be handed out again
-    queue: [],         // listener numbers, oldest first
+    queue: [],         // events heard, oldest first: {listener, detail}
     wake: null,        // resumes the program while it waits for the queue
+    detail: null,      // what the event the program was last handed carries
+    uploads: 0,        // files put into the program's memory so far
 
     add: function(element) {
       var number = TrasolPage.unused.length ? TrasolPage.unused.pop() : TrasolPage.elements.length;
@@ -20,13 +23,20 @@ mergeInto(LibraryManager.library, {
     element: function(number) {
       return TrasolPage.elements[number];
     },
-    hear: function(listener) {
-      TrasolPage.queue.push(listener);
+    // Queues `listener`, with what the event carries (a point, a path), if anything.
+    hear: function(listener, detail) {
+      TrasolPage.queue.push({listener: listener, detail: detail});
       if (TrasolPage.wake) {
         var wake = TrasolPage.wake;
         TrasolPage.wake = null;
-        wake(TrasolPage.queue.shift());
+        wake(TrasolPage.take());
       }
+    },
+    // The oldest queued event's listener; its detail is the program's to read while it handles it.
+    take: function() {
+      var event = TrasolPage.queue.shift();
+      TrasolPage.detail = event.detail;
+      return event.listener;
     },
     // A string handed to the program; it frees it.
     toProgram: function(text) {
@@ -37,6 +47,17 @@ mergeInto(LibraryManager.library, {
     },
     colour: function(bgr) {
       return 'rgb(' + (bgr & 0xFF) + ',' + ((bgr >> 8) & 0xFF) + ',' + ((bgr >> 16) & 0xFF) + ')';
+    },
+    // Copies a file the user gave the page into the program's memory, as /uploads/<n>/<its name>; a
+    // promise of that path.
+    upload: function(file) {
+      return file.arrayBuffer().then(function(bytes) {
+        var folder = '/uploads/' + (++TrasolPage.uploads);
+        FS.mkdirTree(folder);
+        var path = folder + '/' + file.name;
+        FS.writeFile(path, new Uint8Array(bytes));
+        return path;
+      });
     },
   },
 
@@ -149,19 +170,164 @@ mergeInto(LibraryManager.library, {
   },
 
   // Queues `listener` whenever `type` happens on the element. With `key` only a keydown of that key
-  // without modifier keys counts, and the browser's own action for it is prevented.
+  // counts, Shift held where it reads "Shift+<key>" and no modifier key otherwise, and the browser's own
+  // action for it is prevented.
   trasol_page_listen__deps: ['$TrasolPage'],
   trasol_page_listen: function(number, type, key, listener) {
     var wanted = UTF8ToString(key);
+    var shift = wanted.startsWith('Shift+');
+    if (shift)
+      wanted = wanted.substring('Shift+'.length);
     TrasolPage.element(number).addEventListener(UTF8ToString(type), function(event) {
       if (wanted) {
-        if (event.key !== wanted || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)
+        if (event.key !== wanted || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey !== shift)
           return;
         event.preventDefault();
         event.stopPropagation();
       }
       TrasolPage.hear(listener);
     });
+  },
+
+  // The left button pressed on the canvas, the pointer moved with it held and the button released, each
+  // queued with the point in the canvas's pixels. The canvas keeps the pointer until the release, wherever
+  // it goes. Moves are handed over once an animation frame at most, the newest one: a drag never has the
+  // program draw a position that is already old. A pending move goes before the release.
+  trasol_page_listen_pointer__deps: ['$TrasolPage'],
+  trasol_page_listen_pointer: function(number, press, move, release) {
+    var canvas = TrasolPage.element(number);
+    var held = null;     // the pointer whose button is held
+    var pending = null;  // the newest move not yet handed over
+    var frame = 0;
+    var point = function(event) {
+      var box = canvas.getBoundingClientRect();
+      return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+              Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+    };
+    var handOver = function() {
+      cancelAnimationFrame(frame);
+      frame = 0;
+      if (pending) {
+        TrasolPage.hear(move, pending);
+        pending = null;
+      }
+    };
+    canvas.addEventListener('pointerdown', function(event) {
+      if (held !== null || event.button !== 0)
+        return;
+      held = event.pointerId;
+      canvas.setPointerCapture(held);
+      TrasolPage.hear(press, point(event));
+    });
+    canvas.addEventListener('pointermove', function(event) {
+      if (event.pointerId !== held)
+        return;
+      pending = point(event);
+      if (!frame)
+        frame = requestAnimationFrame(handOver);
+    });
+    var end = function(event) {
+      if (event.pointerId !== held)
+        return;
+      held = null;
+      handOver();
+      TrasolPage.hear(release, point(event));
+    };
+    canvas.addEventListener('pointerup', end);
+    canvas.addEventListener('lostpointercapture', end);
+  },
+
+  // The point of the pointer event being handled.
+  trasol_page_event_point__deps: ['$TrasolPage'],
+  trasol_page_event_point: function(x, y) {
+    HEAP32[x >> 2] = TrasolPage.detail[0];
+    HEAP32[y >> 2] = TrasolPage.detail[1];
+  },
+
+  // The path of the file the event being handled brought into the program's memory.
+  trasol_page_event_path__deps: ['$TrasolPage', 'malloc'],
+  trasol_page_event_path: function() {
+    return TrasolPage.toProgram(String(TrasolPage.detail));
+  },
+
+  // Files dropped anywhere on the page go to the topmost window that takes them (see
+  // trasol_page_accept_file_drops), one event each, in the program's memory; where none does, nothing
+  // happens. The browser never opens a dropped file in place of the page. Dragged text is left to the
+  // browser, which drops it into an edit field.
+  trasol_page_route_file_drops__deps: ['$TrasolPage'],
+  trasol_page_route_file_drops: function() {
+    var carriesFiles = function(event) {
+      return Array.prototype.indexOf.call(event.dataTransfer.types, 'Files') >= 0;
+    };
+    var taker = function() {
+      var windows = document.querySelectorAll('#trasol > .window');
+      for (var i = windows.length - 1; i >= 0; --i) {
+        if (windows[i].trasolDropListener)
+          return windows[i].trasolDropListener;
+      }
+      return 0;
+    };
+    var offer = function(event) {
+      if (!carriesFiles(event))
+        return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = taker() ? 'copy' : 'none';
+    };
+    document.addEventListener('dragenter', offer);
+    document.addEventListener('dragover', offer);
+    document.addEventListener('drop', function(event) {
+      if (!carriesFiles(event))
+        return;
+      event.preventDefault();
+      var listener = taker();
+      if (!listener)
+        return;
+      Array.prototype.reduce.call(event.dataTransfer.files, function(earlier, file) {
+        return earlier.then(function() { return TrasolPage.upload(file); })
+            .then(function(path) { TrasolPage.hear(listener, path); }, function() {});
+      }, Promise.resolve());
+    });
+  },
+
+  // The window `frame` takes dropped files: `listener` hears each.
+  trasol_page_accept_file_drops__deps: ['$TrasolPage'],
+  trasol_page_accept_file_drops: function(frame, listener) {
+    TrasolPage.element(frame).trasolDropListener = listener;
+  },
+
+  // The browser's file chooser, offering the files `accept` names (".trasol"; all when empty): `chosen`
+  // hears the chosen file, put into the program's memory, `cancelled` that the chooser was closed without
+  // one. The browser shows a chooser only while the user's own action lasts; without one there is
+  // nothing to wait for, and the chooser counts as cancelled.
+  trasol_page_choose_file__deps: ['$TrasolPage'],
+  trasol_page_choose_file: function(accept, chosen, cancelled) {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = UTF8ToString(accept);
+    input.hidden = true;
+    input.className = 'file-chooser';
+    var answered = false;
+    var answer = function(listener, path) {
+      if (answered)
+        return;
+      answered = true;
+      input.remove();
+      TrasolPage.hear(listener, path);
+    };
+    input.addEventListener('change', function() {
+      if (!input.files.length) {
+        answer(cancelled);
+        return;
+      }
+      TrasolPage.upload(input.files[0]).then(function(path) { answer(chosen, path); },
+                                             function() { answer(cancelled); });
+    });
+    input.addEventListener('cancel', function() { answer(cancelled); });
+    document.body.appendChild(input);
+    if (navigator.userActivation && !navigator.userActivation.isActive)
+      answer(cancelled);
+    else
+      input.click();
   },
 
   // Ctrl+Enter breaks the line in a multi-line field, where Enter alone belongs to the dialog.
@@ -172,6 +338,7 @@ mergeInto(LibraryManager.library, {
       if (event.key === 'Enter' && event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         field.setRangeText('\n', field.selectionStart, field.selectionEnd, 'end');
+        field.dispatchEvent(new Event('input', {bubbles: true}));  // typed, as any other key's text
       }
     });
   },
@@ -184,7 +351,7 @@ mergeInto(LibraryManager.library, {
       if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
         return;
       var stops = Array.prototype.filter.call(
-          root.querySelectorAll('button, input, textarea'),
+          root.querySelectorAll('button, input, textarea, [tabindex]'),
           function(element) {
             return element.tabIndex >= 0 && !element.disabled && element.getClientRects().length > 0 &&
                 (element.type !== 'radio' || element.checked || !root.querySelector(
@@ -218,9 +385,10 @@ mergeInto(LibraryManager.library, {
     element.trasolReturnFocus = document.activeElement;
     element.trasolReturnTitle = document.title;
     // A press of the mouse button on the backdrop or on the window's bare surface leaves the focus
-    // where it is, as a dialog's keyboard focus stays with its control.
+    // where it is, as a dialog's keyboard focus stays with its control; a control that takes the focus
+    // takes it.
     var keepFocus = function(event) {
-      if (!event.target.closest('button, input, textarea, label'))
+      if (!event.target.closest('button, input, textarea, label, [tabindex="0"]'))
         event.preventDefault();
     };
     var cover = TrasolPage.element(backdrop);
@@ -352,7 +520,7 @@ mergeInto(LibraryManager.library, {
   trasol_page_wait: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       if (TrasolPage.queue.length)
-        wakeUp(TrasolPage.queue.shift());
+        wakeUp(TrasolPage.take());
       else
         TrasolPage.wake = wakeUp;
     });

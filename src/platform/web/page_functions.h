@@ -24,6 +24,14 @@ void trasol_page_focus(int element, int selectAll);
 int trasol_page_focused();
 int trasol_page_contains(int outer, int inner);
 void trasol_page_listen(int element, const char* type, const char* key, int listener);
+void trasol_page_listen_pointer(int canvas, int press, int move, int release);
+// What the event being handled carries: a point, a path.
+void trasol_page_event_point(int* x, int* y);
+char* trasol_page_event_path();
+// Files: dropped on the page, routed to the topmost window that takes them; chosen in the browser's chooser.
+void trasol_page_route_file_drops();
+void trasol_page_accept_file_drops(int frame, int listener);
+void trasol_page_choose_file(const char* accept, int chosen, int cancelled);
 void trasol_page_break_lines_on_ctrl_enter(int element);
 void trasol_page_keep_tab_inside(int element);
 // Windows: a frame over its backdrop, put on top of the page's windows and taken away again.

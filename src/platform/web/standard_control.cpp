@@ -82,12 +82,15 @@ Element Picture(const Control& control)
     return picture;
 }
 
-// To a screen reader a picture, named and described by the dialog that draws in it.
-Element Frame()
+// To a screen reader a picture, named and described by the dialog that draws in it. A frame that takes the
+// focus comes in the tab order where the template puts it.
+Element Frame(const Control& control)
 {
     Element frame("div");
     frame.SetAttribute("class", "frame");
     frame.SetAttribute("role", "img");
+    if (TakesTab(control))
+        frame.SetAttribute("tabindex", "0");
     return frame;
 }
 
@@ -118,7 +121,7 @@ ControlElements CreateElements(const Control& control, const std::string& radioG
     case ControlKind::Icon:
         return Single(Picture(control));
     case ControlKind::Frame:
-        return Single(Frame());
+        return Single(Frame(control));
     }
     return Single(Element("div"));
 }
@@ -137,9 +140,9 @@ ControlElements CreateStandardControl(const Control& control, std::size_t positi
         box.Place(rect.x, rect.y, rect.width, rect.height);
     }
     // Where controls overlap, the earlier one stays on top; static controls are only drawn, and clicks go
-    // through them to whatever lies below.
+    // through them to whatever lies below, unless they take the focus.
     box.SetStyle("z-index", std::to_string(-static_cast<int>(position)));
-    if (IsStatic(control.kind))
+    if (IsStatic(control.kind) && !TakesTab(control))
         box.SetStyle("pointer-events", "none");
     if (control.id != StaticId)
         elements.Interactive().SetAttribute("data-control", std::to_string(control.id));

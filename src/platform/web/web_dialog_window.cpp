@@ -1,6 +1,8 @@
 #include "platform/web/web_dialog_window.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "platform/accessible_text.h"
 #include "platform/control_kinds.h"
@@ -23,6 +25,14 @@ web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std
             .height = client.height,
             .fontPixels = FontPixels(dialogTemplate.font.points)};
 }
+
+// The arrow keys by the names the browser gives them.
+constexpr std::array<std::pair<Arrow, std::string_view>, 4> ArrowKeys{{
+    {Arrow::Left, "ArrowLeft"},
+    {Arrow::Right, "ArrowRight"},
+    {Arrow::Up, "ArrowUp"},
+    {Arrow::Down, "ArrowDown"},
+}};
 
 }  // namespace
 
@@ -59,14 +69,44 @@ void WebDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const s
                                                     rect.height - 2 * FrameEdgeWidth);
             elements.box.Append(area->Canvas());
         }
-        if (IsPushButton(control.kind) || IsChoice(control.kind))
-            frame_.Listen(elements.Interactive(), "click", "", [this, i] { events_.clicked(i); });
+        ListenToControl(i, elements, area.get());
         frame_.Client().Append(elements.box);
         controls_.push_back(std::move(elements));
         captions_.emplace_back(control.text);
         if (i < texts.controls.size())
             SetAccessibleText(i, texts.controls[i]);
         drawingAreas_.push_back(std::move(area));
+    }
+}
+
+// Clicks on buttons, edits of edit fields, the arrow keys a control leaves to the dialog (with Shift and
+// without), and the pointer over a drawn area.
+void WebDialogWindow::ListenToControl(std::size_t i, const web::ControlElements& elements, const DrawingSurface* area)
+{
+    const Control& control = template_.controls[i];
+    const web::Element& interactive = elements.Interactive();
+    if (IsPushButton(control.kind) || IsChoice(control.kind))
+        frame_.Listen(interactive, "click", "", [this, i] { events_.clicked(i); });
+    if (IsEdit(control.kind))
+        frame_.Listen(interactive, "input", "", [this, i] { events_.edited(i); });
+    for (const auto& arrowKey : ArrowKeys) {
+        const Arrow arrow = arrowKey.first;
+        const std::string_view key = arrowKey.second;
+        if (!LeavesArrowToDialog(control, arrow))
+            continue;
+        frame_.Listen(interactive, "keydown", key, [this, i, arrow] { events_.arrow(i, arrow, false); });
+        frame_.Listen(interactive, "keydown", "Shift+" + std::string(key),
+                      [this, i, arrow] { events_.arrow(i, arrow, true); });
+    }
+    if (area) {
+        using Action = Pointer::Action;
+        const auto pointer = [this, i](Action action) {
+            return [this, i, action] {
+                const web::CanvasPoint point = web::EventPoint();
+                events_.pointer(i, {.action = action, .x = point.x, .y = point.y});
+            };
+        };
+        frame_.ListenToPointer(area->Canvas(), pointer(Action::Press), pointer(Action::Move), pointer(Action::Release));
     }
 }
 
@@ -199,6 +239,29 @@ void WebDialogWindow::PressEscape()
 void WebDialogWindow::Close()
 {
     events_.key(Key::CloseBox);
+}
+
+// A hidden control's elements leave the page's layout, and with it the tab order.
+void WebDialogWindow::SetShown(std::size_t control, bool shown)
+{
+    if (control < controls_.size())
+        controls_[control].box.SetFlag("hidden", !shown);
+}
+
+// A marked field is invalid to a screen reader, and the style sheet shows it so.
+void WebDialogWindow::SetMarked(std::size_t control, bool marked)
+{
+    if (control >= controls_.size() || !IsEdit(template_.controls[control].kind))
+        return;
+    if (marked)
+        controls_[control].box.SetAttribute("aria-invalid", "true");
+    else
+        controls_[control].box.RemoveAttribute("aria-invalid");
+}
+
+void WebDialogWindow::AcceptFileDrops()
+{
+    frame_.AcceptFileDrops([this] { events_.fileDropped(web::EventPath()); });
 }
 
 void WebDialogWindow::Invalidate(std::size_t control)

@@ -13,8 +13,9 @@ class DrawingSurface;
 
 // The window of a dialog in the browser: a window of the page (web::WindowFrame) with the template's
 // caption, the client area of its size in dialog units, the template's font, and the elements of every
-// control, in tab order, where controls overlapping keep the earlier one on top. Clicks, Enter, Esc and
-// the close box are reported to the dialog, which acts on them.
+// control, in tab order, where controls overlapping keep the earlier one on top. Clicks, edits, the arrow
+// keys a control leaves to the dialog, the pointer over a drawn frame, dropped files, Enter, Esc and the
+// close box are reported to the dialog, which acts on them.
 class WebDialogWindow final : public DialogWindow {
 public:
     // `menuIcon` is the picture that stands for the window menu on the caption bar.
@@ -36,6 +37,9 @@ public:
     void PressEnter() override;
     void PressEscape() override;
     void Close() override;
+    void SetShown(std::size_t control, bool shown) override;
+    void SetMarked(std::size_t control, bool marked) override;
+    void AcceptFileDrops() override;
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
     void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
@@ -45,6 +49,7 @@ public:
 
 private:
     void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
+    void ListenToControl(std::size_t i, const web::ControlElements& elements, const DrawingSurface* area);
     void ListenToKeys();
 
     web::EventLoop& loop_;

@@ -1,5 +1,6 @@
 #include "platform/web/web_toolkit.h"
 
+#include "platform/web/file_chooser.h"
 #include "platform/web/file_name_dialog.h"
 #include "platform/web/message_box_window.h"
 #include "platform/web/web_dialog_window.h"
@@ -27,6 +28,11 @@ std::optional<std::filesystem::path> WebToolkit::AskSaveFileName()
     if (dialog.DoModal() != IdOk)
         return std::nullopt;
     return downloads_.Prepare(dialog.Name());
+}
+
+std::optional<std::filesystem::path> WebToolkit::AskOpenFileName(std::string_view, std::string_view pattern)
+{
+    return web::ChooseFile(loop_, pattern);
 }
 
 std::unique_ptr<Printer> WebToolkit::ChoosePrinter()

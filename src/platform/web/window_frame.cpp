@@ -132,6 +132,18 @@ void WindowFrame::OnKey(std::string_view key, EventLoop::Action action)
     Listen(frame_, "keydown", key, std::move(action));
 }
 
+void WindowFrame::ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
+                                  EventLoop::Action release)
+{
+    canvas.ListenToPointer(loop_.AddListener(layer_, std::move(press)), loop_.AddListener(layer_, std::move(move)),
+                           loop_.AddListener(layer_, std::move(release)));
+}
+
+void WindowFrame::AcceptFileDrops(EventLoop::Action dropped)
+{
+    trasol_page_accept_file_drops(frame_.Number(), loop_.AddListener(layer_, std::move(dropped)));
+}
+
 void WindowFrame::AddMenuSeparator()
 {
     if (!menu_)

@@ -44,6 +44,13 @@ public:
     void Listen(const Element& element, std::string_view type, std::string_view key, EventLoop::Action action);
     // Runs `action` when `key` is pressed anywhere in the window, unless an element inside took it.
     void OnKey(std::string_view key, EventLoop::Action action);
+    // Runs `press`, `move` and `release` for the pointer on `canvas` (Element::ListenToPointer).
+    void ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
+                         EventLoop::Action release);
+    // Takes the files dropped on the page while it is the topmost window that takes them: `dropped` runs
+    // for each, with its path as EventPath(), as long as the window is on top (a window above that takes
+    // no files holds them off, as it holds off every other event).
+    void AcceptFileDrops(EventLoop::Action dropped);
 
     // The window menu on the caption bar, opened with the mouse: entries run their command when chosen,
     // and Esc (see CloseMenu) closes it.

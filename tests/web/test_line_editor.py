@@ -1,0 +1,331 @@
+"""The own line's editor in the browser: a line file opened through "Otwórz…" and the browser's chooser or
+dropped on the page, changed by typing, by the arrow keys on the drawing and by dragging a wire, gives the
+report trasol-cli gives for the file "Zapisz linię…" downloads; a saved line opens and saves again byte for
+byte; Tab goes round every control; a field and the chart say what they are to a screen reader; nothing
+of the editor is cut off, for the smallest and the largest line."""
+
+import os
+import pathlib
+import re
+import subprocess
+import tempfile
+import tomllib
+import unittest
+
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_DRAWING as DRAWING, LINE_EDITOR as EDITOR, PageTest,
+                         first_circuits_wire, shown_report)
+
+EXAMPLES = pathlib.Path(__file__).resolve().parent.parent.parent / "examples"
+TRASOL_CLI = os.environ.get("TRASOL_CLI", str(pathlib.Path(__file__).resolve().parents[2] / "build/src/cli/trasol-cli"))
+# Where the tests leave their screenshots of the editor, to be looked at; none are kept without it.
+SCREENSHOTS = os.environ.get("TRASOL_SCREENSHOTS")
+
+LINE_RESULTS = 301
+REPORT_FIELD = 1001
+TITLE, HEIGHT, STEP = 1001, 1002, 1003
+ADD_CIRCUIT, REMOVE_CIRCUIT, ADD_EARTH_WIRE, REMOVE_EARTH_WIRE = 1010, 1011, 1012, 1013
+CHART = 1501
+RESULTS, COMPARE, OPEN, SAVE_LINE, BACK = 1020, 1021, 1022, 1023, 2
+CIRCUIT_COLUMNS = 11  # name, voltage, radius, bundle, spacing, then x and y of A, B and C
+EARTH_WIRE_COLUMNS = 3  # x, y, radius
+EARTH_WIRE_ROWS = 4  # shown at once
+
+
+def circuit_cell(row, column):
+    return 1100 + row * 20 + column
+
+
+def earth_wire_cell(row, column):
+    return 1300 + row * 10 + column
+
+
+def read_line(data):
+    return tomllib.loads(data.decode("utf-8"))
+
+
+def cli_report(line_file):
+    """The report bytes trasol-cli saves for a line file."""
+    with tempfile.TemporaryDirectory(prefix="trasol-cli-") as folder:
+        report = pathlib.Path(folder) / "raport.txt"
+        subprocess.run([TRASOL_CLI, "line", str(line_file), "--save", str(report)], check=True,
+                       stdout=subprocess.DEVNULL)
+        return report.read_bytes()
+
+
+def largest(report, what):
+    """The largest |Ey| or |E| a report gives, and where: (value, x)."""
+    text = shown_report(report)
+    section = text[text.index("Największe natężenie pola"):]
+    line = next(line for line in section.splitlines() if line.startswith(f"{what} = "))
+    words = line.split()  # |E| = 1.529790 [kV/m] przy x = 0.00 [m]
+    return float(words[2]), float(words[7])
+
+
+class LineEditor(PageTest):
+    def setUp(self):
+        super().setUp()
+        self.page.open_line_editor()
+
+    # Acting on the editor.
+    def choose(self, path):
+        """Opens a line file through "Otwórz…" and the browser's chooser."""
+        page = self.page
+        page.driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
+        try:
+            page.click(EDITOR, OPEN)
+            chooser = page.until(lambda: page.driver.find_elements(By.CSS_SELECTOR, "input.file-chooser"),
+                                 "the file chooser")[0]
+            self.assertEqual(chooser.get_attribute("accept"), ".trasol")
+            chooser.send_keys(str(path))
+            page.until(lambda: not page.driver.find_elements(By.CSS_SELECTOR, "input.file-chooser"),
+                       "the chooser answered")
+        finally:
+            page.driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": False})
+
+    def drop(self, path):
+        self.assertEqual(self.page.drop_files(self.page.dialog(EDITOR), [[path.name, path.read_bytes()]]),
+                         [True, True])
+
+    def save_line(self, name):
+        """The bytes "Zapisz linię…" downloads under `name`."""
+        page = self.page
+        page.new_download_folder()
+        page.click(EDITOR, SAVE_LINE)
+        page.type(FILE_NAME_BOX, FILE_NAME_FIELD, name)
+        page.click(FILE_NAME_BOX, 1)
+        return page.downloaded(name)
+
+    def shown_results(self):
+        """The report "Wyniki" shows, once it is closed again."""
+        page = self.page
+        page.click(EDITOR, RESULTS)
+        report = page.value(LINE_RESULTS, REPORT_FIELD)
+        page.click(LINE_RESULTS, 1)
+        page.gone(LINE_RESULTS)
+        return report
+
+    def shows_line(self, line):
+        """Whether the tables show `line` (a parsed line file): its title, circuits and earth wires."""
+        page = self.page
+        value = lambda control: page.value(EDITOR, control)
+        if value(TITLE) != line["title"]:
+            return False
+        for row, circuit in enumerate(line.get("circuit", [])):
+            numbers = [circuit["voltage"], circuit["radius"]]
+            numbers += [coordinate for phase in "ABC" for coordinate in circuit[phase]]
+            columns = [1, 2, 5, 6, 7, 8, 9, 10]
+            if value(circuit_cell(row, 0)) != circuit["name"]:
+                return False
+            if [float(value(circuit_cell(row, column))) for column in columns] != [float(n) for n in numbers]:
+                return False
+        for row, wire in enumerate(line.get("earth_wire", [])[:EARTH_WIRE_ROWS]):
+            if [float(value(earth_wire_cell(row, column))) for column in range(3)] != [*wire["position"], wire["radius"]]:
+                return False
+        return True
+
+    def wait_for_line(self, line, what):
+        self.page.until(lambda: self.shows_line(line), what)
+
+    def row_positions(self, row):
+        return [self.page.value(EDITOR, circuit_cell(row, column)) for column in range(5, CIRCUIT_COLUMNS)]
+
+    def drag(self, start, end):
+        """The left button pressed at `start` of the drawing's canvas, moved in steps to `end`, released."""
+        canvas = self.page.control(EDITOR, DRAWING).find_element(By.TAG_NAME, "canvas")
+        left, top = (int(value) for value in self.page.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top];", canvas))
+        actions = ActionBuilder(self.page.driver)
+        actions.pointer_action.move_to_location(left + start[0], top + start[1]).pointer_down()
+        for step in range(1, 6):
+            actions.pointer_action.move_to_location(left + start[0] + (end[0] - start[0]) * step // 5,
+                                                    top + start[1] + (end[1] - start[1]) * step // 5)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    # The tests.
+    def test_a_line_opened_saves_and_opens_again_byte_for_byte(self):
+        example = EXAMPLES / "exercise6-variant1.trasol"
+        self.choose(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the opened line")
+        saved = self.save_line("linia.trasol")
+        with tempfile.TemporaryDirectory(prefix="trasol-line-") as folder:
+            again = pathlib.Path(folder) / "linia.trasol"
+            again.write_bytes(saved)
+            self.assertEqual(cli_report(again), cli_report(example), "the saved line is the line opened")
+            self.drop(EXAMPLES / "exercise2.trasol")
+            self.wait_for_line(read_line((EXAMPLES / "exercise2.trasol").read_bytes()), "the dropped line")
+            self.choose(again)
+            self.wait_for_line(read_line(saved), "the saved line opened again")
+        self.assertEqual(self.save_line("znowu.trasol"), saved)
+
+    def test_typing_arrows_and_a_drag_give_the_report_trasol_cli_gives_for_the_saved_line(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+
+        page.type(EDITOR, HEIGHT, "2.5")
+        before_keys = self.row_positions(0)
+        page.control(EDITOR, DRAWING).click()
+        page.keys(Keys.RIGHT)  # selects the first wire
+        page.keys(Keys.RIGHT, Keys.RIGHT, Keys.UP)
+        page.keys(Keys.SHIFT + Keys.DOWN)
+        after_keys = page.until(lambda: self.row_positions(0) != before_keys and self.row_positions(0),
+                                "the wire moved by the arrow keys")
+        # 0.1 m right twice and 0.1 m up, then 1 m down: phase A of the first circuit from (5, 20).
+        self.assertEqual([float(value) for value in after_keys[:2]], [5.2, 19.1])
+
+        wire = first_circuits_wire(page.canvas(EDITOR, DRAWING))
+        self.assertIsNotNone(wire, "the first circuit is drawn in red")
+        self.drag(wire, (wire[0] - 40, wire[1] + 25))
+        after_drag = page.until(lambda: self.row_positions(0) != after_keys and self.row_positions(0),
+                                "the wire dragged")
+        self.assertEqual(sum(a != b for a, b in zip(after_keys, after_drag)), 2, "one wire moved, x and y")
+
+        saved = self.save_line("zmieniona.trasol")
+        line = read_line(saved)
+        self.assertEqual(line["height"], 2.5)
+        saved_positions = [coordinate for phase in "ABC" for coordinate in line["circuit"][0][phase]]
+        for shown, saved_position in zip(after_drag, saved_positions):
+            self.assertAlmostEqual(float(shown), saved_position, places=9)
+        with tempfile.TemporaryDirectory(prefix="trasol-line-") as folder:
+            file = pathlib.Path(folder) / "zmieniona.trasol"
+            file.write_bytes(saved)
+            expected = cli_report(file)
+        self.assertEqual(self.shown_results(), shown_report(expected))
+
+    def test_a_refused_value_is_marked_and_the_drawing_and_chart_keep_the_last_valid_line(self):
+        page = self.page
+        field = circuit_cell(0, 6)  # Tor 1, phase A, y
+        page.type(EDITOR, field, page.value(EDITOR, field))  # the wire selected, as typing in its row does
+        drawing, chart = page.canvas(EDITOR, DRAWING), page.canvas(EDITOR, CHART)
+        page.type(EDITOR, field, "abc")
+        page.until(lambda: page.control(EDITOR, field).get_attribute("aria-invalid") == "true", "the field marked")
+        self.assertEqual(page.driver.execute_script(
+            "return getComputedStyle(arguments[0]).backgroundColor;", page.control(EDITOR, field)), "rgb(255, 208, 208)")
+        self.assertIn("Tor 1, faza A, y [m]", page.control(EDITOR, 1400).get_property("textContent"))
+        self.assertEqual(page.canvas(EDITOR, DRAWING).tobytes(), drawing.tobytes())
+        self.assertEqual(page.canvas(EDITOR, CHART).tobytes(), chart.tobytes())
+
+        page.type(EDITOR, field, "25")
+        page.until(lambda: page.control(EDITOR, field).get_attribute("aria-invalid") is None, "the mark taken away")
+        self.assertNotEqual(page.canvas(EDITOR, CHART).tobytes(), chart.tobytes())
+
+    def test_tab_goes_round_every_control_of_the_rows_shown(self):
+        example = EXAMPLES / "exercise1-variant1.trasol"  # two circuits and two earth wires
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        self.page.control(EDITOR, TITLE).click()
+        expected = [HEIGHT, STEP]
+        expected += [circuit_cell(row, column) for row in range(2) for column in range(CIRCUIT_COLUMNS)]
+        expected += [ADD_CIRCUIT, REMOVE_CIRCUIT]
+        expected += [earth_wire_cell(row, column) for row in range(2) for column in range(EARTH_WIRE_COLUMNS)]
+        expected += [ADD_EARTH_WIRE, REMOVE_EARTH_WIRE, DRAWING, RESULTS, COMPARE, OPEN, SAVE_LINE, BACK, TITLE]
+        visited = []
+        for _ in expected:
+            self.page.keys(Keys.TAB)
+            visited.append(int(self.page.focused()[1]))
+        self.assertEqual(visited, expected)
+
+    def test_up_and_down_move_between_the_rows_of_a_table(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"  # two circuits and two earth wires
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        page.control(EDITOR, circuit_cell(0, 5)).click()
+        visited = []
+        for key in (Keys.DOWN, Keys.DOWN, Keys.UP, Keys.UP):
+            page.keys(key)
+            visited.append(int(page.focused()[1]))
+        self.assertEqual(visited, [circuit_cell(1, 5), circuit_cell(1, 5), circuit_cell(0, 5), circuit_cell(0, 5)])
+        page.control(EDITOR, earth_wire_cell(0, 1)).click()
+        page.keys(Keys.DOWN)
+        self.assertEqual(int(page.focused()[1]), earth_wire_cell(1, 1))
+        self.assertEqual(page.selected_text(), page.value(EDITOR, earth_wire_cell(1, 1)), "the field's text selected")
+
+    def test_a_field_and_the_chart_say_what_they_are_to_a_screen_reader(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        self.assertEqual(page.control(EDITOR, circuit_cell(0, 5)).get_attribute("aria-label"), "Tor 1, faza A, x [m]")
+        self.assertEqual(page.control(EDITOR, circuit_cell(1, 8)).get_attribute("aria-label"), "Tor 2, faza B, y [m]")
+
+        def description():
+            chart = page.control(EDITOR, CHART)
+            return page.driver.execute_script(
+                "return document.getElementById(arguments[0].getAttribute('aria-describedby')).textContent;", chart)
+
+        def said(text, what):
+            found = re.search(rf"[Nn]ajwiększe {re.escape(what)} = (\S+) kV/m przy x = (\S+) m", text)
+            return found and (float(found.group(1)), float(found.group(2)))
+
+        for height in ("1.8", "4"):
+            page.type(EDITOR, HEIGHT, height)
+            with tempfile.TemporaryDirectory(prefix="trasol-line-") as folder:
+                file = pathlib.Path(folder) / "linia.trasol"
+                file.write_bytes(self.save_line(f"linia-{height}.trasol"))
+                report = cli_report(file)
+            for what in ("|Ey|", "|E|"):
+                value, x = largest(report, what)
+                told = said(description(), what)
+                self.assertAlmostEqual(told[0], value, delta=5e-6 * value, msg=what)
+                self.assertAlmostEqual(told[1], x, delta=0.005, msg=what)
+
+    def test_nothing_of_the_editor_is_cut_off_for_the_smallest_and_the_largest_line(self):
+        page = self.page
+        for example in ("exercise2.trasol", "eight-circuits-120-wires.trasol"):
+            path = EXAMPLES / example
+            self.drop(path)
+            self.wait_for_line(read_line(path.read_bytes()), example)
+            if SCREENSHOTS:
+                page.driver.save_screenshot(str(pathlib.Path(SCREENSHOTS) / f"editor-{path.stem}.png"))
+            # Every control shown lies inside the client area, and shows its text whole.
+            cut = page.driver.execute_script("""
+                const client = arguments[0].querySelector('.client');
+                const area = client.getBoundingClientRect();
+                const cut = [];
+                for (const control of client.children) {
+                  if (control.hidden || control.classList.contains('reader-only'))
+                    continue;
+                  const box = control.getBoundingClientRect();
+                  const name = control.dataset.control || control.textContent;
+                  if (box.left < area.left || box.top < area.top || box.right > area.right || box.bottom > area.bottom)
+                    cut.push(['outside', name]);
+                  const text = control.matches('input') ? null : control;
+                  if (text && (text.scrollWidth > text.clientWidth + 1 || text.scrollHeight > text.clientHeight + 1))
+                    cut.push(['text cut', name]);
+                }
+                // The title may be longer than its field, which scrolls; every number shows whole.
+                for (const field of client.querySelectorAll('input.edit:not([data-control="1001"])')) {
+                  if (!field.closest('[hidden]') && field.scrollWidth > field.clientWidth + 1)
+                    cut.push(['value cut', field.dataset.control, field.value]);
+                }
+                return cut;
+                """, page.dialog(EDITOR))
+            self.assertEqual(cut, [], example)
+
+
+class DroppedOnTheTaskSelection(PageTest):
+    def test_a_line_file_dropped_on_the_task_selection_opens_the_editor_with_it(self):
+        page = self.page
+        page.click(102, 1000)
+        refused = page.drop_files(page.dialog(130), [["zła.trasol", b"format = 99\n"]])
+        self.assertEqual(refused, [True, True])
+        self.assertTrue(page.message().startswith("Nie można otworzyć pliku linii:"), page.message())
+        page.keys(Keys.ENTER)
+        page.gone("message")
+        self.assertEqual(page.shown_dialogs(), ["130"])
+
+        example = EXAMPLES / "exercise3.trasol"
+        page.drop_files(page.dialog(130), [[example.name, example.read_bytes()]])
+        page.dialog(EDITOR)
+        self.assertEqual(page.value(EDITOR, TITLE), read_line(example.read_bytes())["title"])
+
+
+if __name__ == "__main__":
+    unittest.main()
