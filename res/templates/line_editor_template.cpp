@@ -26,7 +26,7 @@ struct Column {
     std::string_view heading;
 };
 
-constexpr int CircuitLabelX = Margin;
+constexpr int LabelX = Margin;  // a row's label
 constexpr std::array<Column, CircuitColumnCount> CircuitColumns = {{
     {31, 56, "Nazwa"},
     {89, 28, "U [kV]"},
@@ -69,6 +69,25 @@ void AddLineFields(std::vector<Control>& controls)
     controls.push_back(Text("m", {351, Margin + TextDrop, 8, 8}));
 }
 
+// A table's headings over its columns, then its rows: a label and a field per column.
+template <std::size_t columns, std::size_t rows>
+void AddTable(std::vector<Control>& controls, const std::array<Column, columns>& columnsOf, int headingY, int rowsY,
+              const std::array<std::string_view, rows>& labels, int (*cell)(int, int), int (*label)(int))
+{
+    for (const Column& column : columnsOf)
+        controls.push_back(Text(column.heading, {column.x, headingY, column.width, 8}, ControlStyle::Centred));
+    for (std::size_t row = 0; row < rows; ++row) {
+        const int r = static_cast<int>(row);
+        const int y = rowsY + r * RowPitch;
+        controls.push_back(Text(labels[row], {LabelX, y + TextDrop, 22, 8}));
+        controls.back().id = label(r);
+        for (std::size_t column = 0; column < columns; ++column) {
+            const Column& c = columnsOf[column];
+            controls.push_back(Edit(cell(r, static_cast<int>(column)), {c.x, y, c.width, FieldHeight}));
+        }
+    }
+}
+
 void AddCircuitTable(std::vector<Control>& controls)
 {
     controls.push_back(Text("Tory", {Margin, 24, 30, 8}));
@@ -77,17 +96,7 @@ void AddCircuitTable(std::vector<Control>& controls)
         const Column& x = CircuitColumns[FirstPositionColumn + 2 * phase];
         controls.push_back(Text(names[phase], {x.x, 24, 2 * x.width + 2, 8}, ControlStyle::Centred));
     }
-    for (const Column& column : CircuitColumns)
-        controls.push_back(Text(column.heading, {column.x, CircuitHeadingY, column.width, 8}, ControlStyle::Centred));
-    for (int row = 0; row < CircuitSlots; ++row) {
-        const int y = CircuitRowsY + row * RowPitch;
-        controls.push_back(Text(CircuitLabels[row], {CircuitLabelX, y + TextDrop, 22, 8}));
-        controls.back().id = CircuitLabel(row);
-        for (int column = 0; column < CircuitColumnCount; ++column) {
-            const Column& c = CircuitColumns[column];
-            controls.push_back(Edit(CircuitCell(row, column), {c.x, y, c.width, FieldHeight}));
-        }
-    }
+    AddTable(controls, CircuitColumns, CircuitHeadingY, CircuitRowsY, CircuitLabels, CircuitCell, CircuitLabel);
     const int buttonsY = CircuitRowsY + CircuitSlots * RowPitch + 2;
     controls.push_back(PushButton(AddCircuitButton, "Dodaj tor", {31, buttonsY, 56, 14}));
     controls.push_back(PushButton(RemoveCircuitButton, "Usuń tor", {89, buttonsY, 56, 14}));
@@ -96,17 +105,8 @@ void AddCircuitTable(std::vector<Control>& controls)
 void AddEarthWireTable(std::vector<Control>& controls)
 {
     controls.push_back(Text("Przewody odgromowe", {Margin, EarthWireTitleY, 100, 8}));
-    for (const Column& column : EarthWireColumns)
-        controls.push_back(Text(column.heading, {column.x, EarthWireHeadingY, column.width, 8}, ControlStyle::Centred));
-    for (int row = 0; row < EarthWireSlots; ++row) {
-        const int y = EarthWireRowsY + row * RowPitch;
-        controls.push_back(Text(EarthWireLabels[row], {CircuitLabelX, y + TextDrop, 22, 8}));
-        controls.back().id = EarthWireLabel(row);
-        for (int column = 0; column < EarthWireColumnCount; ++column) {
-            const Column& c = EarthWireColumns[column];
-            controls.push_back(Edit(EarthWireCell(row, column), {c.x, y, c.width, FieldHeight}));
-        }
-    }
+    AddTable(controls, EarthWireColumns, EarthWireHeadingY, EarthWireRowsY, EarthWireLabels, EarthWireCell,
+             EarthWireLabel);
     controls.push_back(PushButton(AddEarthWireButton, "Dodaj przewód", {157, EarthWireRowsY, 62, 14}));
     controls.push_back(PushButton(RemoveEarthWireButton, "Usuń przewód", {157, EarthWireRowsY + 17, 62, 14}));
 }

@@ -264,14 +264,7 @@ bool LineDraft::AddCircuit()
 
 bool LineDraft::RemoveCircuit()
 {
-    if (typed_.circuits.empty())
-        return false;
-    const int row = static_cast<int>(typed_.circuits.size()) - 1;
-    std::erase_if(refused_, [row](const auto& entry) {
-        return entry.first.part == LineCell::Part::Circuit && entry.first.row == row;
-    });
-    typed_.circuits.pop_back();
-    return Changed();
+    return RemoveLastRow(typed_.circuits, LineCell::Part::Circuit);
 }
 
 bool LineDraft::AddEarthWire()
@@ -283,13 +276,18 @@ bool LineDraft::AddEarthWire()
 
 bool LineDraft::RemoveEarthWire()
 {
-    if (typed_.earthWires.empty())
+    return RemoveLastRow(typed_.earthWires, LineCell::Part::EarthWire);
+}
+
+// The last circuit or earth wire removed, with whatever was typed into its fields.
+template <class Rows>
+bool LineDraft::RemoveLastRow(Rows& rows, LineCell::Part part)
+{
+    if (rows.empty())
         return false;
-    const int row = static_cast<int>(typed_.earthWires.size()) - 1;
-    std::erase_if(refused_, [row](const auto& entry) {
-        return entry.first.part == LineCell::Part::EarthWire && entry.first.row == row;
-    });
-    typed_.earthWires.pop_back();
+    const int row = static_cast<int>(rows.size()) - 1;
+    std::erase_if(refused_, [part, row](const auto& entry) { return entry.first.part == part && entry.first.row == row; });
+    rows.pop_back();
     return Changed();
 }
 

@@ -79,6 +79,8 @@ public:
     bool RemoveEarthWire();
 
 private:
+    template <class Rows>
+    bool RemoveLastRow(Rows& rows, LineCell::Part part);
     bool Changed();
 
     line::Line typed_;
