@@ -430,7 +430,8 @@ void LineEditorDialog::Describe()
                              {.name = "Wykres |Ey| i |E|", .description = ChartDescription(draft_.Valid(), results_)});
 }
 
-bool LineEditorDialog::ScrollEarthWires(int first)
+// The earth wires' rows show from wire `first` on, as far as there are wires to fill them.
+void LineEditorDialog::ScrollEarthWires(int first)
 {
     const int last = static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots;
     const int scrolled = std::max(0, std::min(first, last));
@@ -441,7 +442,6 @@ bool LineEditorDialog::ScrollEarthWires(int first)
         WriteFields();
         ShowProblems();
     }
-    return moved;
 }
 
 std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const

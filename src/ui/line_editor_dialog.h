@@ -51,7 +51,7 @@ private:
     void WriteWireFields(const line::WirePick& wire);
     void ShowProblems();
     void Describe();
-    bool ScrollEarthWires(int first);
+    void ScrollEarthWires(int first);
 
     // The field that shows `cell` now, if its row is shown; and the cell a field shows.
     std::optional<int> FieldOf(const LineCell& cell) const;
@@ -61,7 +61,7 @@ private:
     LineDraft draft_;
     line::LineResults results_;
     std::optional<line::WirePick> selected_;
-    platform::Window* drawing_;                         // the drawing's area
+    platform::Window* drawing_ = nullptr;  // the drawing's area
     // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed.
     struct Drag {
         line::CrossSectionScale scale;
@@ -69,7 +69,7 @@ private:
         line::Position wireAtPress;
     };
     std::optional<Drag> drag_;
-    int firstEarthWire_ = 0;                           // the earth wire in the first row of its table
+    int firstEarthWire_ = 0;  // the earth wire in the first row of its table
     CWykres chart_;
     CWynikiLiniiDlg resultsDialog_;
 };

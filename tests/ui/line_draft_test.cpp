@@ -18,27 +18,33 @@ line::Line OneCircuit()
     return line;
 }
 
+// Each field a problem may name, and the fields of the editor it is marked at.
+struct FieldCase {
+    LineField::Part part;
+    int index;
+    const char* key;
+    std::vector<LineCell> cells;
+};
+
+const std::vector<FieldCase> FieldCases = {
+    {LineField::Part::Line, 0, "height", {{Part::Line, 0, 1}}},
+    {LineField::Part::Line, 0, "step", {{Part::Line, 0, 2}}},
+    {LineField::Part::Line, 0, "limits", {}},
+    {LineField::Part::Circuit, 2, "voltage", {{Part::Circuit, 2, 1}}},
+    {LineField::Part::Circuit, 0, "bundle", {{Part::Circuit, 0, 3}}},
+    {LineField::Part::Circuit, 1, "spacing", {{Part::Circuit, 1, 4}}},
+    {LineField::Part::Circuit, 1, "B", {{Part::Circuit, 1, 7}, {Part::Circuit, 1, 8}}},
+    {LineField::Part::EarthWire, 3, "position", {{Part::EarthWire, 3, 0}, {Part::EarthWire, 3, 1}}},
+    {LineField::Part::EarthWire, 0, "radius", {{Part::EarthWire, 0, 2}}},
+    {LineField::Part::Line, 0, "", {}},  // the line as a whole
+};
+
 TEST(LineDraft, ProblemsOfTheLineAreMarkedAtTheFieldsTheyConcern)
 {
-    struct Case {
-        LineField field;
-        std::vector<LineCell> cells;
-    };
-    const Case cases[] = {
-        {{LineField::Part::Line, 0, "height"}, {{Part::Line, 0, 1}}},
-        {{LineField::Part::Line, 0, "step"}, {{Part::Line, 0, 2}}},
-        {{LineField::Part::Line, 0, "limits"}, {}},
-        {{LineField::Part::Circuit, 2, "voltage"}, {{Part::Circuit, 2, 1}}},
-        {{LineField::Part::Circuit, 0, "bundle"}, {{Part::Circuit, 0, 3}}},
-        {{LineField::Part::Circuit, 1, "spacing"}, {{Part::Circuit, 1, 4}}},
-        {{LineField::Part::Circuit, 1, "B"}, {{Part::Circuit, 1, 7}, {Part::Circuit, 1, 8}}},
-        {{LineField::Part::EarthWire, 3, "position"}, {{Part::EarthWire, 3, 0}, {Part::EarthWire, 3, 1}}},
-        {{LineField::Part::EarthWire, 0, "radius"}, {{Part::EarthWire, 0, 2}}},
-        {{}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(line::FieldName(c.field));
-        EXPECT_EQ(CellsOf(c.field), c.cells);
+    for (const FieldCase& c : FieldCases) {
+        const LineField field = {c.part, c.index, c.key};
+        SCOPED_TRACE(line::FieldName(field));
+        EXPECT_EQ(CellsOf(field), c.cells);
     }
 }
 
