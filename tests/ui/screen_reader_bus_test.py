@@ -9,7 +9,9 @@ It starts an X server (Xvfb, on a display number it picks itself, so that tests 
 meet), the accessibility bus and the program, then acts as a screen-reader user: the intro, the task
 selection, exercise 4's form (every field's name and description), a number written with a comma (the
 message box an alert that reads its text), the results, and the chart; then exercise 1's chart, whose
-description must follow a curve being hidden. Every wait has a deadline, and the program and the bus are
+description must follow a curve being hidden. Then the program again, started with a line file: its own
+line's editor, a field by its row and column, a value refused (the field says why), and the chart's
+description, which must follow the line. Every wait has a deadline, and the program and the bus are
 ended whatever happens. Exits 0 when everything was heard as expected, 1 with the differences otherwise.
 """
 
@@ -245,6 +247,34 @@ def exercise1(program, selection):
     program.press(program.window(CAPTION + "ZADANIE 1"), "Powrót")
 
 
+LINE_FILE = pathlib.Path(__file__).resolve().parents[2] / "examples" / "exercise1-variant1.trasol"
+
+
+def own_line(process):
+    """The editor opened with the first exercise's worked layout, variant 1: its |Ey| is the exercise's."""
+    program = Program()
+    program.press(program.window("Trasol"), "WEJŚCIE")
+    editor = program.window("WŁASNA LINIA")
+    fields = {field.name: field for field in program.fields(editor)}
+    check("Tor 1, phase A, x", fields["Tor 1, faza A, x [m]"].queryText().getText(0, -1), "5")
+    chart = program.control(editor, program.pyatspi.ROLE_IMAGE, "Wykres |Ey| i |E|")
+    given = chart.description
+    # Read out with six significant digits.
+    highest = float(given.split("Największe |Ey| = ")[1].split(" ")[0])
+    model = peaks(1)[0][0]
+    check("the chart's largest |Ey| within its digits", abs(highest - model) <= 5e-6 * model, True)
+
+    voltage = fields["Tor 1, napięcie [kV]"]
+    program.write(voltage, "x")
+    wait_for("the refused voltage's reason", lambda: voltage.description == "musi być liczbą")
+    check("the chart of a refused value", chart.description, given)
+    program.write(voltage, "400")
+    wait_for("the chart's description of 400 kV", lambda: chart.description != given)
+    program.press(editor, "Powrót")
+    program.press(program.window(CAPTION + "WYBÓR ZADANIA"), "WYJŚCIE")
+    check("the program's exit status", process.wait(timeout=DEADLINE), 0)
+
+
 def listen(process):
     program = Program()
     intro = program.window("Trasol")
@@ -267,9 +297,11 @@ def main():
     trasol = None
     try:
         wait_for_name_on_session_bus("org.a11y.Bus")
-        trasol = subprocess.Popen([sys.argv[1]], env=dict(
-            os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        trasol = subprocess.Popen([sys.argv[1]], env=environment)
         listen(trasol)
+        trasol = subprocess.Popen([sys.argv[1], str(LINE_FILE)], env=environment)
+        own_line(trasol)
     except Exception as error:
         failures.append(f"{type(error).__name__}: {error}")
     finally:

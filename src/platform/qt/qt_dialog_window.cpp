@@ -204,11 +204,12 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
     }
 }
 
-// What the user does to an edit field's text; SetText() keeps the field quiet.
+// What the user does to an edit field's text, from the keyboard or through a screen reader's or other
+// assistive tool's editing (which Qt does not count as edited); SetText() keeps the field quiet.
 void QtDialogWindow::ReportEdits(std::size_t control, QWidget& widget)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        connect(edit, &QLineEdit::textEdited, this, [this, control] { events_.edited(control); });
+        connect(edit, &QLineEdit::textChanged, this, [this, control] { events_.edited(control); });
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
         connect(edit, &QPlainTextEdit::textChanged, this, [this, control] { events_.edited(control); });
 }
