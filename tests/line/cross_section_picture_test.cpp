@@ -96,6 +96,8 @@ TEST(CrossSectionPicture, TheLargestLineDrawsWithinAFractionOfAFrame)
     const double median = times[50];
     RecordProperty("median_ms", std::to_string(median));
     std::printf("cross-section of 120 wires at %d × %d: median %.3f ms\n", width, height, median);
+    if (TRASOL_SANITIZED)
+        GTEST_SKIP() << "the sanitizers slow every memory access many times over: drawn, but not timed";
     EXPECT_LT(median, 4.0);
 }
 
