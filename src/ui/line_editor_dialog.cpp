@@ -52,14 +52,9 @@ line::Line ExampleLine()
     return example;
 }
 
-// Every field of the editor with the slot it stands in: the line's three, then each table's by row.
-struct Slot {
-    int id;
-    LineCell::Part part;
-    int slotRow;
-    int column;
-};
+using Slot = LineEditorDialog::Slot;
 
+// Every field of the editor with the slot it stands in: the line's three, then each table's by row.
 std::vector<Slot> AllSlots()
 {
     std::vector<Slot> slots = {{TitleField, LineCell::Part::Line, 0, line_cells::Title},
@@ -123,12 +118,12 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(ExampleLine())
 {
     for (const Slot& slot : Slots()) {
-        OnChange(slot.id, [this, id = slot.id] {
-            if (const std::optional<LineCell> cell = CellOf(id))
-                FieldEdited(*cell, id);
+        OnChange(slot.id, [this, &slot] {
+            if (const std::optional<LineCell> cell = CellOf(slot))
+                FieldEdited(*cell, slot.id);
         });
-        OnArrow(slot.id, [this, id = slot.id](Arrow arrow, bool) {
-            if (const std::optional<LineCell> cell = CellOf(id))
+        OnArrow(slot.id, [this, &slot](Arrow arrow, bool) {
+            if (const std::optional<LineCell> cell = CellOf(slot))
                 ArrowInTable(*cell, arrow);
         });
     }
@@ -382,7 +377,7 @@ void LineEditorDialog::ShowRows()
 void LineEditorDialog::WriteFields()
 {
     for (const Slot& slot : Slots()) {
-        if (const std::optional<LineCell> cell = CellOf(slot.id))
+        if (const std::optional<LineCell> cell = CellOf(slot))
             SetDlgItemText(slot.id, draft_.Text(*cell));
     }
 }
@@ -401,7 +396,7 @@ void LineEditorDialog::WriteWireFields(const WirePick& wire)
 void LineEditorDialog::ShowProblems()
 {
     for (const Slot& slot : Slots()) {
-        const std::optional<LineCell> cell = CellOf(slot.id);
+        const std::optional<LineCell> cell = CellOf(slot);
         std::string reasons;
         if (cell) {
             for (const LineDraft::Problem& problem : draft_.Problems()) {
@@ -461,25 +456,21 @@ std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const
     return std::nullopt;
 }
 
-// A field of a hidden row shows no cell.
-std::optional<LineCell> LineEditorDialog::CellOf(int id) const
+// The cell the field in `slot` shows now; none in a hidden row.
+std::optional<LineCell> LineEditorDialog::CellOf(const Slot& slot) const
 {
     const line::Line& line = draft_.Typed();
-    for (const Slot& slot : Slots()) {
-        if (slot.id != id)
-            continue;
-        switch (slot.part) {
-        case LineCell::Part::Line:
-            return LineCell{LineCell::Part::Line, 0, slot.column};
-        case LineCell::Part::Circuit:
-            if (slot.slotRow < static_cast<int>(line.circuits.size()))
-                return LineCell{LineCell::Part::Circuit, slot.slotRow, slot.column};
-            return std::nullopt;
-        case LineCell::Part::EarthWire:
-            if (firstEarthWire_ + slot.slotRow < static_cast<int>(line.earthWires.size()))
-                return LineCell{LineCell::Part::EarthWire, firstEarthWire_ + slot.slotRow, slot.column};
-            return std::nullopt;
-        }
+    switch (slot.part) {
+    case LineCell::Part::Line:
+        return LineCell{LineCell::Part::Line, 0, slot.column};
+    case LineCell::Part::Circuit:
+        if (slot.slotRow < static_cast<int>(line.circuits.size()))
+            return LineCell{LineCell::Part::Circuit, slot.slotRow, slot.column};
+        return std::nullopt;
+    case LineCell::Part::EarthWire:
+        if (firstEarthWire_ + slot.slotRow < static_cast<int>(line.earthWires.size()))
+            return LineCell{LineCell::Part::EarthWire, firstEarthWire_ + slot.slotRow, slot.column};
+        return std::nullopt;
     }
     return std::nullopt;
 }

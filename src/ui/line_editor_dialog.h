@@ -30,6 +30,15 @@ public:
     // The live chart, of the last line without a fault.
     const CWykres& Chart() const { return chart_; }
 
+    // A field of the editor by where it stands: one of the line's, or in a row and column of a table,
+    // which shows the circuit of that row, or the earth wire that many after the first one shown.
+    struct Slot {
+        int id;
+        LineCell::Part part;
+        int slotRow;
+        int column;
+    };
+
 private:
     bool OnInitDialog() override;
 
@@ -55,7 +64,7 @@ private:
 
     // The field that shows `cell` now, if its row is shown; and the cell a field shows.
     std::optional<int> FieldOf(const LineCell& cell) const;
-    std::optional<LineCell> CellOf(int id) const;
+    std::optional<LineCell> CellOf(const Slot& slot) const;
     line::CrossSectionScale DrawingScale() const;
 
     LineDraft draft_;
