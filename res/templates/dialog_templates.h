@@ -10,7 +10,7 @@
 
 namespace templates {
 
-// Start-up and task selection.
+// Start-up and exercise selection.
 extern const platform::DialogTemplate About;          // 100 "About Trasol"
 extern const platform::DialogTemplate Intro;          // 102 "Trasol", the title picture, no title bar
 extern const platform::DialogTemplate WyborZadania;   // 130, the six towers and their buttons

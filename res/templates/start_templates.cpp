@@ -1,4 +1,4 @@
-// The intro, its About box and the task selection.
+// The intro, its About box and the exercise selection.
 
 #include "templates/dialog_templates.h"
 

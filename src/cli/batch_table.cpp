@@ -20,7 +20,7 @@ bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
         return std::any_of(exercise.inputs.begin(), exercise.inputs.end(),
-                           [name](const tasks::InputDescription& input) { return input.name == name; });
+                           [name](const exercises::InputDescription& input) { return input.name == name; });
     });
 }
 
@@ -42,7 +42,7 @@ std::vector<std::string_view> KnownNames()
 {
     std::vector<std::string_view> names = {TaskColumn, VariantColumn, LineColumn};
     for (const Exercise& exercise : Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs)
+        for (const exercises::InputDescription& input : exercise.inputs)
             names.push_back(input.name);
     }
     for (const OutputKind& output : OutputKinds())
@@ -133,7 +133,7 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
     if (line)
         builder.Line(cellOf(ColumnKind::LineFile));
     else
-        builder.Task(task);
+        builder.ExerciseNumber(task);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
         const std::string& cell = cells[i].text;

@@ -10,7 +10,7 @@
 #include "engine/format.h"
 #include "line/cross_section_wires.h"
 #include "line/line_chart.h"
-#include "tasks/field_chart.h"
+#include "exercises/field_chart.h"
 
 namespace line {
 namespace {
@@ -28,7 +28,7 @@ constexpr platform::Colour HeightColour = Rgb(96, 96, 96);
 // Strong colours that tell eight circuits apart on white and from the black earth wires: the charts' red,
 // blue and magenta, and darker shades where their green and cyan would be too pale.
 constexpr std::array<platform::Colour, MaxCircuits> CircuitColours = {
-    tasks::Red,       tasks::Blue,       Rgb(0, 150, 0),  tasks::Magenta,
+    exercises::Red,       exercises::Blue,       Rgb(0, 150, 0),  exercises::Magenta,
     Rgb(0, 140, 150), Rgb(235, 120, 0), Rgb(130, 70, 20), Rgb(110, 40, 180)};
 
 // Numbers in the chart's axis font, with its estimate of a character's width; the phase letters larger
@@ -196,7 +196,7 @@ void CrossSectionPass::DrawWires()
     platform::PenScope pen(device_, {.style = platform::NoPen});
     for (const DrawnWire& wire : wires_) {
         const bool earth = wire.pick.kind == WirePick::Kind::EarthWire;
-        platform::BrushScope brush(device_, {earth ? tasks::Black : CircuitColour(wire.pick.index)});
+        platform::BrushScope brush(device_, {earth ? exercises::Black : CircuitColour(wire.pick.index)});
         FillCircle(wire);
     }
 }
@@ -285,7 +285,7 @@ void CrossSectionPass::DrawRing(const WirePick& selected)
         const double angle = 2 * std::numbers::pi * k / segments;
         ring.push_back(At(centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)));
     }
-    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, tasks::Black});
+    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, exercises::Black});
     device_.Polyline(ring);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/format.h"
-#include "tasks/field_chart.h"
+#include "exercises/field_chart.h"
 
 namespace line {
 namespace {
@@ -79,12 +79,12 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
         const Profile* values;
         platform::Pen pen;
     };
-    std::vector<Curve> curves = {{&given.profile.Ey, {platform::SolidPen, 2, tasks::Red}},
-                                 {&given.E, {platform::SolidPen, 2, tasks::Blue}}};
+    std::vector<Curve> curves = {{&given.profile.Ey, {platform::SolidPen, 2, exercises::Red}},
+                                 {&given.E, {platform::SolidPen, 2, exercises::Blue}}};
     if (best)
-        curves.push_back({&best->E, {platform::SolidPen, 1, tasks::Green}});
+        curves.push_back({&best->E, {platform::SolidPen, 1, exercises::Green}});
     if (worst)
-        curves.push_back({&worst->E, {platform::DotPen, 1, tasks::Magenta}});
+        curves.push_back({&worst->E, {platform::DotPen, 1, exercises::Magenta}});
     double highest = 0.0;
     for (const Curve& curve : curves)
         highest = std::max(highest, *std::max_element(curve.values->begin(), curve.values->end()));
@@ -109,12 +109,12 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
         chart.SetSeria(series++, {.pen = curve.pen, .pointCount = engine::ProfilePointCount});
     for (std::size_t l = 0; l < limitsDrawn.size(); ++l)
         chart.SetSeria(series++, {.pen = {platform::DashPen, 1, LimitColours[l % LimitColours.size()]}, .pointCount = 2});
-    chart.SetOpisOsi('x', tasks::AxisNumbers(xStep.step, xStep.format));
-    chart.SetOpisOsi('y', tasks::AxisNumbers(yStep.step, yStep.format));
-    chart.SetNapis(0, tasks::ChartLabel("X [m]", 460, 20));
-    chart.SetNapis(1, tasks::ChartLabel("|Ey|, |E| [kV/m]", 247, 338));
+    chart.SetOpisOsi('x', exercises::AxisNumbers(xStep.step, xStep.format));
+    chart.SetOpisOsi('y', exercises::AxisNumbers(yStep.step, yStep.format));
+    chart.SetNapis(0, exercises::ChartLabel("X [m]", 460, 20));
+    chart.SetNapis(1, exercises::ChartLabel("|Ey|, |E| [kV/m]", 247, 338));
     if (!line.title.empty())
-        chart.SetNapis(2, tasks::ChartLabel(line.title, 20, 338));
+        chart.SetNapis(2, exercises::ChartLabel(line.title, 20, 338));
 
     for (int k = 0; k < engine::ProfilePointCount; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -4,14 +4,14 @@
 #include "engine/report.h"
 #include "engine/windows1250.h"
 #include "line/line_limits.h"
-#include "tasks/report_blocks.h"
+#include "exercises/report_blocks.h"
 
 namespace line {
 namespace {
 
 using engine::Format;
 
-tasks::Point At(Position p)
+exercises::Point At(Position p)
 {
     return {p.x, p.y};
 }
@@ -25,17 +25,17 @@ std::string Header(const Line& line)
         text += Format("Tor nr %i", static_cast<int>(c + 1)) + (circuit.name.empty() ? "" : " - " + circuit.name) +
                 "\r\n";
         text += Format("Znamionowe napięcie międzyfazowe toru = %g [kV]\r\n\r\n", circuit.voltage);
-        text += tasks::BundleCountBlock(circuit.bundle);
+        text += exercises::BundleCountBlock(circuit.bundle);
         if (circuit.bundle > 1)
             text += Format("Odstęp przewodów w wiązce = %f\r\n", circuit.spacing);
-        text += tasks::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
+        text += exercises::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
                                              At(circuit.positions[2]));
-        text += tasks::PhaseRadiusLine(circuit.radius) + "\r\n";
+        text += exercises::PhaseRadiusLine(circuit.radius) + "\r\n";
     }
     if (!line.earthWires.empty()) {
         text += "Przewody odgromowe\r\n";
         for (const EarthWire& earth : line.earthWires)
-            text += tasks::EarthWireCoordinates(At(earth.position)) +
+            text += exercises::EarthWireCoordinates(At(earth.position)) +
                     Format("Promień przewodu odgromowego = %f [m]\r\n", earth.radius);
         text += "\r\n";
     }

@@ -42,7 +42,7 @@ void CTrasolDlg::OpenLineEditorFirst(std::optional<std::filesystem::path> file)
 }
 
 // "WEJŚCIE": the intro ends, and its window disappears at once, but its modal run only finishes when
-// the task selection, shown from here, has been closed. The program then ends.
+// the exercise selection, shown from here, has been closed. The program then ends.
 void CTrasolDlg::Enter()
 {
     OnOK();

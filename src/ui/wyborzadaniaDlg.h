@@ -9,7 +9,7 @@
 #include "ui/forms/zadanie5Dlg.h"
 #include "ui/forms/zadanie6Dlg.h"
 
-// The task selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
+// The exercise selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
 // the six input forms and with them every dialog below, so whatever an exercise was given or computed is
 // still there when it is opened again; and the own line's editor, opened from its window menu, with the
 // line last edited, or with a line file dropped on the selection. Closing the selection, in any way, ends

@@ -136,7 +136,7 @@ TEST(BatchHeader, TellsEveryInputApartWithoutCase)
 {
     std::map<std::string, std::set<std::string>> spellings;
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             std::string lower(input.name);
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             spellings[lower].insert(std::string(input.name));

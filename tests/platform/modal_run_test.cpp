@@ -134,7 +134,7 @@ TEST(ModalRun, ARunTheScriptLeavesOpenEndsWithCancel)
     EXPECT_EQ(Show(dialog, [](ModalRun&) {}), IdCancel);
 }
 
-// The intro and the task selection: the intro's button ends the intro and then, from the same
+// The intro and the exercise selection: the intro's button ends the intro and then, from the same
 // handler, shows the selection modally.
 const DialogTemplate IntroTemplate = {
     .id = 9402,

@@ -112,7 +112,7 @@ def phase_block(A, B, C):
         t += "Faza %s\r\nwspółrzędna x przewodu fazowego = %.2f [m]\r\nwspółrzędna y przewodu fazowego = %.2f [m]\r\n" % (name, x, y)
     return t
 
-def task1(v, variant):
+def exercise1(v, variant):
     xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s = [v[k] for k in "xA yA xB yB xC yC xg yg U r rg s".split()]
     w = [(xA,yA,r),(xB,yB,r),(xC,yC,r),(xg,yg,rg),(-xA,yA,r),(-xB,yB,r),(-xC,yC,r),(-xg,yg,rg)]
     a = pmatrix(w); invert(a, 8); A,B,C = phases(U)
@@ -147,7 +147,7 @@ def single(v, num):
     hdr += "Przewody odgromowe\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (vals["xg"], vals["yg"], vals["r"], vals["rg"]) + TAIL % vals["s"]
     return hdr + sections(w, V, q, prof, num in (3, 4))
 
-def task5(v, variant):
+def exercise5(v, variant):
     g = lambda k: v[k]
     w = [(g("xAR"),g("yAR"),g("rF")),(g("xBR"),g("yBR"),g("rF")),(g("xCR"),g("yCR"),g("rF")),
          (g("xAL"),g("yAL"),g("rF")),(g("xBL"),g("yBL"),g("rF")),(g("xCL"),g("yCL"),g("rF")),(g("xO"),g("yO"),g("rO"))]
@@ -161,7 +161,7 @@ def task5(v, variant):
     hdr += "Przewód odgromowy\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodu odgromowego = %f [m]\r\n\r\n" % (g("xO"), g("yO"), g("rF"), g("rO")) + TAIL % g("d")
     return hdr + sections(w, V, q, prof, False)
 
-def task6(v, variant):
+def exercise6(v, variant):
     g = lambda k: v[k]
     a_ = g("a")
     if a_ != 0:
@@ -192,11 +192,11 @@ def task6(v, variant):
     hdr += "Promień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (g("r2"), g("rO")) + TAIL % g("d")
     return hdr + sections(w, V, q, prof, False)
 
-def report(task, vals, variant):
-    if task == 1: return task1(vals, variant)
-    if task in (2,3,4): return single(vals, task)
-    if task == 5: return task5(vals, variant)
-    return task6(vals, variant)
+def report(exercise, vals, variant):
+    if exercise == 1: return exercise1(vals, variant)
+    if exercise in (2,3,4): return single(vals, exercise)
+    if exercise == 5: return exercise5(vals, variant)
+    return exercise6(vals, variant)
 
 
 # A lecturer's own line: any circuits and earth wires. Each circuit's bundles are centred on its phase

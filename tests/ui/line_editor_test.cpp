@@ -420,8 +420,8 @@ TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItSho
     editor.DoModal();
 }
 
-// The task selection's window menu opens the editor; started with a line file, the program opens it in
-// the editor after the intro, and goes on to the task selection.
+// The exercise selection's window menu opens the editor; started with a line file, the program opens it in
+// the editor after the intro, and goes on to the exercise selection.
 TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
 {
     std::vector<int> shown;
@@ -475,8 +475,8 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
     EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
 }
 
-// Dropped on the task selection, a line file opens the editor with it.
-TEST(LineEditor, AFileDroppedOnTheTaskSelectionOpensTheEditorWithIt)
+// Dropped on the exercise selection, a line file opens the editor with it.
+TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
 {
     const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
     std::vector<int> shown;

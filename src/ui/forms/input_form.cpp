@@ -1,10 +1,10 @@
 #include "ui/forms/input_form.h"
 
-void InputForm::OnResults(ResultsDialog& results, std::function<tasks::ExerciseResult()> exercise)
+void InputForm::OnResults(ResultsDialog& results, std::function<exercises::ExerciseResult()> exercise)
 {
     OnCommand(1000, [this, &results, exercise = std::move(exercise)] {
         UpdateData(true);  // a refused field has had its message; the exercise runs all the same
-        const tasks::ExerciseResult result = exercise();
+        const exercises::ExerciseResult result = exercise();
         if (result.report)
             results.SetReport(*result.report);
         if (results.DoModal() == platform::IdOk)

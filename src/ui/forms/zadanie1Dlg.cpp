@@ -5,11 +5,11 @@
 CZadanie1Dlg::CZadanie1Dlg() : InputForm(templates::Zadanie1)
 {
     OnChooseVariant(wariant_, wybranyWariant_);
-    OnResults(wyniki_, [this] { return tasks::RunTask1(dane_, wybranyWariant_, wyniki_.Chart()); });
+    OnResults(wyniki_, [this] { return exercises::RunExercise1(dane_, wybranyWariant_, wyniki_.Chart()); });
 }
 
 void CZadanie1Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::LineFields, dane_);
+    ExchangeFields(exchange, exercises::LineFields, dane_);
     exchange.Int(1016, wybranyWariant_);
 }

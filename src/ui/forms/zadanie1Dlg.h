@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task1.h"
+#include "exercises/exercise1.h"
 #include "ui/forms/input_form.h"
 #include "ui/wariant1Dlg.h"
 #include "ui/wyniki1Dlg.h"
@@ -15,6 +15,6 @@ private:
 
     CWariant1Dlg wariant_;
     CWyniki1Dlg wyniki_;
-    tasks::Task1Input dane_;
+    exercises::Exercise1Input dane_;
     int wybranyWariant_ = 1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task2.h"
+#include "exercises/exercise2.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki2Dlg.h"
 
@@ -13,5 +13,5 @@ private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
     CWyniki2Dlg wyniki_;
-    tasks::Task2Input dane_;
+    exercises::Exercise2Input dane_;
 };

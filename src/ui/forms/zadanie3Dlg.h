@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task3.h"
+#include "exercises/exercise3.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki3Dlg.h"
 
@@ -13,5 +13,5 @@ private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
     CWyniki3Dlg wyniki_;
-    tasks::Task3Input dane_;
+    exercises::Exercise3Input dane_;
 };

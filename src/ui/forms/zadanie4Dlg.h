@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task4.h"
+#include "exercises/exercise4.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki4Dlg.h"
 
@@ -13,5 +13,5 @@ private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
     CWyniki4Dlg wyniki_;
-    tasks::Task4Input dane_;
+    exercises::Exercise4Input dane_;
 };

@@ -5,12 +5,12 @@
 CZadanie5Dlg::CZadanie5Dlg() : InputForm(templates::Zadanie5)
 {
     OnChooseVariant(wariant_, wybranyWariant_);
-    OnResults(wyniki_, [this] { return tasks::RunTask5(dane_, wybranyWariant_, wyniki_.Chart()); });
+    OnResults(wyniki_, [this] { return exercises::RunExercise5(dane_, wybranyWariant_, wyniki_.Chart()); });
 }
 
 // In control-id order: 1001 to 1012, then the right circuit's 1017 to 1022.
 void CZadanie5Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::Exercise5Fields, dane_);
+    ExchangeFields(exchange, exercises::Exercise5Fields, dane_);
     exchange.Int(1016, wybranyWariant_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task5.h"
+#include "exercises/exercise5.h"
 #include "ui/forms/input_form.h"
 #include "ui/wariant5Dlg.h"
 #include "ui/wyniki5Dlg.h"
@@ -16,6 +16,6 @@ private:
 
     CWariant5Dlg wariant_;
     CWyniki5Dlg wyniki_;
-    tasks::Task5Input dane_;
+    exercises::Exercise5Input dane_;
     int wybranyWariant_ = 1;
 };

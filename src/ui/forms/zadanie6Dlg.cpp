@@ -6,7 +6,7 @@ CZadanie6Dlg::CZadanie6Dlg() : InputForm(templates::Zadanie6)
 {
     OnChooseVariant(wariant_, wybranyWariant_);
     OnResults(wyniki_, [this] {
-        return tasks::RunTask6(dane_, wybranyWariant_, wyniki_.ArrangementChart(), wyniki_.StatesChart());
+        return exercises::RunExercise6(dane_, wybranyWariant_, wyniki_.ArrangementChart(), wyniki_.StatesChart());
     });
 }
 
@@ -21,6 +21,6 @@ constexpr int ReadingOrder[] = {1001, 1010, 1011, 1012, 1013, 1017, 1018, 1019, 
 
 void CZadanie6Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::Exercise6Fields, dane_, ReadingOrder);
+    ExchangeFields(exchange, exercises::Exercise6Fields, dane_, ReadingOrder);
     exchange.Int(1016, wybranyWariant_, 1, 4);
 }

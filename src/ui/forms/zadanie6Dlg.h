@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task6.h"
+#include "exercises/exercise6.h"
 #include "ui/forms/input_form.h"
 #include "ui/wariant6Dlg.h"
 #include "ui/wyniki6Dlg.h"
@@ -17,6 +17,6 @@ private:
 
     CWariant6Dlg wariant_;
     CWyniki6Dlg wyniki_;
-    tasks::Task6Input dane_;
+    exercises::Exercise6Input dane_;
     int wybranyWariant_ = 1;
 };
