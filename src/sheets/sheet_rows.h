@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/workbook_sheet.h"
+#include "sheets/workbook_sheet.h"
 
-namespace cli {
+namespace sheets {
 
 class SheetRows {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<WorkbookRow> rows_;
 };
 
-}  // namespace cli
+}  // namespace sheets

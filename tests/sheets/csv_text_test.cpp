@@ -5,29 +5,29 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/batch_text.h"
+#include "sheets/csv_text.h"
 
 namespace {
 
-using cli::BatchTextAsUtf8;
-using cli::IsUtf8;
+using sheets::CsvTextAsUtf8;
+using sheets::IsUtf8;
 
 // "Łukasz Żółć;Gęś" in Windows-1250 and in UTF-8, the byte values taken from the code page's table.
 const std::string Windows1250Name = "\xA3ukasz \xAF\xF3\xB3\xE6;G\xEA\x9C";
 const std::string Utf8Name = "\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87;G\xC4\x99\xC5\x9B";
 
-TEST(BatchText, KeepsUtf8AndDropsItsByteOrderMark)
+TEST(CsvText, KeepsUtf8AndDropsItsByteOrderMark)
 {
-    EXPECT_EQ(BatchTextAsUtf8(Utf8Name), Utf8Name);
-    EXPECT_EQ(BatchTextAsUtf8("\xEF\xBB\xBF" + Utf8Name + "\r\n"), Utf8Name + "\r\n");
-    EXPECT_EQ(BatchTextAsUtf8("task,xA\n"), "task,xA\n");
-    EXPECT_EQ(BatchTextAsUtf8(""), "");
+    EXPECT_EQ(CsvTextAsUtf8(Utf8Name), Utf8Name);
+    EXPECT_EQ(CsvTextAsUtf8("\xEF\xBB\xBF" + Utf8Name + "\r\n"), Utf8Name + "\r\n");
+    EXPECT_EQ(CsvTextAsUtf8("task,xA\n"), "task,xA\n");
+    EXPECT_EQ(CsvTextAsUtf8(""), "");
 }
 
-TEST(BatchText, ReadsBytesThatAreNotUtf8AsWindows1250)
+TEST(CsvText, ReadsBytesThatAreNotUtf8AsWindows1250)
 {
-    EXPECT_EQ(BatchTextAsUtf8(Windows1250Name), Utf8Name);
-    EXPECT_EQ(BatchTextAsUtf8("task;save\r\n1;" + Windows1250Name + ".txt\r\n"), "task;save\r\n1;" + Utf8Name + ".txt\r\n");
+    EXPECT_EQ(CsvTextAsUtf8(Windows1250Name), Utf8Name);
+    EXPECT_EQ(CsvTextAsUtf8("task;save\r\n1;" + Windows1250Name + ".txt\r\n"), "task;save\r\n1;" + Utf8Name + ".txt\r\n");
 }
 
 struct Utf8Case {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace cli {
+namespace sheets {
 
 struct WorkbookRow {
     int number = 0;  // in the sheet, counted from 1
@@ -20,4 +20,4 @@ struct WorkbookRow {
 // The rows, every one as wide as the widest; or why the workbook cannot be read.
 std::variant<std::vector<WorkbookRow>, std::string> ReadFirstSheet(std::string_view bytes);
 
-}  // namespace cli
+}  // namespace sheets

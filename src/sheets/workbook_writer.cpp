@@ -1,11 +1,10 @@
-#include "cli/workbook_writer.h"
+#include "sheets/workbook_writer.h"
 
 #include <cstddef>
 
-#include "cli/ascii_case.h"
-#include "cli/zip_archive.h"
+#include "sheets/zip_archive.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
 constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
@@ -137,18 +136,9 @@ std::vector<ZipMember> OdsMembers(std::string_view sheet, const WorkbookRows& ro
 
 }  // namespace
 
-std::optional<WorkbookFormat> WorkbookFormatOf(std::string_view path)
-{
-    if (EndsWithIgnoringCase(path, ".xlsx"))
-        return WorkbookFormat::Xlsx;
-    if (EndsWithIgnoringCase(path, ".ods"))
-        return WorkbookFormat::Ods;
-    return std::nullopt;
-}
-
 std::optional<std::string> WorkbookBytes(WorkbookFormat format, std::string_view sheet, const WorkbookRows& rows)
 {
     return ZipArchiveBytes(format == WorkbookFormat::Xlsx ? XlsxMembers(sheet, rows) : OdsMembers(sheet, rows));
 }
 
-}  // namespace cli
+}  // namespace sheets

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/xlsx_dates.h"
+#include "sheets/xlsx_dates.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class DateFormatCode : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(DateFormatCode, ShowsADateOrATimeOrNot)
 {
-    EXPECT_EQ(cli::IsDateFormatCode(GetParam().code), GetParam().date) << GetParam().code;
+    EXPECT_EQ(sheets::IsDateFormatCode(GetParam().code), GetParam().date) << GetParam().code;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +50,7 @@ class SerialDate : public testing::TestWithParam<SerialCase> {};
 // Figures from LibreOffice Calc (46147 for 2026-05-05) and from the calendar: 1899-12-30 plus the days.
 TEST_P(SerialDate, IsTheDateAndTimeItStandsFor)
 {
-    EXPECT_EQ(cli::SerialDateText(GetParam().serial, GetParam().from1904), GetParam().text);
+    EXPECT_EQ(sheets::SerialDateText(GetParam().serial, GetParam().from1904), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

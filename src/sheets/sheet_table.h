@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace cli {
+namespace sheets {
 
 struct SheetCell {
     std::string text;  // UTF-8
@@ -24,7 +24,7 @@ struct SheetRow {
     std::string error;  // why the row cannot be read (its cells then are incomplete); empty when it can
 };
 
-struct BatchSheet {
+struct SheetTable {
     std::string place;  // what a row's number counts: "line" in a CSV file, "row" in a workbook
     std::vector<SheetRow> rows;  // those that hold anything, the header first
 };
@@ -35,6 +35,6 @@ struct BatchSheet {
 std::string NumberText(const SheetCell& cell);
 
 // The table of a batch file's `bytes`, or why they hold none.
-std::variant<BatchSheet, std::string> ReadBatchSheet(std::string_view bytes);
+std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes);
 
-}  // namespace cli
+}  // namespace sheets

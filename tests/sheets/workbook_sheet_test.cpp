@@ -9,13 +9,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cli/workbook_sheet.h"
-#include "cli/zip_archive.h"
+#include "sheets/workbook_sheet.h"
+#include "sheets/zip_archive.h"
 
 namespace {
 
-using cli::WorkbookRow;
-using cli::ZipMember;
+using sheets::WorkbookRow;
+using sheets::ZipMember;
 using testing::ElementsAre;
 
 MATCHER_P2(Row, number, cells, "")
@@ -27,12 +27,12 @@ using Cells = std::vector<std::string>;
 
 std::vector<WorkbookRow> Sheet(const std::vector<ZipMember>& members)
 {
-    const std::optional<std::string> bytes = cli::ZipArchiveBytes(members);
+    const std::optional<std::string> bytes = sheets::ZipArchiveBytes(members);
     if (!bytes) {
         ADD_FAILURE() << "no archive";
         return {};
     }
-    auto read = cli::ReadFirstSheet(*bytes);
+    auto read = sheets::ReadFirstSheet(*bytes);
     if (const auto* error = std::get_if<std::string>(&read)) {
         ADD_FAILURE() << *error;
         return {};
@@ -42,7 +42,7 @@ std::vector<WorkbookRow> Sheet(const std::vector<ZipMember>& members)
 
 std::string Refusal(const std::vector<ZipMember>& members)
 {
-    auto read = cli::ReadFirstSheet(cli::ZipArchiveBytes(members).value_or(""));
+    auto read = sheets::ReadFirstSheet(sheets::ZipArchiveBytes(members).value_or(""));
     return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "read";
 }
 

@@ -10,7 +10,7 @@
 
 struct zip;
 
-namespace cli {
+namespace sheets {
 
 // Whether `bytes` begin as a zip archive does (its first local file header).
 bool IsZipArchive(std::string_view bytes);
@@ -44,4 +44,4 @@ struct ZipMember {
 // An archive of `members` in their order; nothing when libzip cannot make it.
 std::optional<std::string> ZipArchiveBytes(const std::vector<ZipMember>& members);
 
-}  // namespace cli
+}  // namespace sheets

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/xml_events.h"
+#include "sheets/xml_events.h"
 
-namespace cli {
+namespace sheets {
 
 // styles.xml: which cell formats (the s="…" of a cell) show a date or a time.
 class XlsxDateStyles : public XmlEvents {
@@ -38,4 +38,4 @@ bool IsDateFormatCode(std::string_view code);
 // lies beyond the years a workbook can hold.
 std::string SerialDateText(std::string_view serial, bool from1904);
 
-}  // namespace cli
+}  // namespace sheets

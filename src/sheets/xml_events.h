@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace sheets {
 
 // An element's attributes as expat hands them: name, value, name, value, …, then a null.
 class XmlAttributes {
@@ -34,4 +34,4 @@ public:
 // Reads `xml` through `events`; why it is not well-formed XML, or nothing.
 std::optional<std::string> ReadXml(std::string_view xml, XmlEvents& events);
 
-}  // namespace cli
+}  // namespace sheets

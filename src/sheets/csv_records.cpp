@@ -1,9 +1,9 @@
-#include "cli/csv_records.h"
+#include "sheets/csv_records.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace cli {
+namespace sheets {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -159,4 +159,4 @@ std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator)
     return records;
 }
 
-}  // namespace cli
+}  // namespace sheets

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace sheets {
 
 // Whether `bytes` are well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate,
 // nothing beyond U+10FFFF.
 bool IsUtf8(std::string_view bytes);
 
 // `bytes` as UTF-8 without a leading byte-order mark.
-std::string BatchTextAsUtf8(std::string_view bytes);
+std::string CsvTextAsUtf8(std::string_view bytes);
 
-}  // namespace cli
+}  // namespace sheets

@@ -1,8 +1,8 @@
-#include "cli/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include <algorithm>
 
-namespace cli {
+namespace sheets {
 
 void SheetRows::BeginRow(int number)
 {
@@ -38,4 +38,4 @@ std::vector<WorkbookRow> SheetRows::Finish()
     return std::move(rows_);
 }
 
-}  // namespace cli
+}  // namespace sheets

@@ -1,22 +1,22 @@
-#include "cli/batch_sheet.h"
+#include "sheets/sheet_table.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "cli/batch_text.h"
-#include "cli/csv_records.h"
-#include "cli/workbook_sheet.h"
-#include "cli/zip_archive.h"
+#include "sheets/csv_text.h"
+#include "sheets/csv_records.h"
+#include "sheets/workbook_sheet.h"
+#include "sheets/zip_archive.h"
 #include "platform/number_text.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
-BatchSheet CsvSheet(std::string_view bytes)
+SheetTable CsvSheet(std::string_view bytes)
 {
-    const std::string text = BatchTextAsUtf8(bytes);
+    const std::string text = CsvTextAsUtf8(bytes);
     const char separator = CsvSeparator(text);
-    BatchSheet sheet{"line", {}};
+    SheetTable sheet{"line", {}};
     for (CsvRecord& record : ReadCsvRecords(text, separator)) {
         SheetRow row{record.line, {}, std::move(record.error)};
         for (std::size_t i = 0; i < record.fields.size(); ++i)
@@ -26,12 +26,12 @@ BatchSheet CsvSheet(std::string_view bytes)
     return sheet;
 }
 
-std::variant<BatchSheet, std::string> WorkbookSheet(std::string_view bytes)
+std::variant<SheetTable, std::string> WorkbookSheet(std::string_view bytes)
 {
     auto read = ReadFirstSheet(bytes);
     if (auto* error = std::get_if<std::string>(&read))
         return std::move(*error);
-    BatchSheet sheet{"row", {}};
+    SheetTable sheet{"row", {}};
     for (WorkbookRow& source : std::get<std::vector<WorkbookRow>>(read)) {
         SheetRow row{source.number, {}, {}};
         for (std::string& text : source.cells)
@@ -53,11 +53,11 @@ std::string NumberText(const SheetCell& cell)
     return platform::ParseDouble(withPoint) ? withPoint : text;
 }
 
-std::variant<BatchSheet, std::string> ReadBatchSheet(std::string_view bytes)
+std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes)
 {
     if (IsZipArchive(bytes))
         return WorkbookSheet(bytes);
     return CsvSheet(bytes);
 }
 
-}  // namespace cli
+}  // namespace sheets

@@ -1,11 +1,11 @@
-#include "cli/batch_text.h"
+#include "sheets/csv_text.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/windows1250.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -56,7 +56,7 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
-std::string BatchTextAsUtf8(std::string_view bytes)
+std::string CsvTextAsUtf8(std::string_view bytes)
 {
     if (bytes.starts_with(ByteOrderMark))
         bytes.remove_prefix(ByteOrderMark.size());
@@ -65,4 +65,4 @@ std::string BatchTextAsUtf8(std::string_view bytes)
     return engine::Windows1250ToUtf8(bytes);
 }
 
-}  // namespace cli
+}  // namespace sheets

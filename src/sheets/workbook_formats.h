@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/workbook_sheet.h"
-#include "cli/zip_archive.h"
+#include "sheets/workbook_sheet.h"
+#include "sheets/zip_archive.h"
 
-namespace cli {
+namespace sheets {
 
 using SheetOrError = std::variant<std::vector<WorkbookRow>, std::string>;
 
@@ -20,4 +20,4 @@ SheetOrError ReadXlsxSheet(const ZipArchiveReader& archive);
 // OpenDocument (.ods): the first table of content.xml.
 SheetOrError ReadOdsSheet(const ZipArchiveReader& archive);
 
-}  // namespace cli
+}  // namespace sheets

@@ -1,9 +1,9 @@
-#include "cli/workbook_sheet.h"
+#include "sheets/workbook_sheet.h"
 
-#include "cli/workbook_formats.h"
-#include "cli/zip_archive.h"
+#include "sheets/workbook_formats.h"
+#include "sheets/zip_archive.h"
 
-namespace cli {
+namespace sheets {
 
 std::variant<std::vector<WorkbookRow>, std::string> ReadFirstSheet(std::string_view bytes)
 {
@@ -17,4 +17,4 @@ std::variant<std::vector<WorkbookRow>, std::string> ReadFirstSheet(std::string_v
     return std::string("neither an .xlsx nor an .ods workbook");
 }
 
-}  // namespace cli
+}  // namespace sheets

@@ -1,11 +1,11 @@
-#include "cli/xlsx_dates.h"
+#include "sheets/xlsx_dates.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/number_text.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
 // The number formats every workbook has without listing them that show dates or times.
@@ -96,4 +96,4 @@ std::string SerialDateText(std::string_view serial, bool from1904)
     return std::string(text) + time;
 }
 
-}  // namespace cli
+}  // namespace sheets

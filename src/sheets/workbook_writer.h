@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace sheets {
 
 enum class WorkbookFormat { Xlsx, Ods };
-
-// The format a file name's extension names (.xlsx, .ods, in any letters); nothing for another.
-std::optional<WorkbookFormat> WorkbookFormatOf(std::string_view path);
 
 struct WorkbookCell {
     std::string text;     // a number in the C locale ("0.01"), or any UTF-8 text
@@ -26,4 +23,4 @@ using WorkbookRows = std::vector<std::vector<WorkbookCell>>;
 // made.
 std::optional<std::string> WorkbookBytes(WorkbookFormat format, std::string_view sheet, const WorkbookRows& rows);
 
-}  // namespace cli
+}  // namespace sheets

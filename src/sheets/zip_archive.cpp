@@ -1,8 +1,8 @@
-#include "cli/zip_archive.h"
+#include "sheets/zip_archive.h"
 
 #include <zip.h>
 
-namespace cli {
+namespace sheets {
 namespace {
 
 // Reads a zip source or member to its end.
@@ -98,4 +98,4 @@ std::optional<std::string> ZipArchiveBytes(const std::vector<ZipMember>& members
     return bytes;
 }
 
-}  // namespace cli
+}  // namespace sheets

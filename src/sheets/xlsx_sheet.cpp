@@ -2,13 +2,13 @@
 #include <cstddef>
 #include <optional>
 
-#include "cli/sheet_rows.h"
-#include "cli/workbook_formats.h"
-#include "cli/xlsx_dates.h"
-#include "cli/xml_events.h"
+#include "sheets/sheet_rows.h"
+#include "sheets/workbook_formats.h"
+#include "sheets/xlsx_dates.h"
+#include "sheets/xml_events.h"
 #include "platform/number_text.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
 // workbook.xml: the relationship of the first sheet it lists, and the epoch of its dates.
@@ -242,4 +242,4 @@ SheetOrError ReadXlsxSheet(const ZipArchiveReader& archive)
     return sheet.rows.Finish();
 }
 
-}  // namespace cli
+}  // namespace sheets

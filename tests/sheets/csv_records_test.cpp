@@ -6,13 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cli/csv_records.h"
+#include "sheets/csv_records.h"
 
 namespace {
 
 using namespace std::string_literals;
-using cli::CsvRecord;
-using cli::ReadCsvRecords;
+using sheets::CsvRecord;
+using sheets::ReadCsvRecords;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -102,7 +102,7 @@ class Separator : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(Separator, IsTheOneTheHeaderLineHoldsMost)
 {
-    EXPECT_EQ(cli::CsvSeparator(GetParam().text), GetParam().separator);
+    EXPECT_EQ(sheets::CsvSeparator(GetParam().text), GetParam().separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(

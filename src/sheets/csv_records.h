@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace sheets {
 
 struct CsvRecord {
     int line = 0;  // the line of the text the record starts on, counted from 1
@@ -26,4 +26,4 @@ char CsvSeparator(std::string_view text);
 
 std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator);
 
-}  // namespace cli
+}  // namespace sheets

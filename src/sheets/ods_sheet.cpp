@@ -1,12 +1,12 @@
 #include <cstddef>
 #include <optional>
 
-#include "cli/sheet_rows.h"
-#include "cli/workbook_formats.h"
-#include "cli/xml_events.h"
+#include "sheets/sheet_rows.h"
+#include "sheets/workbook_formats.h"
+#include "sheets/xml_events.h"
 #include "platform/number_text.h"
 
-namespace cli {
+namespace sheets {
 namespace {
 
 // A count such as number-columns-repeated, 1 when it is not given or not a count.
@@ -137,4 +137,4 @@ SheetOrError ReadOdsSheet(const ZipArchiveReader& archive)
     return table.rows.Finish();
 }
 
-}  // namespace cli
+}  // namespace sheets

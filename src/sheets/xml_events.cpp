@@ -1,10 +1,10 @@
-#include "cli/xml_events.h"
+#include "sheets/xml_events.h"
 
 #include <expat.h>
 
 #include <limits>
 
-namespace cli {
+namespace sheets {
 namespace {
 
 // expat gives a name as "namespace|local" when the element or attribute has a namespace.
@@ -68,4 +68,4 @@ std::optional<std::string> ReadXml(std::string_view xml, XmlEvents& events)
     return error;
 }
 
-}  // namespace cli
+}  // namespace sheets
