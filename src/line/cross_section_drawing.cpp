@@ -8,9 +8,9 @@
 
 #include "chart/pixel_mapping.h"
 #include "engine/format.h"
+#include "exercises/field_chart.h"
 #include "line/cross_section_wires.h"
 #include "line/line_chart.h"
-#include "exercises/field_chart.h"
 
 namespace line {
 namespace {

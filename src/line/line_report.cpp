@@ -3,8 +3,8 @@
 #include "engine/format.h"
 #include "engine/report.h"
 #include "engine/windows1250.h"
-#include "line/line_limits.h"
 #include "exercises/report_blocks.h"
+#include "line/line_limits.h"
 
 namespace line {
 namespace {

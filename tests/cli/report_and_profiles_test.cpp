@@ -14,8 +14,8 @@
 #include "cli_process.h"
 #include "engine/report_file.h"
 #include "example_inputs.h"
-#include "split.h"
 #include "exercises/exercise_result.h"
+#include "split.h"
 
 namespace {
 
