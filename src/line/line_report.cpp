@@ -2,16 +2,16 @@
 
 #include "engine/format.h"
 #include "engine/report.h"
+#include "engine/report_header.h"
 #include "engine/windows1250.h"
 #include "line/line_limits.h"
-#include "exercises/report_blocks.h"
 
 namespace line {
 namespace {
 
 using engine::Format;
 
-exercises::Point At(Position p)
+engine::Point At(Position p)
 {
     return {p.x, p.y};
 }
@@ -25,17 +25,17 @@ std::string Header(const Line& line)
         text += Format("Tor nr %i", static_cast<int>(c + 1)) + (circuit.name.empty() ? "" : " - " + circuit.name) +
                 "\r\n";
         text += Format("Znamionowe napięcie międzyfazowe toru = %g [kV]\r\n\r\n", circuit.voltage);
-        text += exercises::BundleCountBlock(circuit.bundle);
+        text += engine::BundleCountBlock(circuit.bundle);
         if (circuit.bundle > 1)
             text += Format("Odstęp przewodów w wiązce = %f\r\n", circuit.spacing);
-        text += exercises::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
-                                             At(circuit.positions[2]));
-        text += exercises::PhaseRadiusLine(circuit.radius) + "\r\n";
+        text += engine::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
+                                              At(circuit.positions[2]));
+        text += engine::PhaseRadiusLine(circuit.radius) + "\r\n";
     }
     if (!line.earthWires.empty()) {
         text += "Przewody odgromowe\r\n";
         for (const EarthWire& earth : line.earthWires)
-            text += exercises::EarthWireCoordinates(At(earth.position)) +
+            text += engine::EarthWireCoordinates(At(earth.position)) +
                     Format("Promień przewodu odgromowego = %f [m]\r\n", earth.radius);
         text += "\r\n";
     }

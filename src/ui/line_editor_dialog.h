@@ -80,5 +80,5 @@ private:
     std::optional<Drag> drag_;
     int firstEarthWire_ = 0;  // the earth wire in the first row of its table
     CWykres chart_;
-    CWynikiLiniiDlg resultsDialog_;
+    LineResultsDialog resultsDialog_;
 };

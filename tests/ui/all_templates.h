@@ -17,6 +17,6 @@ inline const platform::DialogTemplate* const AllTemplates[] = {
 // The own line's dialogs, whose fields the editor names itself as their rows and columns change.
 inline const platform::DialogTemplate* const OwnLineTemplates[] = {
     &templates::LineEditor,
-    &templates::WynikiLinii,
-    &templates::WykresLinii,
+    &templates::LineResults,
+    &templates::LineChart,
 };
