@@ -8,12 +8,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/application.h"
+#include "unanswered_scripts.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
+    FailTestsWithUnansweredScripts();
     const platform::Application application(argc, argv, 128);
     return RUN_ALL_TESTS();
 }
