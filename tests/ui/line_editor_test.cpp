@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -243,6 +244,37 @@ std::string Accessible(QWidget* widget, QAccessible::Text text)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(text).toStdString() : std::string();
+}
+
+// The pixels a frame the dialog draws shows on screen once the repaints asked for are done: the window's
+// backing store, which only a paint changes, so a frame that was not asked to repaint shows what it
+// showed before. A grab of the widget, by contrast, would paint it afresh.
+QImage OnScreen(ModalRun& run, int frame)
+{
+    QApplication::processEvents();
+    QWidget* surface = Widget(run, frame)->findChild<platform::DrawingSurface*>();
+    QWidget* window = surface->window();
+    const QPoint at = surface->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), surface->width(), surface->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A typed value repaints the chart on screen: the pixels change, and they are the chart of the line typed.
+TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
+{
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        const QImage before = OnScreen(run, ChartFrame);
+        TypeInto(run, CircuitCell(0, 1), QStringLiteral("400"));
+        const QImage after = OnScreen(run, ChartFrame);
+        EXPECT_NE(after, before);
+        QWidget* surface = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
+        EXPECT_EQ(after, surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        run.PressEscape();
+    });
+    editor.DoModal();
 }
 
 // A value that cannot be read and one that puts a wire on the ground, each refused from its first key:
