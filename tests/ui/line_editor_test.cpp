@@ -328,6 +328,60 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
     }
 }
 
+// A mark and its reason go with the value refused, whatever else changes: another field refused and put
+// right again, the reason changing, the earth wires' rows scrolled away from the wire and back, and the
+// editor closed and opened again.
+TEST(LineEditor, AMarkStaysWithTheRefusedValue)
+{
+    const int voltage = CircuitCell(0, 1);
+    const int sixthRadius = EarthWireCell(3, 2);  // with six earth wires the rows show wires 3 to 6
+    const auto description = [](ModalRun& run, int id) { return Accessible(Widget(run, id), QAccessible::Description); };
+    LineEditorDialog editor;
+    QColor plain;
+    int opening = 0;
+    platform::ModalScript script([&](ModalRun& run) {
+        if (++opening == 2) {
+            EXPECT_EQ(run.Text(EarthWireLabel(0)), "3");
+            EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+            EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+            run.PressEscape();
+            return;
+        }
+        plain = Fill(Widget(run, sixthRadius));
+        for (int added = 0; added < 4; ++added)
+            run.Click(AddEarthWireButton);
+        TypeInto(run, sixthRadius, QStringLiteral("x"));
+        TypeInto(run, voltage, QStringLiteral("x"));
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+        EXPECT_EQ(description(run, sixthRadius), "musi być liczbą");
+        EXPECT_EQ(description(run, voltage), "musi być liczbą");
+
+        TypeInto(run, sixthRadius, QStringLiteral("0"));
+        EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+        EXPECT_NE(Fill(Widget(run, voltage)), plain) << "the other refusal stays";
+
+        run.Focus(EarthWireCell(0, 1));
+        Key(run, Qt::Key_Up);
+        EXPECT_EQ(Accessible(Widget(run, sixthRadius), QAccessible::Name), "Przewód odgromowy 5, promień [m]");
+        EXPECT_EQ(Fill(Widget(run, sixthRadius)), plain) << "the row shows a wire without a fault";
+        EXPECT_EQ(description(run, sixthRadius), "");
+        run.Focus(EarthWireCell(3, 1));
+        Key(run, Qt::Key_Down);
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain) << "the wire back in that row";
+        EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+
+        TypeInto(run, voltage, QStringLiteral("220"));
+        EXPECT_EQ(Fill(Widget(run, voltage)), plain);
+        EXPECT_EQ(description(run, voltage), "");
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+        EXPECT_EQ(run.Text(ProblemsText), "Przewód odgromowy 6, promień [m]: musi być większe od 0");
+        run.PressEscape();
+    });
+    editor.DoModal();
+    editor.DoModal();
+    EXPECT_EQ(opening, 2);
+}
+
 // A line the program wrote is written again byte for byte when opened and saved; the example it came from
 // (with its comments) opens to the same line.
 TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
