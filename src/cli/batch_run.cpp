@@ -2,11 +2,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <deque>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -25,6 +22,7 @@
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "engine/outside_file.h"
 
 namespace cli {
 namespace {
@@ -45,31 +43,17 @@ std::string NameOf(const std::string& file)
     return IsStandardInput(file) ? "standard input" : file;
 }
 
-// The whole content of `file`, or nothing after saying why it cannot be read.
+// The whole content of `file`, or nothing after saying why it cannot be read: a batch file, CSV or a
+// workbook, is a class list and may be as large as one.
 std::optional<std::string> ReadBatchFile(const std::string& file)
 {
-    const bool standardInput = IsStandardInput(file);
-    std::FILE* stream = standardInput ? stdin : std::fopen(file.c_str(), "rb");
-    const std::string name = NameOf(file);
-    if (!stream) {
-        Complain(name + ": " + std::strerror(errno));
+    engine::OutsideFile read = IsStandardInput(file) ? engine::ReadOutsideStream(STDIN_FILENO, engine::TextTableSizeLimit)
+                                                     : engine::ReadOutsideFile(file, engine::TextTableSizeLimit);
+    if (!read.Read()) {
+        Complain(NameOf(file) + ": " + read.refusal);
         return std::nullopt;
     }
-    std::string text;
-    char buffer[65536];
-    std::size_t count = 0;
-    errno = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        text.append(buffer, count);
-    const bool failed = std::ferror(stream) != 0;
-    const int error = errno;
-    if (!standardInput)
-        std::fclose(stream);
-    if (failed) {
-        Complain(name + ": " + (error != 0 ? std::strerror(error) : "read error"));
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.bytes);
 }
 
 // The files of a command, as the command names them.
