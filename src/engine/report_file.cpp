@@ -150,9 +150,23 @@ SaveOutcome Replace(const fs::path& target, std::string_view bytes)
     return SaveOutcome::Saved;
 }
 
-// Where a chain of symbolic links starting at `path` ends, whether or not a file is there yet (a link
-// that leads nowhere names the file a save creates); `path` itself when it is no link.
-fs::path LinkEnd(const fs::path& path)
+}  // namespace
+
+SaveOutcome SaveReportFile(const fs::path& path, std::string_view bytes)
+{
+    std::error_code error;
+    const fs::path target = SaveTarget(path);
+    const fs::file_status status = fs::status(target, error);
+    if (fs::is_directory(status)) {
+        errno = EISDIR;
+        return SaveOutcome::CannotOpen;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return WriteDevice(target, bytes);
+    return Replace(target, bytes);
+}
+
+fs::path SaveTarget(const fs::path& path)
 {
     constexpr int MaxLinks = 40;  // as the kernel follows at most
     fs::path end = path;
@@ -164,22 +178,6 @@ fs::path LinkEnd(const fs::path& path)
         end = next.is_absolute() ? next : end.parent_path() / next;
     }
     return end;
-}
-
-}  // namespace
-
-SaveOutcome SaveReportFile(const fs::path& path, std::string_view bytes)
-{
-    std::error_code error;
-    const fs::path target = LinkEnd(path);
-    const fs::file_status status = fs::status(target, error);
-    if (fs::is_directory(status)) {
-        errno = EISDIR;
-        return SaveOutcome::CannotOpen;
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return WriteDevice(target, bytes);
-    return Replace(target, bytes);
 }
 
 }  // namespace engine

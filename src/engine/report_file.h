@@ -24,4 +24,9 @@ enum class SaveOutcome {
 // save failed.
 SaveOutcome SaveReportFile(const std::filesystem::path& path, std::string_view bytes);
 
+// The file a save of `path` writes: where a chain of symbolic links starting at `path` ends, whether or not
+// a file is there yet (a link that leads nowhere names the file a save creates); `path` itself when it is
+// no link.
+std::filesystem::path SaveTarget(const std::filesystem::path& path);
+
 }  // namespace engine
