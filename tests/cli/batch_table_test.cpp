@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "missing inputs of exercise 1: yA U"},
         RefusedRowCase{"text that is not a number", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,1e,0.5,,,,",
                        "rg: \"1e\" is not a number"},
+        RefusedRowCase{"a number longer than a form's field reads",
+                       "k.txt,1,5,20,3,14,8,14,2,26,4.000000000000000000000000000000e2,0.01,0.01,0.5,,,,",
+                       "U: the number is longer than the 31 characters a form's field reads"},
+        RefusedRowCase{"a cell of a million digits", "k.txt,1,5,20,3,14,8,14,2,26," + std::string(1000000, '1') +
+                       ",0.01,0.01,0.5,,,,", "U: the number is longer than the 31 characters a form's field reads"},
         RefusedRowCase{"an unknown task", "k.txt,7,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
                        "unknown exercise \"7\": TASK is 1 to 6"},
         RefusedRowCase{"no task", "k.txt,,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
