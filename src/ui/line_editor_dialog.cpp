@@ -15,6 +15,7 @@
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/save_outcome.h"
+#include "ui/worked_example_line.h"
 
 namespace {
 
@@ -35,21 +36,6 @@ constexpr double MillimetresPerMetre = 1000.0;
 double OnGrid(double value, double stepsPerMetre)
 {
     return std::round(value * stepsPerMetre) / stepsPerMetre;
-}
-
-// The line shown the first time the editor opens: the worked layout of the first exercise, the
-// double-circuit 220 kV tower M52 with its two earth wires.
-line::Line ExampleLine()
-{
-    line::Line example;
-    example.title = "Słup M52, dwa tory 220 kV";
-    example.step = 0.5;
-    example.circuits = {
-        {.name = "Tor prawy", .voltage = 220.0, .radius = 0.01, .positions = {{{5.0, 20.0}, {3.0, 14.0}, {8.0, 14.0}}}},
-        {.name = "Tor lewy", .voltage = 220.0, .radius = 0.01, .positions = {{{-5.0, 20.0}, {-3.0, 14.0}, {-8.0, 14.0}}}},
-    };
-    example.earthWires = {{.position = {2.0, 26.0}, .radius = 0.01}, {.position = {-2.0, 26.0}, .radius = 0.01}};
-    return example;
 }
 
 using Slot = LineEditorDialog::Slot;
@@ -107,7 +93,7 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 
 }  // namespace
 
-LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(ExampleLine())
+LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(WorkedExampleLine())
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
