@@ -4,8 +4,6 @@
 // order, measured in dialog units (platform/dialog_template.h). Each is named after the dialog class
 // that is built from it.
 
-#include <string_view>
-
 #include "platform/dialog_template.h"
 
 namespace templates {
@@ -132,15 +130,5 @@ inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
 }  // namespace line_editor
-
-// The browser edition's own boxes, where the desktop shows its system's: the name a saved file is
-// downloaded under, typed into FileNameField; and the texts of the caption bar it draws on its windows
-// and of its message box.
-extern const platform::DialogTemplate FileNameBox;  // 200 "Zapisz jako"
-inline constexpr int FileNameField = 1001;
-inline constexpr std::string_view WindowMenuName = "Menu okna";
-inline constexpr std::string_view CloseBoxName = "Zamknij";
-inline constexpr std::string_view CloseBoxText = "\u00D7";
-inline constexpr std::string_view MessageBoxOk = "OK";
 
 }  // namespace templates

@@ -5,7 +5,6 @@
 // every 5 m and every 1 kV/m, numbered axes, the labels "X [m]" and "Ey(x) [kV/m]", one series per curve.
 
 #include <span>
-#include <string>
 
 #include "chart/wykres.h"
 #include "engine/field.h"

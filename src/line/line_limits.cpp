@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/format.h"
+
 namespace line {
 
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit)
@@ -24,6 +26,23 @@ std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double l
     if (above)
         stretches.push_back({from, x[E.size() - 1]});
     return stretches;
+}
+
+std::string DescribeExceedance(const Profile& E, const Profile& x, double limit, LimitWords words)
+{
+    const bool spoken = words == LimitWords::Spoken;
+    const std::vector<Stretch> stretches = StretchesAbove(E, x, limit);
+    if (stretches.empty())
+        return spoken ? "nie jest przekroczona" : "nie przekroczona";
+    std::string text = spoken ? "przekroczona " : "";
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        const Stretch& stretch = stretches[i];
+        text += spoken ? engine::Format("od x = %g m do x = %g m", stretch.from, stretch.to)
+                       : engine::Format("od x = %.2f do x = %.2f [m]", stretch.from, stretch.to);
+    }
+    return text;
 }
 
 std::string LimitMeaning(double limit)

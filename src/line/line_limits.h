@@ -19,6 +19,13 @@ struct Stretch {
 
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
 
+// Where the profile exceeds `limit`, stretch by stretch as StretchesAbove finds them, in the words of the
+// report ("od x = -12.35 do x = 12.35 [m], od x = …", or "nie przekroczona"), or of a screen reader, whose
+// numbers are as short as they go ("przekroczona od x = -12.3 m do x = 12.3 m, od x = …", or "nie jest
+// przekroczona").
+enum class LimitWords { Report, Spoken };
+std::string DescribeExceedance(const Profile& E, const Profile& x, double limit, LimitWords words);
+
 // What a limit the regulations set protects, in the report's words: "miejsca dostępne dla ludności"
 // for 10 kV/m, "tereny przeznaczone pod zabudowę mieszkaniową" for 1 kV/m, "ICNIRP 2010, ogół
 // ludności" for 5 kV/m; nothing for a limit of the lecturer's own.

@@ -16,6 +16,7 @@
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/save_outcome.h"
+#include "ui/worked_example_line.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ constexpr double MillimetresPerMetre = 1000.0;
 double OnGrid(double value, double stepsPerMetre)
 {
     return std::round(value * stepsPerMetre) / stepsPerMetre;
-}
-
-// The line shown the first time the editor opens: the worked layout of the first exercise, the
-// double-circuit 220 kV tower M52 with its two earth wires.
-line::Line ExampleLine()
-{
-    line::Line example;
-    example.title = "Słup M52, dwa tory 220 kV";
-    example.step = 0.5;
-    example.circuits = {
-        {.name = "Tor prawy", .voltage = 220.0, .radius = 0.01, .positions = {{{5.0, 20.0}, {3.0, 14.0}, {8.0, 14.0}}}},
-        {.name = "Tor lewy", .voltage = 220.0, .radius = 0.01, .positions = {{{-5.0, 20.0}, {-3.0, 14.0}, {-8.0, 14.0}}}},
-    };
-    example.earthWires = {{.position = {2.0, 26.0}, .radius = 0.01}, {.position = {-2.0, 26.0}, .radius = 0.01}};
-    return example;
 }
 
 using Slot = LineEditorDialog::Slot;
@@ -110,24 +96,16 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     const line::LineCase& given = results.given;
     std::string text = engine::Format("Największe |Ey| = %g kV/m przy x = %g m, największe |E| = %g kV/m przy x = %g m.",
                                       given.largestEy.value, given.largestEy.x, given.largestE.value, given.largestE.x);
-    const line::Profile& x = given.profile.x;
     for (const double limit : line.limits) {
-        const std::vector<line::Stretch> above = line::StretchesAbove(given.E, x, limit);
-        if (above.empty()) {
-            engine::AppendFormat(text, " Granica %g kV/m nie jest przekroczona.", limit);
-            continue;
-        }
-        engine::AppendFormat(text, " Granica %g kV/m przekroczona", limit);
-        for (std::size_t i = 0; i < above.size(); ++i)
-            engine::AppendFormat(text, "%s od x = %g m do x = %g m", i == 0 ? "" : ",", above[i].from, above[i].to);
-        text += '.';
+        engine::AppendFormat(text, " Granica %g kV/m ", limit);
+        text += line::DescribeExceedance(given.E, given.profile.x, limit, line::LimitWords::Spoken) + ".";
     }
     return text;
 }
 
 }  // namespace
 
-LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(ExampleLine())
+LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(WorkedExampleLine())
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {

@@ -1,10 +1,6 @@
-// The boxes the browser edition shows of its own, where the desktop shows its system's.
+#include "platform/web/browser_boxes.h"
 
-#include "templates/dialog_templates.h"
-
-namespace templates {
-
-using namespace platform;
+namespace platform::web {
 
 const DialogTemplate FileNameBox = {
     .id = 200,
@@ -18,4 +14,4 @@ const DialogTemplate FileNameBox = {
         PushButton(IdCancel, "Anuluj", {143, 29, 50, 14}),
     }};
 
-}  // namespace templates
+}  // namespace platform::web
