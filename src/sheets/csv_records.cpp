@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "sheets/sheet_limits.h"
+
 namespace sheets {
 namespace {
 
@@ -24,6 +26,10 @@ public:
         CsvRecord record;
         record.line = line_;
         do {
+            if (record.fields.size() == SheetColumnLimit) {
+                record.error = "more than " + std::to_string(SheetColumnLimit) + " fields, more columns than a sheet has";
+                break;
+            }
             std::string field;
             const bool quoted = Peek() == '"';
             if (!quoted)
@@ -147,14 +153,21 @@ char CsvSeparator(std::string_view text)
     return ',';
 }
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator)
+std::variant<std::vector<CsvRecord>, std::string> ReadCsvRecords(std::string_view text, char separator)
 {
     std::vector<CsvRecord> records;
+    std::size_t fields = 0;
     RecordReader reader(text, separator);
     while (!reader.AtEnd()) {
         CsvRecord record = reader.Next();
-        if (!AllEmpty(record))
-            records.push_back(std::move(record));
+        if (AllEmpty(record))
+            continue;
+        fields += record.fields.size();
+        if (fields > SheetCellLimit) {
+            return "line " + std::to_string(record.line) + ": the table holds more than " +
+                   std::to_string(SheetCellLimit) + " fields, more than any class list";
+        }
+        records.push_back(std::move(record));
     }
     return records;
 }

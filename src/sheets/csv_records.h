@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace sheets {
@@ -24,6 +25,8 @@ struct CsvRecord {
 // no separator.
 char CsvSeparator(std::string_view text);
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator);
+// The records that hold anything; or why the text is refused as a whole, when its records hold more than
+// SheetCellLimit fields together. A record of more than SheetColumnLimit fields is refused on its own.
+std::variant<std::vector<CsvRecord>, std::string> ReadCsvRecords(std::string_view text, char separator);
 
 }  // namespace sheets

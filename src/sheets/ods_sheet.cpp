@@ -1,20 +1,23 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
+#include "sheets/cell_reference.h"
+#include "sheets/sheet_limits.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook_formats.h"
 #include "sheets/xml_events.h"
-#include "platform/number_text.h"
 
 namespace sheets {
 namespace {
 
-// A count such as number-columns-repeated, 1 when it is not given or not a count.
-std::size_t Repeats(const XmlAttributes& attributes, std::string_view name)
+// A count such as number-columns-repeated, 1 when it is not given or not a count. A repeat past `limit`
+// (the sheet's last row or column, the text a sheet may hold) goes one beyond it and no further, where
+// anything it repeats is refused.
+std::size_t Repeats(const XmlAttributes& attributes, std::string_view name, std::size_t limit)
 {
-    const auto given = attributes.Find(name);
-    const std::optional<int> count = given ? platform::ParseInt(*given) : std::nullopt;
-    return count && *count > 0 ? static_cast<std::size_t>(*count) : 1;
+    const std::optional<std::size_t> count = WholeNumber(attributes.Find(name).value_or(""));
+    return count && *count > 0 ? std::min(*count, limit + 1) : 1;
 }
 
 // The value a cell stores beside the text it shows: a number, a date, a truth value. Nothing for a text
@@ -51,11 +54,11 @@ public:
         if (tableDepth_ != 1)
             return;  // before the first table, or in a table inside a cell
         if (element == "table-row") {
-            rowRepeats_ = Repeats(attributes, "number-rows-repeated");
+            rowRepeats_ = Repeats(attributes, "number-rows-repeated", SheetRowLimit);
             rows.BeginRow(row_);
             column_ = 0;
         } else if (element == "table-cell" || element == "covered-table-cell") {
-            cellRepeats_ = Repeats(attributes, "number-columns-repeated");
+            cellRepeats_ = Repeats(attributes, "number-columns-repeated", SheetColumnLimit);
             const std::optional<std::string_view> stored = StoredValue(attributes);
             text_ = stored.value_or("");
             readingParagraphs_ = !stored;
@@ -80,20 +83,21 @@ public:
         if (element == "annotation") {
             --annotationDepth_;
         } else if (element == "table-cell" || element == "covered-table-cell") {
-            for (std::size_t i = 0; i < cellRepeats_; ++i)
-                rows.Cell(column_ + i, text_);
+            // An empty cell, however often repeated, only moves the column on.
+            for (std::size_t i = 0; !text_.empty() && i < cellRepeats_ && Refusal().empty(); ++i)
+                Refuse(rows.Cell(column_ + i, text_));
             column_ += cellRepeats_;
             readingParagraphs_ = false;
         } else if (element == "table-row") {
-            rows.EndRow(rowRepeats_);
-            row_ += static_cast<int>(rowRepeats_);
+            Refuse(rows.EndRow(rowRepeats_));
+            row_ += rowRepeats_;
         }
     }
 
     void Text(std::string_view text) override
     {
         if (!done_ && readingParagraphs_ && annotationDepth_ == 0 && paragraphs_ > 0)
-            text_.append(text);
+            Append(text.size(), [&text](std::string& into) { into.append(text); });
     }
 
 private:
@@ -104,7 +108,8 @@ private:
             if (paragraphs_++ > 0)
                 text_ += '\n';
         } else if (element == "s") {
-            text_.append(Repeats(attributes, "c"), ' ');
+            const std::size_t spaces = Repeats(attributes, "c", SheetTextLimit);
+            Append(spaces, [spaces](std::string& into) { into.append(spaces, ' '); });
         } else if (element == "tab") {
             text_ += '\t';
         } else if (element == "line-break") {
@@ -112,9 +117,20 @@ private:
         }
     }
 
+    // Adds `size` bytes to the cell's text through `write`, or refuses them beyond what a sheet's cells
+    // may hold.
+    template <class Write>
+    void Append(std::size_t size, Write write)
+    {
+        if (text_.size() + size > SheetTextLimit)
+            Refuse(TextLimitRefusal());
+        else
+            write(text_);
+    }
+
     int tableDepth_ = 0;
     bool done_ = false;  // the first table has ended
-    int row_ = 1;
+    std::size_t row_ = 1;  // at most the rows of the file times SheetRowLimit, far from overflowing
     std::size_t rowRepeats_ = 1;
     std::size_t column_ = 0;
     std::size_t cellRepeats_ = 1;
@@ -128,11 +144,11 @@ private:
 
 SheetOrError ReadOdsSheet(const ZipArchiveReader& archive)
 {
-    const std::optional<std::string> xml = archive.Member("content.xml");
-    if (!xml)
-        return std::string("content.xml is missing");
+    const UnpackedMember content = archive.Unpack("content.xml");
+    if (!content.Unpacked())
+        return "content.xml " + content.refusal;
     ContentTable table;
-    if (std::optional<std::string> error = ReadXml(*xml, table))
+    if (std::optional<std::string> error = ReadXml(content.bytes, table))
         return "content.xml: " + *error;
     return table.rows.Finish();
 }

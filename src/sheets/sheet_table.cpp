@@ -3,21 +3,25 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "sheets/csv_text.h"
+#include "engine/outside_file.h"
+#include "platform/number_text.h"
 #include "sheets/csv_records.h"
+#include "sheets/csv_text.h"
 #include "sheets/workbook_sheet.h"
 #include "sheets/zip_archive.h"
-#include "platform/number_text.h"
 
 namespace sheets {
 namespace {
 
-SheetTable CsvSheet(std::string_view bytes)
+std::variant<SheetTable, std::string> CsvSheet(std::string_view bytes)
 {
     const std::string text = CsvTextAsUtf8(bytes);
     const char separator = CsvSeparator(text);
+    auto read = ReadCsvRecords(text, separator);
+    if (auto* refusal = std::get_if<std::string>(&read))
+        return std::move(*refusal);
     SheetTable sheet{"line", {}};
-    for (CsvRecord& record : ReadCsvRecords(text, separator)) {
+    for (CsvRecord& record : std::get<std::vector<CsvRecord>>(read)) {
         SheetRow row{record.line, {}, std::move(record.error)};
         for (std::size_t i = 0; i < record.fields.size(); ++i)
             row.cells.push_back({std::move(record.fields[i]), separator != ',' || record.quoted[i]});
@@ -55,9 +59,13 @@ std::string NumberText(const SheetCell& cell)
 
 std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes)
 {
-    if (IsZipArchive(bytes))
-        return WorkbookSheet(bytes);
-    return CsvSheet(bytes);
+    const bool workbook = IsZipArchive(bytes);
+    const std::size_t sizeLimit = workbook ? engine::WorkbookSizeLimit : engine::TextTableSizeLimit;
+    if (bytes.size() > sizeLimit) {
+        return std::string(workbook ? "a workbook" : "a CSV table") + " larger than " + engine::SizeInWords(sizeLimit) +
+               ", more than any class list";
+    }
+    return workbook ? WorkbookSheet(bytes) : CsvSheet(bytes);
 }
 
 }  // namespace sheets

@@ -34,7 +34,8 @@ struct SheetTable {
 // that the message that refuses it shows the cell as it is.
 std::string NumberText(const SheetCell& cell);
 
-// The table of a batch file's `bytes`, or why they hold none.
+// The table of a batch file's `bytes`, or why they hold none. A CSV table is read up to
+// engine::TextTableSizeLimit, a workbook up to engine::WorkbookSizeLimit; each within sheet_limits.h.
 std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes);
 
 }  // namespace sheets

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "sheets/cell_reference.h"
 #include "sheets/zip_archive.h"
 
 namespace sheets {
@@ -31,15 +32,6 @@ std::string Escaped(std::string_view text)
         }
     }
     return escaped;
-}
-
-// The letters of column `index` (counted from 0) in a cell reference: A … Z, AA, AB, …
-std::string ColumnLetters(std::size_t index)
-{
-    std::string letters;
-    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters;
 }
 
 // Office Open XML: the package's content types and relationships, the workbook that lists the sheet, and
@@ -78,7 +70,7 @@ std::vector<ZipMember> XlsxMembers(std::string_view sheet, const WorkbookRows& r
             const WorkbookCell& cell = rows[r][c];
             if (cell.text.empty())
                 continue;
-            const std::string reference = ColumnLetters(c) + number;
+            const std::string reference = CellName(c, r + 1);
             if (cell.number)
                 data += "<c r=\"" + reference + "\"><v>" + Escaped(cell.text) + "</v></c>";
             else

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/number_text.h"
+#include "sheets/sheet_limits.h"
 
 namespace sheets {
 namespace {
@@ -28,22 +29,31 @@ void CivilDate(long long days, long long& year, unsigned& month, unsigned& day)
     year = static_cast<long long>(yearOfEra) + era * 400 + (month <= 2);
 }
 
+std::string FormatLimitRefusal(std::string_view what)
+{
+    return "the workbook's styles hold more than " + std::to_string(CellFormatLimit) + " " + std::string(what);
+}
+
 }  // namespace
 
 void XlsxDateStyles::Start(std::string_view element, const XmlAttributes& attributes)
 {
     if (element == "numFmt") {
-        customFormats_.emplace_back(attributes.Find("numFmtId").value_or(""), attributes.Find("formatCode").value_or(""));
+        if (customFormats_.size() == CellFormatLimit)
+            Refuse(FormatLimitRefusal("number formats"));
+        else
+            customFormats_[std::string(attributes.Find("numFmtId").value_or(""))] =
+                IsDateFormatCode(attributes.Find("formatCode").value_or(""));
     } else if (element == "cellXfs") {
         inCellFormats_ = true;
     } else if (element == "xf" && inCellFormats_) {
         const std::string_view id = attributes.Find("numFmtId").value_or("0");
-        bool date = IsBuiltInDateFormat(platform::ParseInt(id).value_or(0));
-        for (const auto& [customId, code] : customFormats_) {
-            if (customId == id)
-                date = IsDateFormatCode(code);
-        }
-        dateStyles_.push_back(date);
+        const auto custom = customFormats_.find(id);
+        if (dateStyles_.size() == CellFormatLimit)
+            Refuse(FormatLimitRefusal("cell formats"));
+        else
+            dateStyles_.push_back(custom != customFormats_.end() ? custom->second
+                                                                 : IsBuiltInDateFormat(platform::ParseInt(id).value_or(0)));
     }
 }
 

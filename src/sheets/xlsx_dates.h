@@ -6,6 +6,8 @@
 // an .ods workbook stores it ("2026-05-05"), which no input takes for a number.
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@
 
 namespace sheets {
 
-// styles.xml: which cell formats (the s="…" of a cell) show a date or a time.
+// styles.xml: which cell formats (the s="…" of a cell) show a date or a time. More than CellFormatLimit
+// cell formats or number formats are refused.
 class XlsxDateStyles : public XmlEvents {
 public:
     bool IsDate(std::size_t style) const { return style < dateStyles_.size() && dateStyles_[style]; }
@@ -24,7 +27,7 @@ public:
     void Text(std::string_view) override {}
 
 private:
-    std::vector<std::pair<std::string, std::string>> customFormats_;  // number format id, its code
+    std::map<std::string, bool, std::less<>> customFormats_;  // number format id: whether it shows a date
     std::vector<bool> dateStyles_;
     bool inCellFormats_ = false;
 };

@@ -2,11 +2,14 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/number_text.h"
+#include "sheets/cell_reference.h"
+#include "sheets/sheet_limits.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook_formats.h"
 #include "sheets/xlsx_dates.h"
 #include "sheets/xml_events.h"
-#include "platform/number_text.h"
+#include "sheets/zip_archive.h"
 
 namespace sheets {
 namespace {
@@ -79,7 +82,9 @@ public:
 
     void Start(std::string_view element, const XmlAttributes&) override
     {
-        if (element == "si")
+        if (element == "si" && strings.size() == SheetCellLimit)
+            Refuse("the workbook holds more than " + std::to_string(SheetCellLimit) + " shared strings");
+        else if (element == "si")
             strings.emplace_back();
         text_.Start(element);
     }
@@ -93,21 +98,6 @@ public:
 private:
     StringText text_;
 };
-
-// The column of a cell reference such as "AB12", counted from 0; nothing when it has no letters.
-std::optional<std::size_t> ColumnOf(std::string_view reference)
-{
-    std::size_t column = 0;
-    std::size_t letters = 0;
-    for (; letters < reference.size() && reference[letters] >= 'A' && reference[letters] <= 'Z'; ++letters) {
-        if (letters == 3)
-            return std::nullopt;  // beyond the 16384 columns a sheet has
-        column = column * 26 + static_cast<std::size_t>(reference[letters] - 'A' + 1);
-    }
-    if (letters == 0)
-        return std::nullopt;
-    return column - 1;
-}
 
 // A worksheet: its rows (<row r="…">) and cells (<c r="…" s="…" t="…">), a cell's value in <v> or, for an
 // inline string, in <is>.
@@ -123,14 +113,10 @@ public:
     void Start(std::string_view element, const XmlAttributes& attributes) override
     {
         if (element == "row") {
-            const auto number = attributes.Find("r");
-            const std::optional<int> given = number ? platform::ParseInt(*number) : std::nullopt;
-            row_ = given ? *given : row_ + 1;
-            rows.BeginRow(row_);
-            column_ = 0;
+            BeginRow(attributes.Find("r"));
         } else if (element == "c") {
             const auto reference = attributes.Find("r");
-            const std::optional<std::size_t> column = reference ? ColumnOf(*reference) : std::nullopt;
+            const std::optional<std::size_t> column = reference ? ColumnOfReference(*reference) : std::nullopt;
             column_ = column.value_or(column_);
             type_ = attributes.Find("t").value_or("n");
             const auto style = attributes.Find("s");
@@ -154,10 +140,10 @@ public:
         } else if (element == "is") {
             inInline_ = false;
         } else if (element == "c") {
-            rows.Cell(column_, CellText());
+            Refuse(ReadCell());
             ++column_;
         } else if (element == "row") {
-            rows.EndRow();
+            Refuse(rows.EndRow());
         }
     }
 
@@ -170,22 +156,44 @@ public:
     }
 
 private:
-    std::string CellText() const
+    // A row begins, numbered `given` or, without a number, the one after the last.
+    void BeginRow(std::optional<std::string_view> given)
+    {
+        const std::optional<std::size_t> number = given ? WholeNumber(*given) : row_ + 1;
+        if (!number) {
+            Refuse("a row is numbered by no whole number" + (row_ == 0 ? "" : " after row " + std::to_string(row_)));
+        } else if (*number < 1 || *number > SheetRowLimit) {
+            Refuse("row " + std::to_string(*number) + " is not one of the " + std::to_string(SheetRowLimit) +
+                   " rows of a sheet");
+        } else {
+            row_ = *number;
+            rows.BeginRow(row_);
+            column_ = 0;
+        }
+    }
+
+    // The cell ends: its text into the rows, or why it cannot be read.
+    std::optional<std::string> ReadCell()
     {
         if (type_ == "n" && styles_.IsDate(style_))
-            return SerialDateText(value_, datesFrom1904_);
+            return rows.Cell(column_, SerialDateText(value_, datesFrom1904_));
         if (type_ != "s")
-            return value_;
-        const std::optional<int> index = platform::ParseInt(value_);
-        if (!index || *index < 0 || static_cast<std::size_t>(*index) >= shared_.size())
-            return "";
-        return shared_[static_cast<std::size_t>(*index)];
+            return rows.Cell(column_, std::move(value_));
+        const std::string cell = "cell " + CellName(column_, row_);
+        const std::optional<std::size_t> index = WholeNumber(value_);
+        if (!index)
+            return cell + " refers to a shared string by no index";
+        if (*index >= shared_.size()) {
+            return cell + " refers to shared string " + std::to_string(*index) +
+                   ", which the workbook does not hold (it holds " + std::to_string(shared_.size()) + ")";
+        }
+        return rows.Cell(column_, shared_[*index]);
     }
 
     const std::vector<std::string>& shared_;
     const XlsxDateStyles& styles_;
     bool datesFrom1904_;
-    int row_ = 0;
+    std::size_t row_ = 0;  // within the sheet's rows
     std::size_t column_ = 0;
     std::string type_;
     std::size_t style_ = 0;
@@ -200,10 +208,12 @@ private:
 std::optional<std::string> ReadMember(const ZipArchiveReader& archive, const std::string& name, XmlEvents& events,
                                       bool required = true)
 {
-    const std::optional<std::string> xml = archive.Member(name);
-    if (!xml)
-        return required ? std::optional<std::string>(name + " is missing") : std::nullopt;
-    if (std::optional<std::string> error = ReadXml(*xml, events))
+    const UnpackedMember member = archive.Unpack(name);
+    if (member.missing && !required)
+        return std::nullopt;
+    if (!member.Unpacked())
+        return name + " " + member.refusal;
+    if (std::optional<std::string> error = ReadXml(member.bytes, events))
         return name + ": " + *error;
     return std::nullopt;
 }

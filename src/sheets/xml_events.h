@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sheets {
 
@@ -29,9 +30,24 @@ public:
     virtual void End(std::string_view element) = 0;
     // Character data, in pieces of any size.
     virtual void Text(std::string_view text) = 0;
+
+    // Why the content was refused, which ends the reading; empty while it is read.
+    const std::string& Refusal() const { return refusal_; }
+
+protected:
+    // Refuses the content for `reason`, when there is one; the first reason given is kept.
+    void Refuse(std::optional<std::string> reason)
+    {
+        if (reason && refusal_.empty())
+            refusal_ = std::move(*reason);
+    }
+
+private:
+    std::string refusal_;
 };
 
-// Reads `xml` through `events`; why it is not well-formed XML, or nothing.
+// Reads `xml` through `events`; why it is not well-formed XML, nests deeper than XmlDepthLimit or was
+// refused by `events`, or nothing.
 std::optional<std::string> ReadXml(std::string_view xml, XmlEvents& events);
 
 }  // namespace sheets

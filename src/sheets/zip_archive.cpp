@@ -2,23 +2,43 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/outside_file.h"
+
 namespace sheets {
 namespace {
 
-// Reads a zip source or member to its end.
+enum class ReadEnd { Whole, Failed, BeyondLimit };
+
+// Reads a zip source or member to its end into `bytes`, or until it has given more than `sizeLimit`.
 template <class Read>
-std::optional<std::string> ReadAll(Read read)
+ReadEnd ReadAll(Read read, std::size_t sizeLimit, std::string& bytes)
 {
-    std::string bytes;
     char buffer[65536];
     for (;;) {
-        const zip_int64_t count = read(buffer, sizeof buffer);
+        // One byte past the cap is asked for, to tell a member of exactly the cap from a larger one.
+        const std::size_t room = sizeLimit - bytes.size() + 1;
+        const zip_int64_t count = read(buffer, std::min(sizeof buffer, room));
         if (count < 0)
-            return std::nullopt;
+            return ReadEnd::Failed;
         if (count == 0)
-            return bytes;
+            return ReadEnd::Whole;
         bytes.append(buffer, static_cast<std::size_t>(count));
+        if (bytes.size() > sizeLimit)
+            return ReadEnd::BeyondLimit;
     }
+}
+
+UnpackedMember Refused(std::string refusal)
+{
+    return {{}, std::move(refusal), false};
+}
+
+UnpackedMember LargerThan(std::size_t sizeLimit)
+{
+    return Refused("unpacks to more than " + engine::SizeInWords(sizeLimit) + ", more than any part of a workbook holds");
 }
 
 }  // namespace
@@ -49,17 +69,36 @@ ZipArchiveReader::~ZipArchiveReader()
         zip_discard(archive_);
 }
 
-std::optional<std::string> ZipArchiveReader::Member(const std::string& name) const
+bool ZipArchiveReader::Has(const std::string& name) const
 {
-    if (!archive_)
-        return std::nullopt;
-    zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
+    return archive_ && zip_name_locate(archive_, name.c_str(), 0) >= 0;
+}
+
+UnpackedMember ZipArchiveReader::Unpack(const std::string& name, std::size_t sizeLimit) const
+{
+    const zip_int64_t index = archive_ ? zip_name_locate(archive_, name.c_str(), 0) : -1;
+    if (index < 0)
+        return {{}, "is missing", true};
+    // The size the archive claims refuses a large member before a byte of it is unpacked; the count
+    // while unpacking, one whose claim is false.
+    zip_stat_t claimed;
+    zip_stat_init(&claimed);
+    const auto at = static_cast<zip_uint64_t>(index);
+    if (zip_stat_index(archive_, at, 0, &claimed) == 0 && (claimed.valid & ZIP_STAT_SIZE) != 0 &&
+        claimed.size > sizeLimit)
+        return LargerThan(sizeLimit);
+    zip_file_t* file = zip_fopen_index(archive_, at, 0);
     if (!file)
-        return std::nullopt;
-    std::optional<std::string> bytes =
-        ReadAll([file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); });
+        return Refused(std::string("cannot be unpacked: ") + zip_strerror(archive_));
+    UnpackedMember member;
+    const ReadEnd end =
+        ReadAll([file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); }, sizeLimit, member.bytes);
+    if (end == ReadEnd::Failed)
+        member = Refused(std::string("cannot be unpacked: ") + zip_file_strerror(file));
+    else if (end == ReadEnd::BeyondLimit)
+        member = LargerThan(sizeLimit);
     zip_fclose(file);
-    return bytes;
+    return member;
 }
 
 std::optional<std::string> ZipArchiveBytes(const std::vector<ZipMember>& members)
@@ -91,7 +130,10 @@ std::optional<std::string> ZipArchiveBytes(const std::vector<ZipMember>& members
     }
     std::optional<std::string> bytes;
     if (made && zip_source_open(target) == 0) {
-        bytes = ReadAll([target](char* buffer, std::size_t size) { return zip_source_read(target, buffer, size); });
+        std::string written;
+        const auto read = [target](char* buffer, std::size_t size) { return zip_source_read(target, buffer, size); };
+        if (ReadAll(read, std::numeric_limits<std::size_t>::max() - 1, written) == ReadEnd::Whole)
+            bytes = std::move(written);
         zip_source_close(target);
     }
     zip_source_free(target);

@@ -1,12 +1,15 @@
 // The batch file's CSV: fields, quotes, line ends, and the line each record starts on.
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "sheets/csv_records.h"
+#include "sheets/sheet_limits.h"
 
 namespace {
 
@@ -26,10 +29,21 @@ void PrintTo(const ReadRecord& r, std::ostream* out)
     *out << "line " << r.line << ": " << testing::PrintToString(r.fields);
 }
 
+// The records of a text that is not refused as a whole.
+std::vector<CsvRecord> Records(std::string_view text, char separator)
+{
+    auto read = ReadCsvRecords(text, separator);
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        ADD_FAILURE() << *refusal;
+        return {};
+    }
+    return std::get<std::vector<CsvRecord>>(std::move(read));
+}
+
 std::vector<ReadRecord> Read(const std::string& text)
 {
     std::vector<ReadRecord> records;
-    for (const CsvRecord& record : ReadCsvRecords(text, ',')) {
+    for (const CsvRecord& record : Records(text, ',')) {
         EXPECT_EQ(record.error, "") << "line " << record.line;
         records.push_back({record.line, record.fields});
     }
@@ -80,7 +94,7 @@ TEST(CsvRecords, SkipsAByteOrderMarkAndRecordsWithNothingInThem)
 
 TEST(CsvRecords, SplitsAtTheSeparatorGivenAndTellsQuotedFields)
 {
-    const std::vector<CsvRecord> records = ReadCsvRecords("task;xA;\"a;b\"\r\n1;5,5;\"2,5\"\r\n", ';');
+    const std::vector<CsvRecord> records = Records("task;xA;\"a;b\"\r\n1;5,5;\"2,5\"\r\n", ';');
     ASSERT_EQ(records.size(), 2u);
     EXPECT_THAT(records[0].fields, ElementsAre("task", "xA", "a;b"));
     EXPECT_THAT(records[1].fields, ElementsAre("1", "5,5", "2,5"));
@@ -137,7 +151,7 @@ class BrokenRecord : public testing::TestWithParam<BrokenCase> {};
 // A broken record is reported on its own line; reading goes on with the next line.
 TEST_P(BrokenRecord, IsReportedAndTheNextLineReadOn)
 {
-    const std::vector<CsvRecord> records = ReadCsvRecords(GetParam().text, ',');
+    const std::vector<CsvRecord> records = Records(GetParam().text, ',');
     ASSERT_GE(records.size(), 2u);
     EXPECT_EQ(records[0].error, "");
     EXPECT_EQ(records[1].line, GetParam().line);
@@ -158,6 +172,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"text after a later field's closing quote", "h\r\n1,\"2\" ,3\r\nnext\r\n", 2,
                    "text after the closing quote of field 2", {"next"}},
         BrokenCase{"a NUL character", "h\n1,a\0b,3\nnext\n"s, 2, "a field holds a NUL character", {"next"}},
-        BrokenCase{"a quote never closed", "h\n2,\"3\n4\n", 2, "a quoted field is not closed", {}}));
+        BrokenCase{"a quote never closed", "h\n2,\"3\n4\n", 2, "a quoted field is not closed", {}},
+        BrokenCase{"more fields than a sheet has columns", "h\n1" + std::string(80'000, ',') + "\nnext\n", 2,
+                   "more than 16384 fields, more columns than a sheet has", {"next"}}));
+
+TEST(CsvRecords, ReadsARecordOfAsManyFieldsAsASheetHasColumns)
+{
+    const std::vector<CsvRecord> records = Records("1" + std::string(sheets::SheetColumnLimit - 1, ',') + "\n", ',');
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].error, "");
+    EXPECT_EQ(records[0].fields.size(), sheets::SheetColumnLimit);
+}
+
+// A class list is refused as a whole once its fields outnumber the cells the reader holds, at the line
+// that goes beyond them.
+TEST(CsvRecords, RefusesATextOfMoreFieldsThanAClassListHas)
+{
+    std::string text;
+    for (std::size_t i = 0; i < sheets::SheetCellLimit / 2; ++i)
+        text += "a,b\n";
+    EXPECT_EQ(Records(text, ',').size(), sheets::SheetCellLimit / 2);
+    EXPECT_EQ(std::get<std::string>(ReadCsvRecords(text + "\n\nc\n", ',')),
+              "line 524291: the table holds more than 1048576 fields, more than any class list");
+}
 
 }  // namespace

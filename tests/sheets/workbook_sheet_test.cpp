@@ -9,14 +9,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "sheets/workbook_sheet.h"
 #include "sheets/zip_archive.h"
+#include "workbook_parts.h"
 
 namespace {
 
-using sheets::WorkbookRow;
 using sheets::ZipMember;
 using testing::ElementsAre;
+using workbook_parts::Main;
+using workbook_parts::Ods;
+using workbook_parts::Refusal;
+using workbook_parts::Sheet;
+using workbook_parts::Xlsx;
 
 MATCHER_P2(Row, number, cells, "")
 {
@@ -24,51 +28,6 @@ MATCHER_P2(Row, number, cells, "")
 }
 
 using Cells = std::vector<std::string>;
-
-std::vector<WorkbookRow> Sheet(const std::vector<ZipMember>& members)
-{
-    const std::optional<std::string> bytes = sheets::ZipArchiveBytes(members);
-    if (!bytes) {
-        ADD_FAILURE() << "no archive";
-        return {};
-    }
-    auto read = sheets::ReadFirstSheet(*bytes);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        ADD_FAILURE() << *error;
-        return {};
-    }
-    return std::get<std::vector<WorkbookRow>>(read);
-}
-
-std::string Refusal(const std::vector<ZipMember>& members)
-{
-    auto read = sheets::ReadFirstSheet(sheets::ZipArchiveBytes(members).value_or(""));
-    return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "read";
-}
-
-const std::string Main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-const std::string Relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-
-// A workbook whose first listed sheet is "second.xml" and whose other sheet is "first.xml".
-std::vector<ZipMember> Xlsx(const std::string& sheetData, const std::string& sharedStrings)
-{
-    std::vector<ZipMember> members = {
-        {"xl/workbook.xml", "<x:workbook xmlns:x=\"" + Main + "\" xmlns:rel=\"" + Relationships +
-                                "\"><x:sheets><x:sheet name=\"Klasa\" sheetId=\"2\" rel:id=\"rId7\"/>"
-                                "<x:sheet name=\"Inne\" sheetId=\"1\" rel:id=\"rId1\"/></x:sheets></x:workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"" + Relationships + "/worksheet\" Target=\"worksheets/first.xml\"/>"
-         "<Relationship Id=\"rId7\" Type=\"" + Relationships + "/worksheet\" Target=\"/xl/worksheets/second.xml\"/>"
-         "</Relationships>"},
-        {"xl/worksheets/first.xml", "<worksheet xmlns=\"" + Main +
-                                        "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>99</v></c></row></sheetData></worksheet>"},
-        {"xl/worksheets/second.xml", "<worksheet xmlns=\"" + Main + "\"><sheetData>" + sheetData + "</sheetData></worksheet>"},
-    };
-    if (!sharedStrings.empty())
-        members.push_back({"xl/sharedStrings.xml", "<sst xmlns=\"" + Main + "\">" + sharedStrings + "</sst>"});
-    return members;
-}
 
 TEST(XlsxSheet, ReadsTheFirstListedSheetWithItsStringsAndNumbersAsStored)
 {
@@ -109,18 +68,6 @@ TEST(XlsxSheet, ReadsANumberShownAsADateAsTheDate)
 TEST(XlsxSheet, ReadsAWorkbookWithoutSharedStrings)
 {
     EXPECT_THAT(Sheet(Xlsx("<row r=\"2\"><c r=\"C2\"><v>5.5</v></c></row>", "")), ElementsAre(Row(2, Cells{"", "", "5.5"})));
-}
-
-const std::string OdsNamespaces = "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                                  "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-                                  "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"";
-
-std::vector<ZipMember> Ods(const std::string& tables)
-{
-    return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", true},
-            {"content.xml", "<office:document-content " + OdsNamespaces +
-                                "><office:body><office:spreadsheet>" + tables +
-                                "</office:spreadsheet></office:body></office:document-content>"}};
 }
 
 TEST(OdsSheet, ReadsTheFirstTableWithRepeatsSpacesAndNoComments)
