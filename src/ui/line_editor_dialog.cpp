@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
+#include "ui/line_file_refusal.h"
 #include "ui/save_outcome.h"
 #include "ui/worked_example_line.h"
 
@@ -145,10 +146,7 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 {
     line::LineFileResult read = line::ReadLineFile(file);
     if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
-        std::string message = "Nie można otworzyć pliku linii:";
-        for (const std::string& reason : *reasons)
-            message.append("\n").append(reason);
-        platform::MessageBox(message);
+        platform::MessageBox(LineFileRefusal(*reasons));
         return false;
     }
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
