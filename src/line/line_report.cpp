@@ -60,12 +60,7 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
     for (const double limit : line.limits) {
         const std::string meaning = LimitMeaning(limit);
         text += Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")") + ": ";
-        const std::vector<Stretch> stretches = StretchesAbove(given.E, given.profile.x, limit);
-        if (stretches.empty())
-            text += "nie przekroczona";
-        for (std::size_t i = 0; i < stretches.size(); ++i)
-            text += Format("%sod x = %.2f do x = %.2f [m]", i > 0 ? ", " : "", stretches[i].from, stretches[i].to);
-        text += "\r\n";
+        text += LimitVerdict(given.E, given.profile.x, limit, LimitWords::Report) + "\r\n";
     }
     return text;
 }

@@ -98,18 +98,9 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     const line::LineCase& given = results.given;
     std::string text = engine::Format("Największe |Ey| = %g kV/m przy x = %g m, największe |E| = %g kV/m przy x = %g m.",
                                       given.largestEy.value, given.largestEy.x, given.largestE.value, given.largestE.x);
-    const line::Profile& x = given.profile.x;
-    for (const double limit : line.limits) {
-        const std::vector<line::Stretch> above = line::StretchesAbove(given.E, x, limit);
-        if (above.empty()) {
-            engine::AppendFormat(text, " Granica %g kV/m nie jest przekroczona.", limit);
-            continue;
-        }
-        engine::AppendFormat(text, " Granica %g kV/m przekroczona", limit);
-        for (std::size_t i = 0; i < above.size(); ++i)
-            engine::AppendFormat(text, "%s od x = %g m do x = %g m", i == 0 ? "" : ",", above[i].from, above[i].to);
-        text += '.';
-    }
+    for (const double limit : line.limits)
+        text += engine::Format(" Granica %g kV/m ", limit) +
+                line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
     return text;
 }
 
