@@ -1,15 +1,16 @@
 // Reads a line file with toml++ (built with TOML_EXCEPTIONS=0: a syntax error comes back as a value).
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/format.h"
+#include "engine/outside_file.h"
+#include "line/control_characters.h"
 #include "line/line_check.h"
 #include "line/line_file.h"
+#include "line/line_file_nesting.h"
 #include "line/toml_parser.h"
 
 namespace line {
@@ -25,24 +26,6 @@ FilePosition PositionOf(const toml::source_region& region)
     return {region.begin.line > 0 ? region.begin.line : 1, region.begin.column > 0 ? region.begin.column : 1};
 }
 
-// The parser's description of a syntax error on one line: the characters it quotes from the file,
-// line ends among them, written as escapes.
-std::string OneLine(std::string_view description)
-{
-    std::string line;
-    for (const char c : description) {
-        if (c == '\n')
-            line += "\\n";
-        else if (c == '\r')
-            line += "\\r";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            line += engine::Format("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        else
-            line += c;
-    }
-    return line;
-}
-
 struct Message {
     FilePosition at;
     std::string text;
@@ -54,9 +37,14 @@ public:
 
     LineFileResult Read(std::string_view text)
     {
+        if (const std::optional<NestingRefusal> tooDeep = FindTooDeepNesting(text)) {
+            Complain({tooDeep->line, tooDeep->column}, tooDeep->reason);
+            return Messages();
+        }
+        // The parser's description of a syntax error quotes the file, line ends among what it quotes.
         toml::parse_result parsed = toml::parse(text, name_);
         if (!parsed) {
-            Complain(PositionOf(parsed.error().source()), OneLine(parsed.error().description()));
+            Complain(PositionOf(parsed.error().source()), EscapeControlCharacters(parsed.error().description()));
             return Messages();
         }
         Line line = ReadLine(parsed.table());
@@ -169,7 +157,8 @@ private:
             if (!known)
                 reportMissing_ = false;
             if (!known)
-                Complain(PositionOf(key.source()), Context(where) + "unknown key \"" + std::string(key.str()) + "\"");
+                Complain(PositionOf(key.source()),
+                         Context(where) + "unknown key \"" + EscapeControlCharacters(key.str()) + "\"");
         }
     }
 
@@ -301,15 +290,10 @@ LineFileResult ParseLineFile(std::string_view text, const std::string& name)
 
 LineFileResult ReadLineFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int error = errno;
-        return std::vector<std::string>{path.string() + ": " + (error != 0 ? std::strerror(error) : "cannot open")};
-    }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return std::vector<std::string>{path.string() + ": cannot read"};
-    return ParseLineFile(text, path.string());
+    const engine::OutsideFile file = engine::ReadOutsideFile(path, engine::LineFileSizeLimit);
+    if (!file.Read())
+        return std::vector<std::string>{path.string() + ": " + file.refusal};
+    return ParseLineFile(file.bytes, path.string());
 }
 
 }  // namespace line

@@ -1,5 +1,7 @@
 #include "line/line_limits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/format.h"
@@ -28,21 +30,23 @@ std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double l
     return stretches;
 }
 
-std::string DescribeExceedance(const Profile& E, const Profile& x, double limit, LimitWords words)
+std::string LimitVerdict(const Profile& E, const Profile& x, double limit, LimitWords words)
 {
-    const bool spoken = words == LimitWords::Spoken;
+    const bool report = words == LimitWords::Report;
+    auto finite = [](double value) { return std::isfinite(value); };
+    if (!std::all_of(E.begin(), E.end(), finite) || !std::all_of(x.begin(), x.end(), finite))
+        return report ? "nie można ocenić, wartości natężenia pola nie są skończone"
+                      : "nie można ocenić: wartości natężenia pola nie są skończone.";
     const std::vector<Stretch> stretches = StretchesAbove(E, x, limit);
     if (stretches.empty())
-        return spoken ? "nie jest przekroczona" : "nie przekroczona";
-    std::string text = spoken ? "przekroczona " : "";
+        return report ? "nie przekroczona" : "nie jest przekroczona.";
+    std::string text = report ? "" : "przekroczona ";
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        if (i > 0)
-            text += ", ";
-        const Stretch& stretch = stretches[i];
-        text += spoken ? engine::Format("od x = %g m do x = %g m", stretch.from, stretch.to)
-                       : engine::Format("od x = %.2f do x = %.2f [m]", stretch.from, stretch.to);
+        const char* separator = i > 0 ? ", " : "";
+        text += report ? engine::Format("%sod x = %.2f do x = %.2f [m]", separator, stretches[i].from, stretches[i].to)
+                       : engine::Format("%sod x = %g m do x = %g m", separator, stretches[i].from, stretches[i].to);
     }
-    return text;
+    return report ? text : text + ".";
 }
 
 std::string LimitMeaning(double limit)

@@ -59,8 +59,8 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
     text += "\r\n\r\nPrzekroczenia granic natężenia pola |E|\r\n\r\n";
     for (const double limit : line.limits) {
         const std::string meaning = LimitMeaning(limit);
-        text += Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")") + ": " +
-                DescribeExceedance(given.E, given.profile.x, limit, LimitWords::Report) + "\r\n";
+        text += Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")") + ": ";
+        text += LimitVerdict(given.E, given.profile.x, limit, LimitWords::Report) + "\r\n";
     }
     return text;
 }

@@ -97,10 +97,9 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     const line::LineCase& given = results.given;
     std::string text = engine::Format("Największe |Ey| = %g kV/m przy x = %g m, największe |E| = %g kV/m przy x = %g m.",
                                       given.largestEy.value, given.largestEy.x, given.largestE.value, given.largestE.x);
-    for (const double limit : line.limits) {
-        engine::AppendFormat(text, " Granica %g kV/m ", limit);
-        text += line::DescribeExceedance(given.E, given.profile.x, limit, line::LimitWords::Spoken) + ".";
-    }
+    for (const double limit : line.limits)
+        text += engine::Format(" Granica %g kV/m ", limit) +
+                line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
     return text;
 }
 
