@@ -123,7 +123,7 @@ TEST_F(RealPointer, DraggingAWireMovesItAndTheSavedLineHoldsTheNewHeight)
         for (int step = 1; step <= 4; ++step)
             MoveTo(input_, wire - QPoint(0, 10 * step));
         input_.LeftButton(false);
-        Settle();
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) != "20"; })) << "the wire moved";
         shownY = run.Text(PhaseY(0, 0));
         EXPECT_GT(std::stod(shownY), 20.5) << "the wire rose";
         EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
@@ -145,14 +145,14 @@ TEST_F(RealPointer, AClickedWireMovesByTheArrowKeys)
         Settle();
         input_.LeftButton(false);
         Settle();
-        input_.Key(XServerInput::Up);
-        Settle();
-        input_.Key(XServerInput::Up);
-        Settle();
-        input_.Key(XServerInput::Right);
-        Settle();
-        EXPECT_EQ(run.Text(PhaseY(0, 0)), "20.2");
-        EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5.1");
+        const auto pressed = [&](unsigned long key, int id, const char* shown) {
+            input_.Key(key);
+            EXPECT_TRUE(ProcessUntil([&] { return run.Text(id) == shown; }))
+                << "shows " << run.Text(id) << ", not " << shown;
+        };
+        pressed(XServerInput::Up, PhaseY(0, 0), "20.1");
+        pressed(XServerInput::Up, PhaseY(0, 0), "20.2");
+        pressed(XServerInput::Right, CircuitCell(0, FirstPositionColumn), "5.1");
     });
 }
 
