@@ -3,6 +3,7 @@ dialog opens, hostile line files dropped on the editor. Nothing hangs, nothing o
 desktop refuses the page refuses alike."""
 
 import pathlib
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -185,6 +186,26 @@ class HostileLineFiles(PageTest):
                     lambda editor: self.page.driver.execute_script(DROP_LARGE_FILE, editor, name, size), scrolls=False)
                 self.assertEqual(lines[0], "Nie można otworzyć pliku linii:")
                 self.assertRegex(lines[1], rf"/{name}: is larger than 16 MiB")
+
+    # A file manager's drop carries a folder as it carries a file; the page copies only files into the
+    # program's memory, so that the folder never reaches it, and the file dropped with it does.
+    def test_a_folder_dropped_with_a_file_never_reaches_the_program(self):
+        with tempfile.TemporaryDirectory() as folder:
+            (pathlib.Path(folder) / "katalog.trasol").mkdir()
+            (pathlib.Path(folder) / "zla.trasol").write_bytes(b"format = 99\n")
+            carried = {"items": [], "files": [f"{folder}/katalog.trasol", f"{folder}/zla.trasol"],
+                       "dragOperationsMask": 1}
+
+            def drop(editor):
+                at = editor.rect
+                for kind in ("dragEnter", "dragOver", "drop"):
+                    self.page.driver.execute_cdp_cmd("Input.dispatchDragEvent", {
+                        "type": kind, "x": at["x"] + 50, "y": at["y"] + 300, "data": carried})
+
+            lines = self.refused(drop, scrolls=False)
+        self.assertEqual(lines[0], "Nie można otworzyć pliku linii:")
+        self.assertTrue(all("/zla.trasol:" in line for line in lines[1:]), lines)
+        self.assertEqual(self.page.shown_dialogs(), ["130", str(LINE_EDITOR)], "no box for the folder")
 
 
 if __name__ == "__main__":
