@@ -14,6 +14,8 @@ struct CliRun {
     int status = -1;  // the exit status; 128 + the signal's number when a signal ended it
     std::string out;  // standard output
     std::string err;  // standard error
+    long peakKilobytes = 0;  // the most memory the process (and any it waited for) held at once
+    double seconds = 0;      // from its start to its end
 };
 
 // Runs `argv` (a program's path, then its arguments) in this process's environment less any display and
