@@ -17,10 +17,16 @@ extern char** environ;
 namespace cli_test {
 namespace {
 
-bool Inherited(const std::string& entry)
+// Whether the environment's `entry` passes to the child: not a display, not a chosen Qt platform, and no
+// variable that `environment` sets anew.
+bool Inherited(const std::string& entry, const std::vector<std::string>& environment)
 {
     for (const char* dropped : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}) {
         if (entry.starts_with(dropped))
+            return false;
+    }
+    for (const std::string& set : environment) {
+        if (entry.starts_with(set.substr(0, set.find('=') + 1)))
             return false;
     }
     return true;
@@ -48,7 +54,7 @@ CliRun RunProgram(std::vector<std::string> argv, const std::vector<std::string>&
 {
     std::vector<std::string> envp;
     for (char** entry = environ; *entry; ++entry) {
-        if (Inherited(*entry))
+        if (Inherited(*entry, environment))
             envp.emplace_back(*entry);
     }
     envp.insert(envp.end(), environment.begin(), environment.end());

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -130,14 +131,19 @@ std::string WithFolder(std::string text, const fs::path& folder)
 
 CliRun RunIn(const fs::path& folder, const HostileInput& input)
 {
-    // A run that breaks its bounds is stopped well past them, before it takes the machine with it.
+    // A run that breaks its bounds is stopped well past them, before it takes the machine with it: after
+    // 15 s, and at 2 GiB of address space, or of memory where the sanitizers (which reserve far more address
+    // space than they use) hold the limit.
     const std::string memoryLimit = TRASOL_SANITIZED ? "" : "ulimit -v 2097152 && ";
     const std::string script = "cd \"$0\" && " + memoryLimit + "cli() { timeout -s KILL 15 \"$CLI\" \"$@\"; } && " +
                                WithFolder(input.command, folder);
     std::vector<std::string> argv = {"/bin/sh", "-c", script, folder.string()};
     if (input.asAnotherUser)
         argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    return cli_test::RunProgram(argv, {std::string("CLI=") + TRASOL_CLI, "ASAN_OPTIONS=hard_rss_limit_mb=2048"});
+    const char* const sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string asan = std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions + std::string(":") : "") +
+                             "hard_rss_limit_mb=2048";
+    return cli_test::RunProgram(argv, {std::string("CLI=") + TRASOL_CLI, asan});
 }
 
 class HostileInputs : public testing::TestWithParam<HostileInput> {};
