@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "cli/batch_sheet.h"
 #include "cli/batch_table.h"
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
@@ -22,6 +21,7 @@
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "sheets/sheet_table.h"
 #include "engine/outside_file.h"
 
 namespace cli {
@@ -95,7 +95,7 @@ class Batch {
 public:
     // `file` is the batch file's name, which no row may write to.
     Batch(const std::string& file, std::string place, std::vector<BatchColumn> columns,
-          std::span<const SheetRow> rows)
+          std::span<const sheets::SheetRow> rows)
         : place_(std::move(place)),
           columns_(std::move(columns)),
           rows_(rows),
@@ -121,7 +121,7 @@ public:
     {
         ClaimLineFiles();
         progress_.Show(0);
-        for (const SheetRow& row : rows_) {
+        for (const sheets::SheetRow& row : rows_) {
             Start(row.line, Read(row));
             if (pending_.size() > RowsInFlight)
                 FinishOldest();
@@ -139,7 +139,7 @@ private:
     };
 
     // The row's command, checked as the single command is.
-    std::variant<Command, ArgumentError> Read(const SheetRow& row) const
+    std::variant<Command, ArgumentError> Read(const sheets::SheetRow& row) const
     {
         return row.error.empty() ? ReadBatchRow(columns_, row.cells) : ArgumentError{row.error};
     }
@@ -149,7 +149,7 @@ private:
     // far more rows than would be worth keeping their commands for.)
     void ClaimLineFiles()
     {
-        for (const SheetRow& row : rows_) {
+        for (const sheets::SheetRow& row : rows_) {
             const auto read = Read(row);
             if (const auto* command = std::get_if<Command>(&read); command && command->lineFile)
                 claims_.Add(LineFileOf(*command), {FileClaim::Role::LineFile, row.line});
@@ -303,7 +303,7 @@ private:
 
     std::string place_;
     std::vector<BatchColumn> columns_;
-    std::span<const SheetRow> rows_;
+    std::span<const sheets::SheetRow> rows_;
     std::filesystem::path folder_;  // where the batch file lies, which a row's line file is named from
     ProgressBar progress_;
     ChartExport charts_;  // one Qt application for all the charts of the batch
@@ -315,19 +315,19 @@ private:
 
 // The columns the first row names, or nothing after saying why there are none. Names the columns it
 // ignores.
-std::optional<std::vector<BatchColumn>> Columns(const BatchSheet& sheet, const std::string& file)
+std::optional<std::vector<BatchColumn>> Columns(const sheets::SheetTable& sheet, const std::string& file)
 {
     if (sheet.rows.empty()) {
         Complain(NameOf(file) + ": no header line");
         return std::nullopt;
     }
-    const SheetRow& header = sheet.rows.front();
+    const sheets::SheetRow& header = sheet.rows.front();
     if (!header.error.empty()) {
         Complain(At(sheet.place, header.line, header.error));
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (const SheetCell& cell : header.cells)
+    for (const sheets::SheetCell& cell : header.cells)
         names.push_back(cell.text);
     auto columns = ReadBatchHeader(names);
     if (const auto* error = std::get_if<ArgumentError>(&columns)) {
@@ -347,17 +347,17 @@ int RunBatch(const std::string& file)
     const std::optional<std::string> bytes = ReadBatchFile(file);
     if (!bytes)
         return ExitWrongArguments;
-    auto read = ReadBatchSheet(*bytes);
+    auto read = sheets::ReadSheetTable(*bytes);
     if (const auto* error = std::get_if<std::string>(&read)) {
         Complain(NameOf(file) + ": " + *error);
         return ExitWrongArguments;
     }
-    const BatchSheet& sheet = std::get<BatchSheet>(read);
+    const sheets::SheetTable& sheet = std::get<sheets::SheetTable>(read);
     std::optional<std::vector<BatchColumn>> columns = Columns(sheet, file);
     if (!columns)
         return ExitWrongArguments;
 
-    const std::span<const SheetRow> rows = std::span(sheet.rows).subspan(1);
+    const std::span<const sheets::SheetRow> rows = std::span(sheet.rows).subspan(1);
     const auto [failed, nonFinite] = Batch(file, sheet.place, std::move(*columns), rows).Run();
     const std::size_t done = rows.size() - failed;
     const std::string apart = nonFinite == 0 ? "" : engine::Format(", %zu with values that are not finite", nonFinite);

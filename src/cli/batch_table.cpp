@@ -24,7 +24,7 @@ bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
         return std::any_of(exercise.inputs.begin(), exercise.inputs.end(),
-                           [name](const tasks::InputDescription& input) { return input.name == name; });
+                           [name](const exercises::InputDescription& input) { return input.name == name; });
     });
 }
 
@@ -46,7 +46,7 @@ std::vector<std::string_view> KnownNames()
 {
     std::vector<std::string_view> names = {TaskColumn, VariantColumn, LineColumn};
     for (const Exercise& exercise : Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs)
+        for (const exercises::InputDescription& input : exercise.inputs)
             names.push_back(input.name);
     }
     for (const OutputKind& output : OutputKinds())
@@ -75,10 +75,10 @@ BatchColumn ColumnOf(std::string_view cell)
     return {std::string(name), ColumnKind::Ignored};
 }
 
-std::string Joined(const std::vector<WorkbookCell>& cells)
+std::string Joined(const std::vector<sheets::WorkbookCell>& cells)
 {
     std::string line;
-    for (const WorkbookCell& cell : cells)
+    for (const sheets::WorkbookCell& cell : cells)
         line += (line.empty() ? "" : ",") + cell.text;
     return line + "\n";
 }
@@ -125,7 +125,7 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
 }
 
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<SheetCell>& cells)
+                                                  const std::vector<sheets::SheetCell>& cells)
 {
     if (cells.size() != columns.size())
         return ArgumentError{engine::Format("%zu fields where the header has %zu", cells.size(), columns.size())};
@@ -140,7 +140,7 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
     if (line)
         builder.Line(cellOf(ColumnKind::LineFile));
     else
-        builder.Task(task);
+        builder.ExerciseNumber(task);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
         const std::string& cell = cells[i].text;
@@ -150,17 +150,17 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
         if (columns[i].output)
             builder.File(*columns[i].output, name, cell);
         else if (columns[i].kind == ColumnKind::Assignment)
-            builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
+            builder.Assign(name, name == VariantColumn ? cell : sheets::NumberText(cells[i]));
         else if (columns[i].kind == ColumnKind::LineFile && !line)
             builder.Fail("line: a line file is for task line only");
     }
     return builder.Finish();
 }
 
-WorkbookRows BatchTemplateRows(const Exercise& exercise)
+sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise)
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}};
-    std::vector<WorkbookCell> example = {{platform::IntText(exercise.number), true}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{platform::IntText(exercise.number), true}};
     for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
         header.push_back({std::string(exercise.inputs[i].name)});
         example.push_back({platform::DoubleText(exercise.workedExample[i]), true});
@@ -178,10 +178,10 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
     return {header, example};
 }
 
-WorkbookRows LineBatchTemplateRows()
+sheets::WorkbookRows LineBatchTemplateRows()
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
-    std::vector<WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
     for (const OutputKind& output : OutputKinds()) {
         if (output.IsStatesChart())
             continue;
@@ -191,7 +191,7 @@ WorkbookRows LineBatchTemplateRows()
     return {header, example};
 }
 
-std::string BatchTemplateText(const WorkbookRows& rows)
+std::string BatchTemplateText(const sheets::WorkbookRows& rows)
 {
     return Joined(rows[0]) + Joined(rows[1]);
 }

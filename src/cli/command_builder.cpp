@@ -15,7 +15,7 @@ std::string Quoted(std::string_view text)
 
 }  // namespace
 
-std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
+std::variant<const Exercise*, ArgumentError> ReadExercise(std::string_view word)
 {
     const std::optional<int> number = platform::ParseInt(word);
     const Exercise* exercise = number ? FindExercise(*number) : nullptr;
@@ -24,11 +24,11 @@ std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
     return exercise;
 }
 
-void CommandBuilder::Task(std::string_view word)
+void CommandBuilder::ExerciseNumber(std::string_view word)
 {
     if (Failed())
         return;
-    auto exercise = ReadTask(word);
+    auto exercise = ReadExercise(word);
     if (auto* error = std::get_if<ArgumentError>(&exercise)) {
         error_ = std::move(error->message);
         return;
@@ -51,7 +51,7 @@ void CommandBuilder::Line(std::string_view path)
 
 void CommandBuilder::Assign(std::string_view name, std::string_view value)
 {
-    if (!HasTask())
+    if (!HasExerciseOrLine())
         return;
     if (command_.lineFile) {
         Refuse(std::string(name) + ": a line takes everything from its line file");
@@ -89,7 +89,7 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
 {
     const Exercise& exercise = *command_.exercise;
     const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
-                                    [name](const tasks::InputDescription& input) { return input.name == name; });
+                                    [name](const exercises::InputDescription& input) { return input.name == name; });
     if (found == exercise.inputs.end()) {
         Refuse("exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name));
         return;
@@ -177,7 +177,7 @@ void CommandBuilder::Refuse(std::string message)
 
 std::variant<Command, ArgumentError> CommandBuilder::Finish()
 {
-    if (!Failed() && !HasTask())
+    if (!Failed() && !HasExerciseOrLine())
         error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
     if (!Failed()) {
         std::string missing;

@@ -142,7 +142,7 @@ std::string HelpText()
     for (const Exercise& exercise : Exercises()) {
         text += engine::Format("\nExercise %d: %.*s\n", exercise.number, static_cast<int>(exercise.description.size()),
                                exercise.description.data());
-        for (const tasks::InputDescription& input : exercise.inputs)
+        for (const exercises::InputDescription& input : exercise.inputs)
             text += Row(input.name, input.unit, input.meaning);
         if (exercise.variantCount > 0)
             text += Row("variant", "", "phase arrangement, " + VariantChoice(exercise) + "; 1 when not given");

@@ -2,16 +2,16 @@
 
 #include "engine/format.h"
 #include "engine/report.h"
+#include "engine/report_header.h"
 #include "engine/windows1250.h"
 #include "line/line_limits.h"
-#include "tasks/report_blocks.h"
 
 namespace line {
 namespace {
 
 using engine::Format;
 
-tasks::Point At(Position p)
+engine::Point At(Position p)
 {
     return {p.x, p.y};
 }
@@ -25,17 +25,17 @@ std::string Header(const Line& line)
         text += Format("Tor nr %i", static_cast<int>(c + 1)) + (circuit.name.empty() ? "" : " - " + circuit.name) +
                 "\r\n";
         text += Format("Znamionowe napięcie międzyfazowe toru = %g [kV]\r\n\r\n", circuit.voltage);
-        text += tasks::BundleCountBlock(circuit.bundle);
+        text += engine::BundleCountBlock(circuit.bundle);
         if (circuit.bundle > 1)
             text += Format("Odstęp przewodów w wiązce = %f\r\n", circuit.spacing);
-        text += tasks::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
-                                             At(circuit.positions[2]));
-        text += tasks::PhaseRadiusLine(circuit.radius) + "\r\n";
+        text += engine::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
+                                              At(circuit.positions[2]));
+        text += engine::PhaseRadiusLine(circuit.radius) + "\r\n";
     }
     if (!line.earthWires.empty()) {
         text += "Przewody odgromowe\r\n";
         for (const EarthWire& earth : line.earthWires)
-            text += tasks::EarthWireCoordinates(At(earth.position)) +
+            text += engine::EarthWireCoordinates(At(earth.position)) +
                     Format("Promień przewodu odgromowego = %f [m]\r\n", earth.radius);
         text += "\r\n";
     }
@@ -60,12 +60,7 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
     for (const double limit : line.limits) {
         const std::string meaning = LimitMeaning(limit);
         text += Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")") + ": ";
-        const std::vector<Stretch> stretches = StretchesAbove(given.E, given.profile.x, limit);
-        if (stretches.empty())
-            text += "nie przekroczona";
-        for (std::size_t i = 0; i < stretches.size(); ++i)
-            text += Format("%sod x = %.2f do x = %.2f [m]", i > 0 ? ", " : "", stretches[i].from, stretches[i].to);
-        text += "\r\n";
+        text += LimitVerdict(given.E, given.profile.x, limit, LimitWords::Report) + "\r\n";
     }
     return text;
 }

@@ -73,7 +73,7 @@ TEST(Arguments, TakesTheInputsInAnyOrderAndTheOptionsAnywhere)
     const Command command = Parsed(words);
     ASSERT_NE(command.exercise, nullptr);
     EXPECT_EQ(command.exercise->number, 6);
-    EXPECT_THAT(command.values, ElementsAreArray(tasks::FindExercise(6)->workedExample));
+    EXPECT_THAT(command.values, ElementsAreArray(exercises::FindExercise(6)->workedExample));
     EXPECT_EQ(command.variant, 3);
     EXPECT_TRUE(command.csv);
     EXPECT_EQ(command.saveFile, "key.txt");

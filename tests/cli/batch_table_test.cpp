@@ -48,9 +48,9 @@ std::string HeaderRefusal(const std::vector<std::string>& names)
 }
 
 // The cells of a comma file's unquoted fields, where a comma cannot be a decimal point.
-std::vector<cli::SheetCell> Cells(const std::string& row)
+std::vector<sheets::SheetCell> Cells(const std::string& row)
 {
-    std::vector<cli::SheetCell> cells;
+    std::vector<sheets::SheetCell> cells;
     for (const std::string& text : Split(row, ","))
         cells.push_back({text, false});
     return cells;
@@ -149,7 +149,7 @@ TEST(BatchHeader, TellsEveryInputApartWithoutCase)
 {
     std::map<std::string, std::set<std::string>> spellings;
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             std::string lower(input.name);
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             spellings[lower].insert(std::string(input.name));
@@ -249,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "19 fields where the header has 18"}));
 
 // Cells of a file whose separator is not the comma, or quoted cells of a comma file.
-std::vector<cli::SheetCell> DecimalCommaCells(const std::string& row)
+std::vector<sheets::SheetCell> DecimalCommaCells(const std::string& row)
 {
-    std::vector<cli::SheetCell> cells;
+    std::vector<sheets::SheetCell> cells;
     for (const std::string& text : Split(row, ";"))
         cells.push_back({text, true});
     return cells;
@@ -271,7 +271,7 @@ TEST(BatchRow, ReadsADecimalCommaInANumberWhereTheFileAllowsOne)
 TEST(BatchRow, RefusesACommaThatIsNoDecimalPointWithTheCellAsWritten)
 {
     const std::vector<BatchColumn> columns = Columns("task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,variant");
-    const auto message = [&columns](const std::vector<cli::SheetCell>& cells) {
+    const auto message = [&columns](const std::vector<sheets::SheetCell>& cells) {
         const auto read = cli::ReadBatchRow(columns, cells);
         return std::holds_alternative<ArgumentError>(read) ? std::get<ArgumentError>(read).message : "accepted";
     };
@@ -280,7 +280,7 @@ TEST(BatchRow, RefusesACommaThatIsNoDecimalPointWithTheCellAsWritten)
     EXPECT_EQ(message(DecimalCommaCells("1;5,x;20;3;14;8;14;2;26;220;0,01;0,01;0,5;1")),
               "xA: \"5,x\" is not a number");
     // Where the comma may be the separator, a comma in a cell is text.
-    std::vector<cli::SheetCell> unquoted = DecimalCommaCells("1;5,5;20;3;14;8;14;2;26;220;0.01;0.01;0.5;1");
+    std::vector<sheets::SheetCell> unquoted = DecimalCommaCells("1;5,5;20;3;14;8;14;2;26;220;0.01;0.01;0.5;1");
     unquoted[1].decimalComma = false;
     EXPECT_EQ(message(unquoted), "xA: \"5,5\" is not a number");
 }

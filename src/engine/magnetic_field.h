@@ -1,0 +1,62 @@
+#pragma once
+
+// The magnetic flux density of a line's currents at the calculation points, each wire an infinitely long
+// straight current and the ground carrying no return current (at 50 Hz the return current flows so deep
+// in any real soil that its field near the line is negligible).
+//
+//   I       complex rms current of one wire (A); a phase's current shared equally by its bundle's wires,
+//           0 in an earth wire (the currents induced in earth wires are neglected)
+//   Bx, By  horizontal and vertical components of the flux density at height h (µT), complex
+//   B       the rms resultant √(|Bx|² + |By|²), what a three-axis meter reads (µT)
+//   H       the field strength B / μ0 (A/m)
+//
+// A wire at (x_i, y_i) carrying I_i gives at the point (x_k, h) the flux density μ0·I_i / (2π·d) at right
+// angles to the line d from the wire to the point, turning from x to y:
+//   Bx_k = −Σ 0.2·I_i·(h − y_i) / d²,   By_k = Σ 0.2·I_i·(x_k − x_i) / d²,   d² = (x_k − x_i)² + (h − y_i)²
+// with μ0 / (2π) = 2·10⁻⁷ T·m/A, that is 0.2 µT·m/A.
+
+#include <array>
+#include <vector>
+
+#include "engine/conductor_system.h"
+#include "engine/field.h"
+
+namespace engine {
+
+inline constexpr double FluxPerAmpere = 0.2;                   // μ0 / (2π) in µT·m/A
+inline constexpr double VacuumPermeability = 1.25663706212e-6;  // μ0 in T·m/A (H/m)
+
+// B in µT as H in A/m.
+inline double FieldStrengthOf(double microtesla) { return microtesla * 1e-6 / VacuumPermeability; }
+
+// One current per conductor; conductor i (counted from 1) is element i − 1.
+using CurrentVector = std::vector<Phasor>;
+
+// |Bx|, |By| and B at the calculation points x, index k − 1, in µT.
+struct MagneticProfile {
+    std::array<double, ProfilePointCount> x{};
+    std::array<double, ProfilePointCount> Bx{};
+    std::array<double, ProfilePointCount> By{};
+    std::array<double, ProfilePointCount> B{};
+};
+
+// The factors by which conductor i's current enters the flux density at calculation point k, at height h:
+//   fx(k, i) = −0.2·(h − y_i) / d²,   fy(k, i) = 0.2·(x_k − x_i) / d²
+// They depend on the conductors' positions and the points only, so every set of currents of one line
+// shares them, as FieldGeometry's factors are shared by its phasings.
+class MagneticGeometry {
+public:
+    MagneticGeometry(const ConductorSystem& system, double s, double h);
+
+    // The profile of the currents I, summed over the conductors in order.
+    MagneticProfile Profile(const CurrentVector& I) const;
+
+private:
+    std::array<double, ProfilePointCount> x_{};
+    int n_ = 0;
+    // Conductor by conductor, the factor of point k for conductor i at (i − 1)·ProfilePointCount + (k − 1).
+    std::vector<double> fx_;
+    std::vector<double> fy_;
+};
+
+}  // namespace engine
