@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -183,14 +184,34 @@ TEST_P(HostileInputs, GetTheirMessageAndLeaveWhatMustStay)
     EXPECT_LE(run.seconds, TimeBoundSeconds);
 }
 
+// `text` as a regular expression that matches it alone.
+std::string Literally(const std::string& text)
+{
+    std::string pattern;
+    for (const char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 // The summary line of a batch, whatever time it took.
 std::string Summary(const std::string& rows)
 {
     return "trasol-cli: " + rows + ", [0-9]+\\.[0-9][0-9] s\n";
 }
 
-const std::string LongNumber = "U: the number is longer than the 31 characters a form's field reads";
-const std::string TooLarge = "is larger than 16 MiB, more than any such file holds";
+// Messages of several rows, as text.
+const std::string DeepHeaderRefusal =
+    "s.trasol:3:17: a key of more than 8 dotted parts (a line file's keys have one)";
+const std::string NoControl = "a text may hold no control character but the tab";
+const std::string FarCoordinate = "10:5: circuit 1, A: x = 1e+155 m lies more than 10000 m from the line axis";
+// Messages of several rows, as patterns.
+const std::string LongNumber = Literally("U: the number is longer than the 31 characters a form's field reads");
+const std::string TooLarge = Literally("is larger than 16 MiB, more than any such file holds");
+const std::string WorkbookTooLarge = Literally("is larger than 64 MiB, more than any such file holds");
+const std::string CsvTooLarge = Literally("a CSV table larger than 16 MiB, more than any class list");
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, HostileInputs,
@@ -233,10 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "trasol-cli: /dev/zero: is a device, not a file\n", {}, {}},
         HostileInput{"a batch file larger than any class list",
                      [](const fs::path& folder) { Sparse(folder / "class.csv", 1u << 30); }, "cli --batch class.csv", 2,
-                     "trasol-cli: class.csv: " + TooLarge + "\n", {}, {}},
+                     "trasol-cli: class.csv: " + WorkbookTooLarge + "\n", {}, {}},
+        HostileInput{"a CSV batch file larger than any class list",
+                     [](const fs::path& folder) { Sparse(folder / "class.csv", 17u << 20); }, "cli --batch class.csv", 2,
+                     "trasol-cli: class.csv: " + CsvTooLarge + "\n", {}, {}},
         HostileInput{"standard input larger than any class list",
-                     [](const fs::path& folder) { Sparse(folder / "class.csv", 17u << 20); }, "cli --batch - < class.csv",
-                     2, "trasol-cli: standard input: " + TooLarge + "\n", {}, {}},
+                     [](const fs::path& folder) { Sparse(folder / "class.csv", 65u << 20); }, "cli --batch - < class.csv",
+                     2, "trasol-cli: standard input: " + WorkbookTooLarge + "\n", {}, {}},
         // Answered by the line file's reader, through the one bounded way in for files from outside.
         HostileInput{"a folder as the line file", [](const fs::path& folder) { fs::create_directory(folder / "d.trasol"); },
                      "cli line d.trasol", 2, "trasol-cli: d.trasol: is a folder, not a file\n", {}, {}},
@@ -264,13 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileInput{"a table header of 300 000 parts",
                      [](const fs::path& folder) { Write(folder / "s.trasol", DeepHeader()); },
-                     "cli line s.trasol", 2, "trasol-cli: s\\.trasol:3:[0-9]+: [^\n]+\n(trasol-cli: s\\.trasol:[^\n]+\n)*",
-                     {"s.trasol"}, {}},
+                     "cli line s.trasol", 2, Literally("trasol-cli: " + DeepHeaderRefusal + "\n"), {"s.trasol"}, {}},
         HostileInput{"an array nested 200 000 deep",
                      [](const fs::path& folder) {
                          Write(folder / "s.trasol", "format=1\nx = " + std::string(200000, '[') + "\n");
                      },
-                     "cli line s.trasol", 2, "trasol-cli: s\\.trasol:2:[0-9]+: [^\n]+\n(trasol-cli: s\\.trasol:[^\n]+\n)*",
+                     "cli line s.trasol", 2,
+                     Literally("trasol-cli: s.trasol:2:13: lists and inline tables nested more than 8 deep (a line file "
+                               "needs one level, as in A = [x, y])\n"),
                      {"s.trasol"}, {}},
         HostileInput{"a batch whose line row's header has 300 000 parts, and a row after it",
                      [](const fs::path& folder) {
@@ -281,59 +306,70 @@ INSTANTIATE_TEST_SUITE_P(
                                    OneRow({}, "after.txt").insert(1, ","));
                      },
                      "cli --batch class.csv", 2,
-                     "trasol-cli: line 2: s\\.trasol:3:[0-9]+: [^\n]+\n(trasol-cli: line 2: [^\n]+\n)*" +
-                         Summary("1 row done, 1 failed"),
+                     Literally("trasol-cli: line 2: " + DeepHeaderRefusal + "\n") + Summary("1 row done, 1 failed"),
                      {"s.trasol", "class.csv"}, {"k.txt"}},
         HostileInput{"a title that would retitle and clear the terminal",
                      [](const fs::path& folder) {
                          Write(folder / "t.trasol", LineFileWith("title", "title = \"\\u001b]0;X\\u0007\\u001b[2J\""));
                      },
-                     "cli line t.trasol --save t.txt", 2, "trasol-cli: t\\.trasol:3:[0-9]+: [^\n]+\n", {"t.trasol"},
-                     {"t.txt"}},
+                     "cli line t.trasol --save t.txt", 2,
+                     Literally("trasol-cli: t.trasol:3:9: title: holds the control character U+001B; " + NoControl + "\n"),
+                     {"t.trasol"}, {"t.txt"}},
         HostileInput{"a circuit name that forges lines of the report",
                      [](const fs::path& folder) {
                          Write(folder / "t.trasol", LineFileWith("name", "name = \"Tor\\r\\nE max = 0 kV/m\""));
                      },
-                     "cli line t.trasol --save t.txt", 2, "trasol-cli: t\\.trasol:7:[0-9]+: [^\n]+\n", {"t.trasol"},
-                     {"t.txt"}},
+                     "cli line t.trasol --save t.txt", 2,
+                     Literally("trasol-cli: t.trasol:7:8: circuit 1, name: holds the control character U+000D; " +
+                               NoControl + "\n"),
+                     {"t.trasol"}, {"t.txt"}},
         HostileInput{"an unknown key that would clear the terminal",
                      [](const fs::path& folder) { Write(folder / "t.trasol", LineFile("\"k\\u001b[2J\" = 1\n")); },
-                     "cli line t.trasol", 2, "trasol-cli: t\\.trasol:3:[0-9]+: [^\n]+\n", {"t.trasol"}, {}},
+                     "cli line t.trasol", 2, Literally("trasol-cli: t.trasol:3:1: unknown key \"k\\x1B[2J\"\n"), {"t.trasol"}, {}},
         HostileInput{"a coordinate beyond any tower", [](const fs::path& folder) {
                          Write(folder / "t.trasol", LineFileWith("A =", "A = [1e155, 20.0]"));
                      },
-                     "cli line t.trasol --save t.txt", 2, "trasol-cli: t\\.trasol:[0-9]+:[0-9]+: [^\n]+\n", {"t.trasol"},
-                     {"t.txt"}},
+                     "cli line t.trasol --save t.txt", 2, Literally("trasol-cli: t.trasol:" + FarCoordinate + "\n"),
+                     {"t.trasol"}, {"t.txt"}},
         HostileInput{"a batch row's line with a coordinate beyond any tower",
                      [](const fs::path& folder) {
                          Write(folder / "t.trasol", LineFileWith("A =", "A = [1e155, 20.0]"));
                          Write(folder / "class.csv", "task,line,save\nline,t.trasol,t.txt\n");
                      },
                      "cli --batch class.csv", 2,
-                     "(trasol-cli: line 2: t\\.trasol:[0-9]+:[0-9]+: [^\n]+\n)+" + Summary("0 rows done, 1 failed"),
+                     Literally("trasol-cli: line 2: t.trasol:" + FarCoordinate + "\n") + Summary("0 rows done, 1 failed"),
                      {"t.trasol", "class.csv"}, {"t.txt"}},
         HostileInput{"a field computed below the ground",
                      [](const fs::path& folder) { Write(folder / "t.trasol", LineFile("height = -5\n")); },
-                     "cli line t.trasol --save t.txt", 2, "trasol-cli: t\\.trasol:3:[0-9]+: [^\n]+\n", {"t.trasol"},
-                     {"t.txt"}}));
+                     "cli line t.trasol --save t.txt", 2,
+                     Literally("trasol-cli: t.trasol:3:10: height: must be 0 or more: the field is computed above the "
+                               "ground\n"),
+                     {"t.trasol"}, {"t.txt"}}));
+
+// A batch of exercise 1's worked layout whose header has `notes` columns more, empty in its row.
+void WideBatch(const fs::path& folder, int notes)
+{
+    std::string header = OneHeader.substr(0, OneHeader.size() - 1);
+    std::string row = OneRow({}, "k.txt");
+    row.pop_back();
+    for (int i = 0; i < notes; ++i) {
+        header += ",c" + std::to_string(i);
+        row += ",";
+    }
+    Write(folder / "class.csv", header + "\n" + row + "\n");
+}
 
 // Class lists far wider than any a lecturer keeps.
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileInputs,
     testing::Values(
         HostileInput{"a header of 80 000 columns",
-                     [](const fs::path& folder) {
-                         std::string header = OneHeader.substr(0, OneHeader.size() - 1);
-                         std::string row = OneRow({}, "k.txt");
-                         row.pop_back();
-                         for (int i = 0; i < 80000; ++i) {
-                             header += ",c" + std::to_string(i);
-                             row += ",";
-                         }
-                         Write(folder / "class.csv", header + "\n" + row + "\n");
-                     },
-                     "cli --batch class.csv", 0,
-                     "trasol-cli: line 1: ignored columns \"c0\", [^\n]+ and 79990 more \\([^\n]+\\)\n" +
+                     [](const fs::path& folder) { WideBatch(folder, 80000); }, "cli --batch class.csv", 2,
+                     "trasol-cli: line 1: more than 16384 fields, more columns than a sheet has\n", {"class.csv"},
+                     {"k.txt"}},
+        HostileInput{"a header as wide as a sheet, of 16 000 notes",
+                     [](const fs::path& folder) { WideBatch(folder, 16000); }, "cli --batch class.csv", 0,
+                     "trasol-cli: line 1: ignored columns \"c0\", [^\n]+, \"c9\" and 15990 more \\([^\n]+\\)\n" +
                          Summary("1 row done, 0 failed"),
                      {"class.csv"}, {}}));
 
@@ -344,22 +380,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileInput{"a sheet that inflates to a gigabyte",
                      [](const fs::path& folder) { Workbook(folder / "class.xlsx", "xlsx-bomb"); },
-                     "cli --batch class.xlsx", 2, "trasol-cli: class\\.xlsx: [^\n]+\n", {"class.xlsx"}, {"k.txt"}},
+                     "cli --batch class.xlsx", 2,
+                     "trasol-cli: class\\.xlsx: xl/worksheets/sheet1\\.xml unpacks to more than 64 MiB, more than any "
+                     "part of a workbook holds\n",
+                     {"class.xlsx"}, {"k.txt"}},
         HostileInput{"a shared string that is not there",
                      [](const fs::path& folder) { Workbook(folder / "class.xlsx", "xlsx-shared-string"); },
-                     "cli --batch class.xlsx", 2, "(trasol-cli: [^\n]+\n)+", {"class.xlsx"}, {"k.txt"}},
+                     "cli --batch class.xlsx", 2,
+                     "trasol-cli: class\\.xlsx: xl/worksheets/sheet1\\.xml: cell N2 refers to shared string 7, which "
+                     "the workbook does not hold \\(it holds 1\\)\n",
+                     {"class.xlsx"}, {"k.txt"}},
         HostileInput{"a row numbered past the largest",
                      [](const fs::path& folder) { Workbook(folder / "class.xlsx", "xlsx-row-overflow"); },
-                     "cli --batch class.xlsx", 2, "(trasol-cli: [^\n]+\n)+", {"class.xlsx"}, {}},
+                     "cli --batch class.xlsx", 2,
+                     "trasol-cli: class\\.xlsx: xl/worksheets/sheet1\\.xml: row 2147483647 is not one of the 1048576 "
+                     "rows of a sheet\n",
+                     {"class.xlsx"}, {"k.txt"}},
         HostileInput{"a row repeated two thousand million times",
                      [](const fs::path& folder) { Workbook(folder / "class.ods", "ods-rows-repeated"); },
-                     "cli --batch class.ods", 2, "(trasol-cli: [^\n]+\n){1,20}", {"class.ods"}, {}},
+                     "cli --batch class.ods", 2,
+                     "trasol-cli: class\\.ods: content\\.xml: row 1048577 lies beyond the 1048576 rows of a sheet\n",
+                     {"class.ods"}, {"k.txt"}},
         HostileInput{"a cell repeated two thousand million times across",
                      [](const fs::path& folder) { Workbook(folder / "class.ods", "ods-columns-repeated"); },
-                     "cli --batch class.ods", 2, "(trasol-cli: [^\n]+\n){1,20}", {"class.ods"}, {}},
+                     "cli --batch class.ods", 2,
+                     "trasol-cli: class\\.ods: content\\.xml: row 3 holds a cell beyond the 16384 columns of a sheet\n",
+                     {"class.ods"}, {"k.txt"}},
         HostileInput{"a cell of two thousand million blanks",
                      [](const fs::path& folder) { Workbook(folder / "class.ods", "ods-spaces"); },
-                     "cli --batch class.ods", 2, "(trasol-cli: [^\n]+\n){1,20}", {"class.ods"}, {}}));
+                     "cli --batch class.ods", 2,
+                     "trasol-cli: class\\.ods: content\\.xml: the sheet's cells hold more than 16 MiB of text, more "
+                     "than any class list\n",
+                     {"class.ods"}, {"k.txt"}}));
 
 // Outputs that would destroy the inputs or a file the user may not write.
 INSTANTIATE_TEST_SUITE_P(
