@@ -32,7 +32,6 @@ using testing::MatchesRegex;
 
 constexpr long MemoryBoundKilobytes = 512 * 1024;
 constexpr double TimeBoundSeconds = 5.0;
-constexpr uid_t Nobody = 65534;
 
 void Write(const fs::path& path, const std::string& bytes)
 {
