@@ -131,6 +131,19 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
 }
 
+// A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
+// width, and its notice names the first ten ignored columns and counts the others.
+TEST(BatchHeader, NamesTenIgnoredColumnsAndCountsTheRest)
+{
+    std::string header = "task";
+    for (int i = 0; i < 80000; ++i)
+        header += ",c" + std::to_string(i) + ",c" + std::to_string(i);
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns(header)),
+              "ignored columns \"c0\", \"c1\", \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\" "
+              "and 79990 more (the columns read are task, line, the inputs of the exercises, variant, save, chart, "
+              "states-chart and csv)");
+}
+
 // Matching without regard to case takes each header cell to one input only.
 TEST(BatchHeader, TellsEveryInputApartWithoutCase)
 {
