@@ -25,9 +25,9 @@ MagneticGeometry::MagneticGeometry(const ConductorSystem& system, double s, doub
     }
 }
 
-MagneticProfile MagneticGeometry::Profile(const CurrentVector& I) const
+MagneticComponents MagneticGeometry::Components(const CurrentVector& I) const
 {
-    std::array<double, ProfilePointCount> xRe{}, xIm{}, yRe{}, yIm{};
+    MagneticComponents sums;
     const std::size_t n = I.size() < static_cast<std::size_t>(n_) ? I.size() : static_cast<std::size_t>(n_);
     for (std::size_t i = 0; i < n; ++i) {
         const Phasor Ii = I[i];
@@ -36,17 +36,27 @@ MagneticProfile MagneticGeometry::Profile(const CurrentVector& I) const
         const double* fx = fx_.data() + i * ProfilePointCount;
         const double* fy = fy_.data() + i * ProfilePointCount;
         for (std::size_t k = 0; k < ProfilePointCount; ++k) {
-            xRe[k] = xRe[k] + fx[k] * Ii.re;
-            xIm[k] = xIm[k] + fx[k] * Ii.im;
-            yRe[k] = yRe[k] + fy[k] * Ii.re;
-            yIm[k] = yIm[k] + fy[k] * Ii.im;
+            sums.xRe[k] = sums.xRe[k] + fx[k] * Ii.re;
+            sums.xIm[k] = sums.xIm[k] + fx[k] * Ii.im;
+            sums.yRe[k] = sums.yRe[k] + fy[k] * Ii.re;
+            sums.yIm[k] = sums.yIm[k] + fy[k] * Ii.im;
         }
     }
+    return sums;
+}
+
+MagneticProfile MagneticGeometry::Profile(const CurrentVector& I) const
+{
+    return MagneticProfileOf(Components(I), x_);
+}
+
+MagneticProfile MagneticProfileOf(const MagneticComponents& field, const std::array<double, ProfilePointCount>& x)
+{
     MagneticProfile profile;
-    profile.x = x_;
+    profile.x = x;
     for (std::size_t k = 0; k < ProfilePointCount; ++k) {
-        const double bx2 = xRe[k] * xRe[k] + xIm[k] * xIm[k];
-        const double by2 = yRe[k] * yRe[k] + yIm[k] * yIm[k];
+        const double bx2 = field.xRe[k] * field.xRe[k] + field.xIm[k] * field.xIm[k];
+        const double by2 = field.yRe[k] * field.yRe[k] + field.yIm[k] * field.yIm[k];
         profile.Bx[k] = std::sqrt(bx2);
         profile.By[k] = std::sqrt(by2);
         profile.B[k] = std::sqrt(bx2 + by2);

@@ -40,6 +40,13 @@ struct MagneticProfile {
     std::array<double, ProfilePointCount> B{};
 };
 
+// The complex Bx and By at the calculation points, index k − 1, real and imaginary parts apart: the same
+// four arrays as the electric field's components.
+using MagneticComponents = FieldComponents;
+
+// |Bx|, |By| and B of complex components at the calculation points x.
+MagneticProfile MagneticProfileOf(const MagneticComponents& field, const std::array<double, ProfilePointCount>& x);
+
 // The factors by which conductor i's current enters the flux density at calculation point k, at height h:
 //   fx(k, i) = −0.2·(h − y_i) / d²,   fy(k, i) = 0.2·(x_k − x_i) / d²
 // They depend on the conductors' positions and the points only, so every set of currents of one line
@@ -50,6 +57,13 @@ public:
 
     // The profile of the currents I, summed over the conductors in order.
     MagneticProfile Profile(const CurrentVector& I) const;
+
+    // Bx and By themselves, before their moduli are taken: the field of a sum of currents is the sum of
+    // their fields, so a line's phasings can be added up from them.
+    MagneticComponents Components(const CurrentVector& I) const;
+
+    // The calculation points' x.
+    const std::array<double, ProfilePointCount>& x() const { return x_; }
 
 private:
     std::array<double, ProfilePointCount> x_{};
