@@ -193,7 +193,8 @@ private:
         const LineCommand lineCommand{.file = (folder_ / *command.lineFile).string(),
                                       .saveFile = command.saveFile,
                                       .profilesFile = command.profilesFile,
-                                      .chart = command.chart};
+                                      .chart = command.chart,
+                                      .magneticChart = command.magneticChart};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
             FinishAll();

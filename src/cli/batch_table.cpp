@@ -163,7 +163,7 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
         example.push_back({"1", true});
     }
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart() && !exercise.hasStatesChart)
+        if ((output.IsStatesChart() && !exercise.hasStatesChart) || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
@@ -175,8 +175,9 @@ WorkbookRows LineBatchTemplateRows()
 {
     std::vector<WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
     std::vector<WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    // Without the chart of B: the example's line file need not carry currents.
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart())
+        if (output.IsStatesChart() || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
