@@ -47,10 +47,12 @@ using MagneticComponents = FieldComponents;
 // |Bx|, |By| and B of complex components at the calculation points x.
 MagneticProfile MagneticProfileOf(const MagneticComponents& field, const std::array<double, ProfilePointCount>& x);
 
-// The factors by which conductor i's current enters the flux density at calculation point k, at height h:
+// The conductors' positions and the calculation points at height h, shared by every set of currents of one
+// line. Conductor i's current enters the flux density at point k by the factors
 //   fx(k, i) = −0.2·(h − y_i) / d²,   fy(k, i) = 0.2·(x_k − x_i) / d²
-// They depend on the conductors' positions and the points only, so every set of currents of one line
-// shares them, as FieldGeometry's factors are shared by its phasings.
+// worked out as the sum needs them: only the conductors that carry a current cost anything, and no table
+// of factors is kept (a line's phasings add up the fields of one phase position at a time, each wire's
+// factors then wanted once).
 class MagneticGeometry {
 public:
     MagneticGeometry(const ConductorSystem& system, double s, double h);
@@ -67,10 +69,8 @@ public:
 
 private:
     std::array<double, ProfilePointCount> x_{};
-    int n_ = 0;
-    // Conductor by conductor, the factor of point k for conductor i at (i − 1)·ProfilePointCount + (k − 1).
-    std::vector<double> fx_;
-    std::vector<double> fy_;
+    double h_ = 0.0;
+    std::vector<Conductor> conductors_;  // conductor i at i − 1
 };
 
 }  // namespace engine
