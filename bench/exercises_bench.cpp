@@ -53,7 +53,8 @@ void BM_Exercise6(benchmark::State& state)
     CWykres arrangement;
     CWykres states;
     for (auto _ : state)
-        benchmark::DoNotOptimize(exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, arrangement, states));
+        benchmark::DoNotOptimize(
+            exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, arrangement, states));
 }
 BENCHMARK(BM_Exercise6)->Unit(benchmark::kMicrosecond);
 

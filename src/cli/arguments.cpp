@@ -5,7 +5,7 @@
 
 #include "cli/command_builder.h"
 #include "cli/output_kinds.h"
-#include "cli/workbook_writer.h"
+#include "cli/workbook_format.h"
 
 namespace cli {
 namespace {

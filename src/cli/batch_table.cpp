@@ -71,10 +71,10 @@ BatchColumn ColumnOf(std::string_view cell)
     return {std::string(name), ColumnKind::Ignored};
 }
 
-std::string Joined(const std::vector<WorkbookCell>& cells)
+std::string Joined(const std::vector<sheets::WorkbookCell>& cells)
 {
     std::string line;
-    for (const WorkbookCell& cell : cells)
+    for (const sheets::WorkbookCell& cell : cells)
         line += (line.empty() ? "" : ",") + cell.text;
     return line + "\n";
 }
@@ -118,7 +118,7 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
 }
 
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<SheetCell>& cells)
+                                                  const std::vector<sheets::SheetCell>& cells)
 {
     if (cells.size() != columns.size())
         return ArgumentError{engine::Format("%zu fields where the header has %zu", cells.size(), columns.size())};
@@ -143,17 +143,17 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
         if (columns[i].output)
             builder.File(*columns[i].output, name, cell);
         else if (columns[i].kind == ColumnKind::Assignment)
-            builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
+            builder.Assign(name, name == VariantColumn ? cell : sheets::NumberText(cells[i]));
         else if (columns[i].kind == ColumnKind::LineFile && !line)
             builder.Fail("line: a line file is for task line only");
     }
     return builder.Finish();
 }
 
-WorkbookRows BatchTemplateRows(const Exercise& exercise)
+sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise)
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}};
-    std::vector<WorkbookCell> example = {{platform::IntText(exercise.number), true}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{platform::IntText(exercise.number), true}};
     for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
         header.push_back({std::string(exercise.inputs[i].name)});
         example.push_back({platform::DoubleText(exercise.workedExample[i]), true});
@@ -171,10 +171,10 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
     return {header, example};
 }
 
-WorkbookRows LineBatchTemplateRows()
+sheets::WorkbookRows LineBatchTemplateRows()
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
-    std::vector<WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
     // Without the chart of B: the example's line file need not carry currents.
     for (const OutputKind& output : OutputKinds()) {
         if (output.IsStatesChart() || output.IsLineOnly())
@@ -185,7 +185,7 @@ WorkbookRows LineBatchTemplateRows()
     return {header, example};
 }
 
-std::string BatchTemplateText(const WorkbookRows& rows)
+std::string BatchTemplateText(const sheets::WorkbookRows& rows)
 {
     return Joined(rows[0]) + Joined(rows[1]);
 }

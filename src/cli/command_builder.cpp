@@ -75,6 +75,8 @@ void CommandBuilder::Variant(std::string_view value)
         return;
     }
     variantGiven_ = true;
+    if (!FitsField("variant", value))
+        return;
     const std::optional<int> variant = platform::ParseInt(value);
     if (!variant) {
         Refuse("variant: " + Quoted(value) + " is not an integer");
@@ -98,12 +100,23 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
         return;
     }
     given_[index] = true;
+    if (!FitsField(name, value))
+        return;
     const std::optional<double> number = platform::ParseDouble(value);
     if (!number) {
         Refuse(std::string(name) + ": " + Quoted(value) + " is not a number");
         return;
     }
     command_.values[index] = *number;
+}
+
+bool CommandBuilder::FitsField(std::string_view name, std::string_view value)
+{
+    if (platform::FieldReadsWhole(value))
+        return true;
+    Refuse(std::string(name) + ": the number is longer than the " + std::to_string(platform::FieldCharacters) +
+           " characters a form's field reads");
+    return false;
 }
 
 void CommandBuilder::Csv()

@@ -49,6 +49,9 @@ private:
     void Refuse(std::string message);
     void Variant(std::string_view value);
     void Input(std::string_view name, std::string_view value);
+    // Whether the form's field would read the whole of `value`, given for `name`; refuses it where the
+    // field would compute from a number cut short.
+    bool FitsField(std::string_view name, std::string_view value);
     // The path, or nothing after a failure: named twice, or not named at all.
     std::optional<std::string> FileName(std::string_view option, bool alreadyGiven,
                                         std::optional<std::string_view> path);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "chart/chart_style.h"
 #include "engine/format.h"
 #include "exercises/field_case.h"
 #include "exercises/field_chart.h"
@@ -122,10 +123,10 @@ std::string Header(const Exercise6Input& in, int variant)
 void SetUpArrangementChart(CWykres& chart, double d, const FourCircuitCases& cases)
 {
     static constexpr std::array<platform::Pen, VariantCount> pens = {{
-        {platform::SolidPen, 2, Red},
-        {platform::SolidPen, 1, Green},
-        {platform::DashPen, 1, Blue},
-        {platform::DotPen, 1, Magenta},
+        {platform::SolidPen, 2, chart_style::Red},
+        {platform::SolidPen, 1, chart_style::Green},
+        {platform::DashPen, 1, chart_style::Blue},
+        {platform::DotPen, 1, chart_style::Magenta},
     }};
     std::array<ChartCurve, VariantCount> curves;
     for (std::size_t v = 0; v < curves.size(); ++v) {
@@ -137,7 +138,8 @@ void SetUpArrangementChart(CWykres& chart, double d, const FourCircuitCases& cas
 
 void SetUpStatesChart(CWykres& chart, double d, const FourCircuitCases& cases, std::size_t v)
 {
-    static constexpr std::array<platform::Colour, StateCount> colours = {Red, Green, Blue, Magenta, Cyan};
+    static constexpr std::array<platform::Colour, StateCount> colours = {
+        chart_style::Red, chart_style::Green, chart_style::Blue, chart_style::Magenta, chart_style::Cyan};
     std::array<ChartCurve, StateCount> curves;
     for (std::size_t s = 0; s < curves.size(); ++s) {
         const FieldCase& state = cases.State(v, static_cast<OperatingState>(s));

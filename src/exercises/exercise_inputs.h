@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "chart/wykres.h"
-#include "exercises/exercise_result.h"
-#include "exercises/line_input.h"
 #include "exercises/exercise5.h"
 #include "exercises/exercise6.h"
+#include "exercises/exercise_result.h"
+#include "exercises/line_input.h"
 
 namespace exercises {
 

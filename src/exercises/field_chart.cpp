@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "chart/chart_style.h"
+
 namespace exercises {
 namespace {
 
@@ -20,25 +22,6 @@ double LargestMaximum(std::span<const ChartCurve> curves)
 }
 
 }  // namespace
-
-COpisOsi AxisNumbers(double step, const std::string& format)
-{
-    return {.format = format,
-            .visible = 1,
-            .step = step,
-            .tickHalfLength = 2,
-            .angle = 0,
-            .textDx = -5,
-            .textDy = 1,
-            .textColour = Black,
-            .fontHeight = 8,
-            .fontFace = "Arial"};
-}
-
-CNapis ChartLabel(const std::string& text, int x, int y)
-{
-    return {.text = text, .fontFace = "Arial", .colour = Black, .x = x, .y = y, .fontHeight = 8, .angle = 0};
-}
 
 double YAxisTop(double maximum, int headroom)
 {
@@ -63,10 +46,10 @@ void SetUpFieldChart(CWykres& chart, double s, int yHeadroom, std::span<const Ch
                                 .xOffset = 0.0,
                                 .yOffset = 0.0});
     }
-    chart.SetOpisOsi('x', AxisNumbers(5.0, "%1.0f"));
-    chart.SetOpisOsi('y', AxisNumbers(1.0, "%1.0f"));
-    chart.SetNapis(0, ChartLabel("X [m]", 460, 20));
-    chart.SetNapis(1, ChartLabel("Ey(x) [kV/m]", 247, 338));
+    chart.SetOpisOsi('x', chart_style::AxisNumbers(5.0, "%1.0f"));
+    chart.SetOpisOsi('y', chart_style::AxisNumbers(1.0, "%1.0f"));
+    chart.SetNapis(0, chart_style::ChartLabel("X [m]", 460, 20));
+    chart.SetNapis(1, chart_style::ChartLabel("Ey(x) [kV/m]", 247, 338));
     for (int k = 1; k <= engine::ProfilePointCount; ++k) {
         const double x = (k - 50) * s;
         const auto index = static_cast<std::size_t>(k - 1);

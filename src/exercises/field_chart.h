@@ -5,21 +5,12 @@
 // every 5 m and every 1 kV/m, numbered axes, the labels "X [m]" and "Ey(x) [kV/m]", one series per curve.
 
 #include <span>
-#include <string>
 
 #include "chart/wykres.h"
 #include "engine/field.h"
-#include "platform/colour.h"
 #include "platform/device.h"
 
 namespace exercises {
-
-inline constexpr platform::Colour Black = platform::Rgb(0, 0, 0);
-inline constexpr platform::Colour Red = platform::Rgb(255, 0, 0);
-inline constexpr platform::Colour Green = platform::Rgb(0, 255, 0);
-inline constexpr platform::Colour Blue = platform::Rgb(0, 0, 255);
-inline constexpr platform::Colour Magenta = platform::Rgb(255, 0, 255);
-inline constexpr platform::Colour Cyan = platform::Rgb(0, 255, 255);
 
 // One curve: the |Ey| of a profile, its largest value, and the pen it is drawn with.
 struct ChartCurve {
@@ -27,14 +18,6 @@ struct ChartCurve {
     double maximum = 0.0;
     platform::Pen pen;
 };
-
-// Ticks every `step` data units, numbered in `format` in 8-pixel black Arial, each number 5 pixels left of
-// its tick and 1 pixel below the axis or the tick: the exercises' axes number whole units ("%1.0f").
-COpisOsi AxisNumbers(double step, const std::string& format);
-
-// A label in 8-pixel black Arial, level, its top-left corner x pixels from the chart area's left edge and y
-// up from its bottom edge.
-CNapis ChartLabel(const std::string& text, int x, int y);
 
 // The top of the y axis: trunc(maximum) + headroom. When the maximum is not finite, or the top would not
 // fit an int (the axis numbers are whole), the axis runs to 1 so that the chart stays usable.

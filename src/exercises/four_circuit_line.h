@@ -7,8 +7,8 @@
 
 #include "engine/conductor_system.h"
 #include "engine/field.h"
-#include "exercises/phase_arrangement.h"
 #include "exercises/exercise6.h"
+#include "exercises/phase_arrangement.h"
 
 namespace exercises {
 

@@ -22,37 +22,9 @@ std::string VoltageBlock(double U)
     return Format("Znamionowe napięcie międzyfazowe linii = %.0f [kV]\r\n\r\n", U);
 }
 
-std::string BundleCountBlock(int bundleSize)
-{
-    return Format("Liczba przewodów w wiązce = %i\r\n\r\n", bundleSize);
-}
-
-std::string PhaseCoordinatesBlock(Point A, Point B, Point C)
-{
-    auto phase = [](const char* name, Point p) {
-        return Format("Faza %s\r\n"
-                      "współrzędna x przewodu fazowego = %.2f [m]\r\n"
-                      "współrzędna y przewodu fazowego = %.2f [m]\r\n",
-                      name, p.x, p.y);
-    };
-    return phase("A", A) + phase("B", B) + phase("C", C);
-}
-
-std::string EarthWireCoordinates(Point earthWire)
-{
-    return Format("współrzędna x przewodu odgromowego = %.2f [m]\r\n"
-                  "współrzędna y przewodu odgromowego = %.2f [m]\r\n",
-                  earthWire.x, earthWire.y);
-}
-
 std::string EarthWireBlock(Point earthWire)
 {
     return "Przewody odgromowe\r\n" + EarthWireCoordinates(earthWire) + "\r\n";
-}
-
-std::string PhaseRadiusLine(double r)
-{
-    return Format("Promień przewodów fazowych = %f [m]\r\n", r);
 }
 
 std::string RadiiBlock(double r, double rg)

@@ -1,23 +1,26 @@
 #pragma once
 
-// The exercise report: the exercise's own header, put together from the blocks below, then the engine's
-// conductor, potential, charge and field sections, converted once to the Windows-1250 bytes that are
-// shown and saved. Every line of a block ends with CR LF; a block that the header follows with a blank
-// line carries that blank line itself.
+// The exercise report: the exercise's own header, put together from the blocks below and the conductor
+// blocks the own line's report prints too (engine/report_header.h), then the engine's conductor,
+// potential, charge and field sections, converted once to the Windows-1250 bytes that are shown and
+// saved. Every line of a block ends with CR LF; a block that the header follows with a blank line carries
+// that blank line itself.
 
 #include <string>
 
 #include "engine/conductor_system.h"
 #include "engine/field.h"
 #include "engine/report.h"
+#include "engine/report_header.h"
 #include "exercises/field_case.h"
 
 namespace exercises {
 
-struct Point {
-    double x = 0.0;
-    double y = 0.0;
-};
+using engine::BundleCountBlock;
+using engine::EarthWireCoordinates;
+using engine::PhaseCoordinatesBlock;
+using engine::PhaseRadiusLine;
+using engine::Point;
 
 // "ZADANIE NR n", blank line.
 std::string TitleBlock(int exercise);
@@ -28,20 +31,8 @@ std::string TitleBlock(int exercise, int variant);
 // "Znamionowe napięcie międzyfazowe linii = U [kV]" (no decimals), blank line.
 std::string VoltageBlock(double U);
 
-// "Liczba przewodów w wiązce = n", blank line.
-std::string BundleCountBlock(int bundleSize);
-
-// "Faza A" and the x and y of position A with two decimals; then B and C alike.
-std::string PhaseCoordinatesBlock(Point A, Point B, Point C);
-
-// The x and y of an earth wire with two decimals, without heading.
-std::string EarthWireCoordinates(Point earthWire);
-
 // "Przewody odgromowe" (the plural heading, also for one wire), the coordinates, blank line.
 std::string EarthWireBlock(Point earthWire);
-
-// "Promień przewodów fazowych = r [m]".
-std::string PhaseRadiusLine(double r);
 
 // The phase and earth-wire radii, blank line.
 std::string RadiiBlock(double r, double rg);

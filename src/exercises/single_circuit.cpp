@@ -1,5 +1,6 @@
 #include "exercises/single_circuit.h"
 
+#include "chart/chart_style.h"
 #include "engine/format.h"
 #include "exercises/field_case.h"
 #include "exercises/field_chart.h"
@@ -45,7 +46,7 @@ ExerciseResult RunSingleCircuit(const SingleCircuitExercise& exercise, const Lin
     ExerciseResult result;
     AddCase(result, "case", single);
     result.report = ComposeReport(Header(exercise, in, d), system, exercise.conductorFormat, V, single);
-    const ChartCurve curve{&single.profile, single.maximum, {exercise.penStyle, 2, Red}};
+    const ChartCurve curve{&single.profile, single.maximum, {exercise.penStyle, 2, chart_style::Red}};
     SetUpFieldChart(chart, in.s, exercise.yHeadroom, {&curve, 1});
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "chart/chart_style.h"
 #include "exercises/field_case.h"
 #include "exercises/field_chart.h"
 #include "exercises/report_blocks.h"
@@ -24,8 +25,8 @@ ExerciseResult RunTwoVariants(const engine::ConductorSystem& system,
     const auto chosen = static_cast<std::size_t>(variant - 1);
     result.report = ComposeReport(header, system, engine::ConductorFormat::Full, variants[chosen], cases[chosen]);
     const ChartCurve curves[] = {
-        {&cases[0].profile, cases[0].maximum, {platform::SolidPen, 2, Red}},
-        {&cases[1].profile, cases[1].maximum, {platform::DashPen, 1, Blue}},
+        {&cases[0].profile, cases[0].maximum, {platform::SolidPen, 2, chart_style::Red}},
+        {&cases[1].profile, cases[1].maximum, {platform::DashPen, 1, chart_style::Blue}},
     };
     SetUpFieldChart(chart, s, 2, curves);
     return result;

@@ -8,8 +8,6 @@
 // times a power of ten so that their numbers never run into each other, whatever the step between the
 // calculation points.
 
-#include <string>
-
 #include "chart/wykres.h"
 #include "line/line.h"
 #include "line/line_computation.h"
@@ -25,14 +23,5 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
 // then one per magnetic limit drawn. Leaves the chart as it is when `given` has no magnetic field.
 void SetUpMagneticChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best = nullptr,
                         const LineCase* worst = nullptr);
-
-// The step between numbered ticks from `low` to `high` drawn over `pixels`: 1, 2 or 5 times a power of
-// ten, the smallest whose numbers leave room between each other, side by side along an axis drawn
-// `across` (x) or one above the other (y).
-struct AxisStep {
-    double step = 1.0;
-    std::string format = "%1.0f";  // as many decimals as the step has
-};
-AxisStep ChooseAxisStep(double low, double high, double pixels, bool across);
 
 }  // namespace line

@@ -5,10 +5,21 @@
 
 #include "engine/field.h"
 #include "engine/format.h"
+#include "line/control_characters.h"
 #include "line/line_wires.h"
 
 namespace line {
 namespace {
+
+// The bounds of a cross-section: far beyond any overhead line, and well within what the engine computes in
+// finite numbers (a coordinate of 1e155 squares to infinity). Wires within 10 km of the line axis and 1 km
+// above the ground; the calculation points, up to 50 steps from the axis, no farther out; a wire's radius
+// of at most 1 m and a bundle's spacing of at most 10 m, some twenty times what overhead lines have.
+constexpr double MaxDistanceFromAxis = 10000.0;
+constexpr double MaxHeight = 1000.0;
+constexpr double MaxStep = MaxDistanceFromAxis / 50;
+constexpr double MaxRadius = 1.0;
+constexpr double MaxSpacing = 10.0;
 
 class Checker {
 public:
@@ -49,10 +60,52 @@ private:
             Report(field, "must be a finite number", "musi być liczbą skończoną");
     }
 
+    // A length of no more than `most` metres (one that is not finite is refused for that).
+    void AtMost(const LineField& field, double value, double most)
+    {
+        if (std::isfinite(value) && value > most)
+            Report(field, engine::Format("must be at most %g m", most), engine::Format("musi być nie większe niż %g m", most));
+    }
+
+    // A text shown in the report, on the chart and on a terminal.
+    void Printable(const LineField& field, const std::string& text)
+    {
+        if (const std::optional<char32_t> control = FindControlCharacter(text))
+            Report(field,
+                   engine::Format("holds the control character U+%04X; a text may hold no control character but "
+                                  "the tab",
+                                  static_cast<unsigned>(*control)),
+                   engine::Format("zawiera znak sterujący U+%04X; tekst nie może zawierać znaków sterujących poza "
+                                  "tabulatorem",
+                                  static_cast<unsigned>(*control)));
+    }
+
+    // A wire's place, within the bounds of a cross-section; how high above the ground it must be is the
+    // geometry's to tell.
+    void Place(const LineField& field, const Position& at)
+    {
+        if (!std::isfinite(at.x) || !std::isfinite(at.y))
+            Report(field, "must be two finite numbers", "muszą to być dwie liczby skończone");
+        else if (std::abs(at.x) > MaxDistanceFromAxis)
+            Report(field, engine::Format("x = %g m lies more than %g m from the line axis", at.x, MaxDistanceFromAxis),
+                   engine::Format("x = %g m leży dalej niż %g m od osi linii", at.x, MaxDistanceFromAxis));
+        else if (at.y > MaxHeight)
+            Report(field, engine::Format("y = %g m lies more than %g m above the ground", at.y, MaxHeight),
+                   engine::Format("y = %g m leży wyżej niż %g m nad ziemią", at.y, MaxHeight));
+    }
+
     void LineValues()
     {
-        Finite({LineField::Part::Line, 0, "height"}, line_.height);
-        Positive({LineField::Part::Line, 0, "step"}, line_.step);
+        Printable({LineField::Part::Line, 0, "title"}, line_.title);
+        const LineField height{LineField::Part::Line, 0, "height"};
+        Finite(height, line_.height);
+        if (line_.height < 0)
+            Report(height, "must be 0 or more: the field is computed above the ground",
+                   "musi być nie mniejsze od 0: pole oblicza się nad ziemią");
+        AtMost(height, line_.height, MaxHeight);
+        const LineField step{LineField::Part::Line, 0, "step"};
+        if (Positive(step, line_.step))
+            AtMost(step, line_.step, MaxStep);
         for (const double limit : line_.limits) {
             if (!Positive({LineField::Part::Line, 0, "limits"}, limit))
                 break;
@@ -68,8 +121,11 @@ private:
     void CircuitValues(int c, const Circuit& circuit)
     {
         auto field = [c](const char* key) { return LineField{LineField::Part::Circuit, c, key}; };
+        Printable(field("name"), circuit.name);
         Finite(field("voltage"), circuit.voltage);
         const bool radiusSound = Positive(field("radius"), circuit.radius);
+        if (radiusSound)
+            AtMost(field("radius"), circuit.radius, MaxRadius);
         if (circuit.bundle < 1 || circuit.bundle > MaxBundle)
             Report(field("bundle"), engine::Format("a bundle has 1 to %i wires", MaxBundle),
                    engine::Format("wiązka ma od 1 do %i przewodów", MaxBundle));
@@ -77,21 +133,19 @@ private:
                  !(circuit.spacing > 2 * circuit.radius))
             Report(field("spacing"), "the wires of the bundle touch: the spacing must be more than twice the radius",
                    "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
-        for (int p = 0; p < PhaseCount; ++p) {
-            const Position& at = circuit.positions[static_cast<std::size_t>(p)];
-            if (!std::isfinite(at.x) || !std::isfinite(at.y))
-                Report(field(p == 0 ? "A" : p == 1 ? "B" : "C"), "must be two finite numbers",
-                       "muszą to być dwie liczby skończone");
-        }
+        else if (circuit.bundle > 1)
+            AtMost(field("spacing"), circuit.spacing, MaxSpacing);
+        for (int p = 0; p < PhaseCount; ++p)
+            Place(field(p == 0 ? "A" : p == 1 ? "B" : "C"), circuit.positions[static_cast<std::size_t>(p)]);
         OverWireLimit(field("bundle"), PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
     }
 
     void EarthWireValues(int e, const EarthWire& earth)
     {
         auto field = [e](const char* key) { return LineField{LineField::Part::EarthWire, e, key}; };
-        if (!std::isfinite(earth.position.x) || !std::isfinite(earth.position.y))
-            Report(field("position"), "must be two finite numbers", "muszą to być dwie liczby skończone");
-        Positive(field("radius"), earth.radius);
+        Place(field("position"), earth.position);
+        if (Positive(field("radius"), earth.radius))
+            AtMost(field("radius"), earth.radius, MaxRadius);
         OverWireLimit(field("position"), 1);
     }
 

@@ -1,6 +1,10 @@
 #include "line/line_limits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "engine/format.h"
 
 namespace line {
 
@@ -24,6 +28,25 @@ std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double l
     if (above)
         stretches.push_back({from, x[E.size() - 1]});
     return stretches;
+}
+
+std::string LimitVerdict(const Profile& E, const Profile& x, double limit, LimitWords words)
+{
+    const bool report = words == LimitWords::Report;
+    auto finite = [](double value) { return std::isfinite(value); };
+    if (!std::all_of(E.begin(), E.end(), finite) || !std::all_of(x.begin(), x.end(), finite))
+        return report ? "nie można ocenić, wartości natężenia pola nie są skończone"
+                      : "nie można ocenić: wartości natężenia pola nie są skończone.";
+    const std::vector<Stretch> stretches = StretchesAbove(E, x, limit);
+    if (stretches.empty())
+        return report ? "nie przekroczona" : "nie jest przekroczona.";
+    std::string text = report ? "" : "przekroczona ";
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const char* separator = i > 0 ? ", " : "";
+        text += report ? engine::Format("%sod x = %.2f do x = %.2f [m]", separator, stretches[i].from, stretches[i].to)
+                       : engine::Format("%sod x = %g m do x = %g m", separator, stretches[i].from, stretches[i].to);
+    }
+    return report ? text : text + ".";
 }
 
 std::string LimitMeaning(double limit)

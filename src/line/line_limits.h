@@ -19,6 +19,14 @@ struct Stretch {
 
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
 
+// What a profile says of a limit, in the report's words ("nie przekroczona", "od x = -12.30 do x = 12.30
+// [m]", stretch after stretch) or as the end of a sentence that names the limit ("nie jest przekroczona.",
+// "przekroczona od x = -12.3 m do x = 12.3 m."). A profile holding a value that is not finite (a line the
+// engine could not compute in finite numbers) says neither that a limit is exceeded nor that it is not,
+// only that its values are not finite.
+enum class LimitWords { Report, Sentence };
+std::string LimitVerdict(const Profile& E, const Profile& x, double limit, LimitWords words);
+
 // What a limit the regulations set protects, in the report's words: "miejsca dostępne dla ludności"
 // for 10 kV/m, "tereny przeznaczone pod zabudowę mieszkaniową" for 1 kV/m, "ICNIRP 2010, ogół
 // ludności" for 5 kV/m; nothing for a limit of the lecturer's own.

@@ -3,16 +3,16 @@
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
 #include "engine/report.h"
+#include "engine/report_header.h"
 #include "engine/windows1250.h"
 #include "line/line_limits.h"
-#include "exercises/report_blocks.h"
 
 namespace line {
 namespace {
 
 using engine::Format;
 
-exercises::Point At(Position p)
+engine::Point At(Position p)
 {
     return {p.x, p.y};
 }
@@ -31,17 +31,17 @@ std::string Header(const Line& line)
                            "Kąt opóźnienia prądu względem napięcia fazowego = %g [°]\r\n",
                            circuit.current.value_or(0.0), circuit.currentAngle);
         text += "\r\n";
-        text += exercises::BundleCountBlock(circuit.bundle);
+        text += engine::BundleCountBlock(circuit.bundle);
         if (circuit.bundle > 1)
             text += Format("Odstęp przewodów w wiązce = %f\r\n", circuit.spacing);
-        text += exercises::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
-                                             At(circuit.positions[2]));
-        text += exercises::PhaseRadiusLine(circuit.radius) + "\r\n";
+        text += engine::PhaseCoordinatesBlock(At(circuit.positions[0]), At(circuit.positions[1]),
+                                              At(circuit.positions[2]));
+        text += engine::PhaseRadiusLine(circuit.radius) + "\r\n";
     }
     if (!line.earthWires.empty()) {
         text += "Przewody odgromowe\r\n";
         for (const EarthWire& earth : line.earthWires)
-            text += exercises::EarthWireCoordinates(At(earth.position)) +
+            text += engine::EarthWireCoordinates(At(earth.position)) +
                     Format("Promień przewodu odgromowego = %f [m]\r\n", earth.radius);
         text += "\r\n";
     }
@@ -56,20 +56,14 @@ std::string PeakLine(const char* quantity, const Peak& peak)
     return Format("%s = %f [kV/m] przy x = %.2f [m]\r\n", quantity, peak.value, peak.x);
 }
 
-// For each limit its value, what it is in brackets, and the stretches of x where `values` exceed it.
-// `describe` gives the value and the brackets' words.
+// For each limit its value, what it is in brackets, and what `values` say of it: the stretches of x
+// where they exceed it. `describe` gives the value and the brackets' words.
 template <typename Describe>
 std::string LimitLines(const std::vector<double>& limits, const Profile& values, const Profile& x, Describe describe)
 {
     std::string text;
     for (const double limit : limits) {
-        text += describe(limit) + ": ";
-        const std::vector<Stretch> stretches = StretchesAbove(values, x, limit);
-        if (stretches.empty())
-            text += "nie przekroczona";
-        for (std::size_t i = 0; i < stretches.size(); ++i)
-            text += Format("%sod x = %.2f do x = %.2f [m]", i > 0 ? ", " : "", stretches[i].from, stretches[i].to);
-        text += "\r\n";
+        text += describe(limit) + ": " + LimitVerdict(values, x, limit, LimitWords::Report) + "\r\n";
     }
     return text;
 }

@@ -21,7 +21,7 @@ CTrasolDlg::CTrasolDlg() : CTrasolDlg(templates::Intro)
 CTrasolDlg::CTrasolDlg(const platform::DialogTemplate& dialogTemplate)
     : Dialog(dialogTemplate)
 {
-    OnCommand(1000, [this] { Enter(); });
+    OnCommand(templates::intro::EnterButton, [this] { Enter(); });
 }
 
 bool CTrasolDlg::OnInitDialog()
@@ -49,10 +49,10 @@ void CTrasolDlg::Enter()
     if (lineEditorFirst_) {
         lineEditorFirst_ = false;
         if (lineFile_)
-            wyborZadania_.LineEditor().OpenFile(*lineFile_);
-        wyborZadania_.LineEditor().DoModal();
+            exerciseSelection_.LineEditor().OpenFile(*lineFile_);
+        exerciseSelection_.LineEditor().DoModal();
     }
-    wyborZadania_.DoModal();
+    exerciseSelection_.DoModal();
 }
 
 void CTrasolDlg::ShowAbout()

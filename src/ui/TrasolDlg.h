@@ -32,7 +32,7 @@ private:
     void Enter();
     void ShowAbout();
 
-    CWyborZadaniaDlg wyborZadania_;
+    CWyborZadaniaDlg exerciseSelection_;
     bool lineEditorFirst_ = false;
     std::optional<std::filesystem::path> lineFile_;
 };

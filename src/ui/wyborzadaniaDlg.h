@@ -24,10 +24,10 @@ private:
     bool OnInitDialog() override;
 
     LineEditorDialog lineEditor_;
-    CZadanie6Dlg zadanie6_;
-    CZadanie5Dlg zadanie5_;
-    CZadanie4Dlg zadanie4_;
-    CZadanie3Dlg zadanie3_;
-    CZadanie2Dlg zadanie2_;
-    CZadanie1Dlg zadanie1_;
+    CZadanie6Dlg exercise6Form_;
+    CZadanie5Dlg exercise5Form_;
+    CZadanie4Dlg exercise4Form_;
+    CZadanie3Dlg exercise3Form_;
+    CZadanie2Dlg exercise2Form_;
+    CZadanie1Dlg exercise1Form_;
 };

@@ -391,7 +391,7 @@ TEST(Batch, RefusesAFolderAsItsFile)
     const ScratchFolder folder;
     const CliRun run = RunShell(folder.path(), Cli() + " --batch .");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "trasol-cli: .: Is a directory\n");
+    EXPECT_EQ(run.err, "trasol-cli: .: is a folder, not a file\n");
 }
 
 exercises::ExerciseResult WorkedExample(int exercise)

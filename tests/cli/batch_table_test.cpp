@@ -48,9 +48,9 @@ std::string HeaderRefusal(const std::vector<std::string>& names)
 }
 
 // The cells of a comma file's unquoted fields, where a comma cannot be a decimal point.
-std::vector<cli::SheetCell> Cells(const std::string& row)
+std::vector<sheets::SheetCell> Cells(const std::string& row)
 {
-    std::vector<cli::SheetCell> cells;
+    std::vector<sheets::SheetCell> cells;
     for (const std::string& text : Split(row, ","))
         cells.push_back({text, false});
     return cells;
@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "missing inputs of exercise 1: yA U"},
         RefusedRowCase{"text that is not a number", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,1e,0.5,,,,",
                        "rg: \"1e\" is not a number"},
+        RefusedRowCase{"a number longer than a form's field reads",
+                       "k.txt,1,5,20,3,14,8,14,2,26,4.000000000000000000000000000000e2,0.01,0.01,0.5,,,,",
+                       "U: the number is longer than the 31 characters a form's field reads"},
+        RefusedRowCase{"a cell of a million digits", "k.txt,1,5,20,3,14,8,14,2,26," + std::string(1000000, '1') +
+                       ",0.01,0.01,0.5,,,,", "U: the number is longer than the 31 characters a form's field reads"},
         RefusedRowCase{"an unknown task", "k.txt,7,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
                        "unknown exercise \"7\": TASK is 1 to 6"},
         RefusedRowCase{"no task", "k.txt,,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
@@ -231,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "19 fields where the header has 18"}));
 
 // Cells of a file whose separator is not the comma, or quoted cells of a comma file.
-std::vector<cli::SheetCell> DecimalCommaCells(const std::string& row)
+std::vector<sheets::SheetCell> DecimalCommaCells(const std::string& row)
 {
-    std::vector<cli::SheetCell> cells;
+    std::vector<sheets::SheetCell> cells;
     for (const std::string& text : Split(row, ";"))
         cells.push_back({text, true});
     return cells;
@@ -253,7 +258,7 @@ TEST(BatchRow, ReadsADecimalCommaInANumberWhereTheFileAllowsOne)
 TEST(BatchRow, RefusesACommaThatIsNoDecimalPointWithTheCellAsWritten)
 {
     const std::vector<BatchColumn> columns = Columns("task,xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s,variant");
-    const auto message = [&columns](const std::vector<cli::SheetCell>& cells) {
+    const auto message = [&columns](const std::vector<sheets::SheetCell>& cells) {
         const auto read = cli::ReadBatchRow(columns, cells);
         return std::holds_alternative<ArgumentError>(read) ? std::get<ArgumentError>(read).message : "accepted";
     };
@@ -262,7 +267,7 @@ TEST(BatchRow, RefusesACommaThatIsNoDecimalPointWithTheCellAsWritten)
     EXPECT_EQ(message(DecimalCommaCells("1;5,x;20;3;14;8;14;2;26;220;0,01;0,01;0,5;1")),
               "xA: \"5,x\" is not a number");
     // Where the comma may be the separator, a comma in a cell is text.
-    std::vector<cli::SheetCell> unquoted = DecimalCommaCells("1;5,5;20;3;14;8;14;2;26;220;0.01;0.01;0.5;1");
+    std::vector<sheets::SheetCell> unquoted = DecimalCommaCells("1;5,5;20;3;14;8;14;2;26;220;0.01;0.01;0.5;1");
     unquoted[1].decimalComma = false;
     EXPECT_EQ(message(unquoted), "xA: \"5,5\" is not a number");
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/number_text.h"
 #include "exercises/exercise_inputs.h"
+#include "platform/number_text.h"
 
 namespace cli_test {
 

@@ -14,8 +14,8 @@
 #include "cli_process.h"
 #include "engine/report_file.h"
 #include "example_inputs.h"
-#include "split.h"
 #include "exercises/exercise_result.h"
+#include "split.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ TEST(Profiles, OfExercise6AreTheFourVariantsAndTheirSixteenStatesExactly)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     CWykres chart, states;
-    ExpectProfilesOf(run.out, exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, chart, states), HeaderOf(cases));
+    ExpectProfilesOf(run.out, exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, chart, states),
+                     HeaderOf(cases));
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // The worked layouts of the six exercises, whose field figures are known, as the exercises describe them
 // (exercises/exercise_inputs.h).
 
-#include "exercises/exercise_inputs.h"
 #include "exercises/exercise1.h"
 #include "exercises/exercise2.h"
 #include "exercises/exercise3.h"
 #include "exercises/exercise4.h"
 #include "exercises/exercise5.h"
 #include "exercises/exercise6.h"
+#include "exercises/exercise_inputs.h"
 
 namespace exercises::test {
 

@@ -57,13 +57,14 @@ TEST(FieldChart, SetsUpRangesGridAxesLabelsAndEveryPointOfEverySeries)
     const engine::FieldProfile first = ProfileOf(0.2);
     const engine::FieldProfile second = ProfileOf(1.1);
     const ChartCurve curves[] = {
-        {&first, 1.19, {platform::DashDotPen, 3, Green}},
-        {&second, 2.09, {platform::DotPen, 1, Cyan}},
+        {&first, 1.19, {platform::DashDotPen, 3, test::Green}},
+        {&second, 2.09, {platform::DotPen, 1, test::Cyan}},
     };
     CWykres chart;
     SetUpFieldChart(chart, 0.3, 2, curves);
     test::ExpectFieldChart(chart, 0.3, 4.0,
-                           {{platform::DashDotPen, 3, Green, &first}, {platform::DotPen, 1, Cyan, &second}});
+                           {{platform::DashDotPen, 3, test::Green, &first},
+                            {platform::DotPen, 1, test::Cyan, &second}});
 }
 
 TEST(FieldChart, ReplacesSeriesOfAnEarlierSetUpAndShowsThemAll)
@@ -72,9 +73,9 @@ TEST(FieldChart, ReplacesSeriesOfAnEarlierSetUpAndShowsThemAll)
     CWykres chart;
     chart.SetLiczbaSerii(3);
     chart.SetWidocznosc(0, 0);
-    const ChartCurve curve{&profile, 1.49, {platform::SolidPen, 2, Red}};
+    const ChartCurve curve{&profile, 1.49, {platform::SolidPen, 2, test::Red}};
     SetUpFieldChart(chart, 1.0, 1, {&curve, 1});
-    test::ExpectFieldChart(chart, 1.0, 2.0, {{platform::SolidPen, 2, Red, &profile}});
+    test::ExpectFieldChart(chart, 1.0, 2.0, {{platform::SolidPen, 2, test::Red, &profile}});
 }
 
 struct MaximaCase {

@@ -9,9 +9,9 @@
 
 #include "chart/wykres.h"
 #include "engine/field.h"
+#include "exercises/exercise_result.h"
 #include "platform/colour.h"
 #include "platform/message_box.h"
-#include "exercises/exercise_result.h"
 
 namespace exercises::test {
 

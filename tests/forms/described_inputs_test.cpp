@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "exercises/exercise_inputs.h"
 #include "form_cases.h"
 #include "platform/accessible_text.h"
-#include "exercises/exercise_inputs.h"
 
 namespace forms_test {
 namespace {

@@ -1,7 +1,7 @@
 #include "form_cases.h"
 
-#include "platform/number_text.h"
 #include "exercises/example_inputs.h"
+#include "platform/number_text.h"
 #include "ui/forms/zadanie1Dlg.h"
 #include "ui/forms/zadanie2Dlg.h"
 #include "ui/forms/zadanie3Dlg.h"

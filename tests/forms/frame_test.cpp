@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/windows1250.h"
+#include "exercises/test_support.h"
 #include "form_cases.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/qt/dialog_widgets.h"
-#include "exercises/test_support.h"
 #include "ui/chart_dialog.h"
 
 namespace forms_test {

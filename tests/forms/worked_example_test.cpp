@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/windows1250.h"
+#include "exercises/test_support.h"
 #include "form_cases.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/file_dialogs.h"
-#include "exercises/test_support.h"
 #include "ui/chart_dialog.h"
 
 namespace forms_test {

@@ -1,7 +1,6 @@
 #include "line/line_chart.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,15 +45,6 @@ TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
         EXPECT_GT(chart.model().xMax, 50 * step);
         EXPECT_EQ(chart.model().gridXStep, xStep);
     }
-}
-
-// A span so small that a thousandth of it is below the least double still gives a step that fits.
-TEST(ChooseAxisStep, TheSmallestSpanStillGivesAStep)
-{
-    const double least = std::numeric_limits<double>::denorm_min();
-    const AxisStep step = ChooseAxisStep(-51 * least, 51 * least, 470, true);
-    EXPECT_GT(step.step, 0.0);
-    EXPECT_GE(470 * step.step / (102 * least), 10.0);
 }
 
 // |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the

@@ -129,6 +129,22 @@ TEST(LineReport, EndsWithThePeaksAndTheLimitsStretches)
     }
 }
 
+// A field the engine could not give in finite numbers is never said to stay below a limit.
+TEST(LineReport, ValuesNotFiniteExceedNoLimitAndStayBelowNone)
+{
+    const Line line = Example("exercise5-variant2.trasol");
+    ASSERT_FALSE(line.limits.empty());
+    LineCase computed = ComputeLine(line);
+    computed.E[40] = std::nan("");
+    const std::string report = LineReport(line, computed);
+    const std::string verdict = engine::Utf8ToWindows1250(": nie można ocenić, wartości natężenia pola nie są skończone\r\n");
+    std::size_t verdicts = 0;
+    for (std::size_t at = report.find(verdict); at != std::string::npos; at = report.find(verdict, at + 1))
+        ++verdicts;
+    EXPECT_EQ(verdicts, line.limits.size());
+    EXPECT_EQ(report.find("przekroczona"), std::string::npos);
+}
+
 TEST(PhasingText, PhasesOnPositionsABCOfEachCircuit)
 {
     EXPECT_EQ(PhasingText({{0, 1, 2}, {2, 1, 0}}), "tor 1: A B C, tor 2: C B A");

@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/format.h"
+#include "exercises/example_inputs.h"
 #include "platform/modal_run.h"
 #include "platform/print_dialog.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
 #include "recording_device.h"
-#include "exercises/example_inputs.h"
 #include "ui/wykres1Dlg.h"
 #include "ui/wykres2Dlg.h"
 #include "ui/wykres3Dlg.h"
@@ -193,6 +193,12 @@ TEST_F(Wykres1Test, DrukujPrintsTheChartAtItsSizeOnScreen)
     dialog.Chart().Drukuj();
     EXPECT_EQ(dialog.Chart().geometry().chart, (platform::Rect{20, 20, 4870, 3492 - 20})) << "350 × 4890 / 490";
 }
+
+// A check box of a chart dialog and the series it shows or hides.
+struct SeriesBox {
+    int id;
+    int series;
+};
 
 // Every chart dialog: its template, its frame, and the series each of its check boxes switches.
 struct ChartCase {

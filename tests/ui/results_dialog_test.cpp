@@ -52,7 +52,8 @@ class ResultsDialogTest : public testing::Test {
 protected:
     ResultsDialogTest()
     {
-        const exercises::ExerciseResult result = exercises::RunExercise1(exercises::test::M52Example(), 2, results.Chart());
+        const exercises::ExerciseResult result =
+            exercises::RunExercise1(exercises::test::M52Example(), 2, results.Chart());
         report = result.report.value();
         results.SetReport(report);
     }

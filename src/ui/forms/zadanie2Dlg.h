@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki2Dlg wyniki_;
-    exercises::Exercise2Input dane_;
+    CWyniki2Dlg resultsDialog_;
+    exercises::Exercise2Input input_;
 };

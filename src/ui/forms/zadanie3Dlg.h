@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki3Dlg wyniki_;
-    exercises::Exercise3Input dane_;
+    CWyniki3Dlg resultsDialog_;
+    exercises::Exercise3Input input_;
 };

@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki4Dlg wyniki_;
-    exercises::Exercise4Input dane_;
+    CWyniki4Dlg resultsDialog_;
+    exercises::Exercise4Input input_;
 };
