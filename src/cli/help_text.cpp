@@ -131,8 +131,9 @@ std::string FileOptionRows()
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
                                 "exercises may share a file; missing folders are made. A row whose task is line runs "
                                 "trasol-cli line on the line file its line column names, relative to FILE, with its "
-                                "save, chart, magnetic-chart and csv files. A bad row, or a refused line file with its messages, is "
-                                "reported with its line number and the others go on; one line sums up at the end.");
+                                "save, chart, magnetic-chart and csv files. A bad row, or a refused line file with its "
+                                "messages, is reported with its line number and the others go on; one line sums up at "
+                                "the end.");
 }
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)

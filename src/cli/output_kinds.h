@@ -28,7 +28,8 @@ struct OutputKind {
     // Where a command keeps the file's name: a text file, or a chart with the format its name asks for.
     std::optional<std::string> Command::*textFile = nullptr;
     std::optional<ChartRequest> Command::*chartFile = nullptr;
-    // What the file holds: a text of the run, or one of its charts (none for an own line's only file).
+    // What the file holds: a text of the run, or one of its charts; neither for the chart of B, which only
+    // an own line's run holds (WriteLineFiles writes it).
     std::string (*text)(const Computation& run) = nullptr;
     CWykres Computation::*chart = nullptr;
 
