@@ -202,7 +202,8 @@ private:
         const LineCommand lineCommand{.file = LineFileOf(command),
                                       .saveFile = command.saveFile,
                                       .profilesFile = command.profilesFile,
-                                      .chart = command.chart};
+                                      .chart = command.chart,
+                                      .magneticChart = command.magneticChart};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
             FinishAll();

@@ -170,7 +170,7 @@ sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise)
         example.push_back({"1", true});
     }
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart() && !exercise.hasStatesChart)
+        if ((output.IsStatesChart() && !exercise.hasStatesChart) || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
@@ -182,8 +182,9 @@ sheets::WorkbookRows LineBatchTemplateRows()
 {
     std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
     std::vector<sheets::WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    // Without the chart of B: the example's line file need not carry currents.
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart())
+        if (output.IsStatesChart() || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});

@@ -207,6 +207,8 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
         else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
+        else if (command_.magneticChart && !command_.lineFile)
+            error_ = "--magnetic-chart is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

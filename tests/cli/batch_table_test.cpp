@@ -124,10 +124,10 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
     // Each ignored name once, the empty ones not at all.
     EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
               "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, line, the inputs "
-              "of the exercises, variant, save, chart, states-chart and csv)");
+              "of the exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
-              "save, chart, states-chart and csv)");
+              "save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
 }
 
