@@ -141,7 +141,7 @@ TEST(BatchHeader, NamesTenIgnoredColumnsAndCountsTheRest)
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns(header)),
               "ignored columns \"c0\", \"c1\", \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\" "
               "and 79990 more (the columns read are task, line, the inputs of the exercises, variant, save, chart, "
-              "states-chart and csv)");
+              "states-chart, magnetic-chart and csv)");
 }
 
 // Matching without regard to case takes each header cell to one input only.
