@@ -95,7 +95,7 @@ inline constexpr int LineChartFrame = 1004;
 // The own line: its editor, and its results and chart dialogs.
 extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
 extern const platform::DialogTemplate LineResults;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
-extern const platform::DialogTemplate LineChart;  // 302 "WŁASNA LINIA - WYKRES"
+extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
 
 // The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
 // a cell's id comes from its row and column.

@@ -3,14 +3,32 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/format.h"
 #include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
+// A word or a cell in quotes, as a message quotes it. Its control characters (C0 but the tab, DEL, C1),
+// such as a line end in a quoted CSV cell, are written as escapes, so that the message stays one line and
+// moves no terminal.
 std::string Quoted(std::string_view text)
 {
-    return std::string("\"").append(text).append("\"");
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+        if (byte == '\n' || byte == '\r')
+            quoted += byte == '\n' ? "\\n" : "\\r";
+        else if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            quoted += engine::Format("\\x%02X", static_cast<unsigned>(byte));
+        else if (c1)
+            quoted += engine::Format("\\u%04X", static_cast<unsigned>(static_cast<unsigned char>(text[++at])));
+        else
+            quoted += text[at];
+    }
+    return quoted + "\"";
 }
 
 }  // namespace
@@ -189,6 +207,8 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
         else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
+        else if (command_.magneticChart && !command_.lineFile)
+            error_ = "--magnetic-chart is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/outside_file.h"
+#include "sheets/zip_directory.h"
 
 namespace sheets {
 namespace {
@@ -50,6 +51,10 @@ bool IsZipArchive(std::string_view bytes)
 
 ZipArchiveReader::ZipArchiveReader(std::string_view bytes)
 {
+    if (ClaimedMemberCount(bytes) > MemberCountLimit) {
+        error_ = "it lists more than " + std::to_string(MemberCountLimit) + " members, more than any workbook has";
+        return;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
