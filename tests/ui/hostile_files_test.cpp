@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 using cli_test::RunProgram;
 using cli_test::ScratchFolder;
 
-// What the issue of a program against hostile input asks of each run.
+// What each run may take at most, whatever the file: a session on the offscreen platform takes about
+// 32 MiB and a twentieth of a second.
 constexpr long PeakMemoryLimitKiB = 512L << 10;  // 512 MiB
 constexpr std::chrono::seconds TimeLimit{5};
 
