@@ -75,16 +75,6 @@ const std::vector<Slot>& Slots()
     return slots;
 }
 
-// The wire whose coordinate a field holds, if it holds one.
-std::optional<WirePick> WireOf(const LineCell& cell)
-{
-    if (cell.part == LineCell::Part::Circuit && cell.column >= line_cells::FirstX)
-        return WirePick{.kind = WirePick::Kind::Phase, .index = cell.row, .phase = (cell.column - line_cells::FirstX) / 2};
-    if (cell.part == LineCell::Part::EarthWire && cell.column != line_cells::EarthRadius)
-        return WirePick{.kind = WirePick::Kind::EarthWire, .index = cell.row};
-    return std::nullopt;
-}
-
 bool HoldsWire(const line::Line& line, const WirePick& wire)
 {
     const std::size_t count = wire.kind == WirePick::Kind::Phase ? line.circuits.size() : line.earthWires.size();
