@@ -174,7 +174,7 @@ constexpr const LineKey<Owner>* KeyOf(std::span<const LineKey<Owner>> keys, cons
 
 // The line's own keys, a circuit's and an earth wire's, each in the order the file is read, checked and
 // written in and the editor shows them.
-inline constexpr std::array<LineKey<Line>, 4> LineKeys = {{
+inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
     {"title", &Line::title, Presence::Optional, "", {}, "Tytuł", "Tytuł", 140},
     {"height", &Line::height, Presence::Defaulted, "m",
      {.least = 0.0, .belowLeast = {"must be 0 or more: the field is computed above the ground",
@@ -187,14 +187,14 @@ inline constexpr std::array<LineKey<Line>, 4> LineKeys = {{
      "Krok", "Krok", 30},
     {"limits", &Line::limits, Presence::Optional, "kV/m", {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero},
      "", "", 0},
-}};
+});
 
-// A wire's radius of at most 1 m and a bundle's spacing of at most 10 m: some twenty times what overhead
-// lines have.
+// A wire's radius of at most 1 m (a circuit's bundle spacing at most 10 m): twenty times and more what
+// overhead lines have.
 inline constexpr Bounds WireRadius = {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = 1.0,
                                       .aboveMost = {"must be at most 1 m", "musi być nie większe niż 1 m"}};
 
-inline constexpr std::array<LineKey<Circuit>, 8> CircuitKeys = {{
+inline constexpr auto CircuitKeys = std::to_array<LineKey<Circuit>>({
     {"name", &Circuit::name, Presence::Optional, "", {}, "nazwa", "Nazwa", 56},
     {"voltage", &Circuit::voltage, Presence::Required, "kV", {}, "napięcie", "U [kV]", 28},
     {"radius", &Circuit::radius, Presence::Required, "m", WireRadius, "promień", "r [m]", 30},
@@ -209,11 +209,11 @@ inline constexpr std::array<LineKey<Circuit>, 8> CircuitKeys = {{
     {"A", Phase{0}, Presence::Required, "m", {}, "faza A", "Faza A", 30},
     {"B", Phase{1}, Presence::Required, "m", {}, "faza B", "Faza B", 30},
     {"C", Phase{2}, Presence::Required, "m", {}, "faza C", "Faza C", 30},
-}};
+});
 
-inline constexpr std::array<LineKey<EarthWire>, 2> EarthWireKeys = {{
+inline constexpr auto EarthWireKeys = std::to_array<LineKey<EarthWire>>({
     {"position", &EarthWire::position, Presence::Required, "m", {}, "", "", 40},
     {"radius", &EarthWire::radius, Presence::Required, "m", WireRadius, "promień", "r [m]", 34},
-}};
+});
 
 }  // namespace line
