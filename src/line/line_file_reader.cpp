@@ -332,12 +332,15 @@ LineFileResult ParseLineFile(std::string_view text, const std::string& name)
     return FileReader(name).Read(text);
 }
 
+// The file is named in its messages as its path is spelt, control characters written as escapes (a
+// class list may name a file "\x1B]0;…").
 LineFileResult ReadLineFile(const std::filesystem::path& path)
 {
+    const std::string name = EscapeControlCharacters(path.string());
     const engine::OutsideFile file = engine::ReadOutsideFile(path, engine::LineFileSizeLimit);
     if (!file.Read())
-        return std::vector<std::string>{path.string() + ": " + file.refusal};
-    return ParseLineFile(file.bytes, path.string());
+        return std::vector<std::string>{name + ": " + file.refusal};
+    return ParseLineFile(file.bytes, name);
 }
 
 }  // namespace line
