@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string_view>
 
 #include "cli/ascii_case.h"
@@ -15,12 +16,15 @@ namespace {
 constexpr std::string_view TaskColumn = "task";
 constexpr std::string_view VariantColumn = "variant";
 constexpr std::string_view LineColumn = "line";
+// The ignored columns the notice names one by one; a sheet with more (a header of thousands of cells)
+// gets their number.
+constexpr std::size_t NamedIgnoredColumns = 10;
 
 bool IsInputName(std::string_view name)
 {
     return std::any_of(Exercises().begin(), Exercises().end(), [name](const Exercise& exercise) {
         return std::any_of(exercise.inputs.begin(), exercise.inputs.end(),
-                           [name](const tasks::InputDescription& input) { return input.name == name; });
+                           [name](const exercises::InputDescription& input) { return input.name == name; });
     });
 }
 
@@ -42,7 +46,7 @@ std::vector<std::string_view> KnownNames()
 {
     std::vector<std::string_view> names = {TaskColumn, VariantColumn, LineColumn};
     for (const Exercise& exercise : Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs)
+        for (const exercises::InputDescription& input : exercise.inputs)
             names.push_back(input.name);
     }
     for (const OutputKind& output : OutputKinds())
@@ -71,10 +75,10 @@ BatchColumn ColumnOf(std::string_view cell)
     return {std::string(name), ColumnKind::Ignored};
 }
 
-std::string Joined(const std::vector<WorkbookCell>& cells)
+std::string Joined(const std::vector<sheets::WorkbookCell>& cells)
 {
     std::string line;
-    for (const WorkbookCell& cell : cells)
+    for (const sheets::WorkbookCell& cell : cells)
         line += (line.empty() ? "" : ",") + cell.text;
     return line + "\n";
 }
@@ -103,22 +107,25 @@ std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std:
 std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& columns)
 {
     std::vector<std::string_view> ignored;
+    std::set<std::string_view> named;
     for (const BatchColumn& column : columns) {
-        if (column.kind == ColumnKind::Ignored && !column.name.empty() &&
-            std::find(ignored.begin(), ignored.end(), column.name) == ignored.end())
+        if (column.kind == ColumnKind::Ignored && !column.name.empty() && named.insert(column.name).second)
             ignored.push_back(column.name);
     }
     if (ignored.empty())
         return std::nullopt;
     std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
-    for (std::size_t i = 0; i < ignored.size(); ++i)
+    const std::size_t shown = std::min(ignored.size(), NamedIgnoredColumns);
+    for (std::size_t i = 0; i < shown; ++i)
         notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
+    if (shown < ignored.size())
+        notice += engine::Format(" and %zu more", ignored.size() - shown);
     return notice + " (the columns read are task, line, the inputs of the exercises, variant, " + OutputColumnList() +
            ")";
 }
 
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<SheetCell>& cells)
+                                                  const std::vector<sheets::SheetCell>& cells)
 {
     if (cells.size() != columns.size())
         return ArgumentError{engine::Format("%zu fields where the header has %zu", cells.size(), columns.size())};
@@ -133,7 +140,7 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
     if (line)
         builder.Line(cellOf(ColumnKind::LineFile));
     else
-        builder.Task(task);
+        builder.ExerciseNumber(task);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
         const std::string& cell = cells[i].text;
@@ -143,17 +150,17 @@ std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>
         if (columns[i].output)
             builder.File(*columns[i].output, name, cell);
         else if (columns[i].kind == ColumnKind::Assignment)
-            builder.Assign(name, name == VariantColumn ? cell : NumberText(cells[i]));
+            builder.Assign(name, name == VariantColumn ? cell : sheets::NumberText(cells[i]));
         else if (columns[i].kind == ColumnKind::LineFile && !line)
             builder.Fail("line: a line file is for task line only");
     }
     return builder.Finish();
 }
 
-WorkbookRows BatchTemplateRows(const Exercise& exercise)
+sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise)
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}};
-    std::vector<WorkbookCell> example = {{platform::IntText(exercise.number), true}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{platform::IntText(exercise.number), true}};
     for (std::size_t i = 0; i < exercise.inputs.size(); ++i) {
         header.push_back({std::string(exercise.inputs[i].name)});
         example.push_back({platform::DoubleText(exercise.workedExample[i]), true});
@@ -163,7 +170,7 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
         example.push_back({"1", true});
     }
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart() && !exercise.hasStatesChart)
+        if ((output.IsStatesChart() && !exercise.hasStatesChart) || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
@@ -171,12 +178,13 @@ WorkbookRows BatchTemplateRows(const Exercise& exercise)
     return {header, example};
 }
 
-WorkbookRows LineBatchTemplateRows()
+sheets::WorkbookRows LineBatchTemplateRows()
 {
-    std::vector<WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
-    std::vector<WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
+    std::vector<sheets::WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    // Without the chart of B: the example's line file need not carry currents.
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart())
+        if (output.IsStatesChart() || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
@@ -184,7 +192,7 @@ WorkbookRows LineBatchTemplateRows()
     return {header, example};
 }
 
-std::string BatchTemplateText(const WorkbookRows& rows)
+std::string BatchTemplateText(const sheets::WorkbookRows& rows)
 {
     return Joined(rows[0]) + Joined(rows[1]);
 }

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/batch_sheet.h"
 #include "cli/exercise_table.h"
 #include "cli/output_kinds.h"
-#include "cli/workbook_writer.h"
+#include "sheets/sheet_table.h"
+#include "sheets/workbook_writer.h"
 
 namespace cli {
 
@@ -38,18 +38,18 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
 // one. A row must have as many fields as the header. A line row's command holds the line file as its cell
 // names it.
 std::variant<Command, ArgumentError> ReadBatchRow(const std::vector<BatchColumn>& columns,
-                                                  const std::vector<SheetCell>& cells);
+                                                  const std::vector<sheets::SheetCell>& cells);
 
 // For --batch-template: the header of a batch of `exercise` and one row of its worked layout, variant 1,
 // with the files student01.txt and student01.png (and student01-states.png for exercise 6's operating
 // states) and no profiles. The names and files are text, the task, the inputs and the variant numbers.
-WorkbookRows BatchTemplateRows(const Exercise& exercise);
+sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise);
 
 // For --batch-template line: the header of a batch of own lines and one row naming the line file
 // student01.trasol, with the files student01.txt and student01.png and no profiles.
-WorkbookRows LineBatchTemplateRows();
+sheets::WorkbookRows LineBatchTemplateRows();
 
 // A template's rows as CSV with LF line ends.
-std::string BatchTemplateText(const WorkbookRows& rows);
+std::string BatchTemplateText(const sheets::WorkbookRows& rows);
 
 }  // namespace cli

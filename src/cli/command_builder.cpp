@@ -3,19 +3,37 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/format.h"
 #include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
+// A word or a cell in quotes, as a message quotes it. Its control characters (C0 but the tab, DEL, C1),
+// such as a line end in a quoted CSV cell, are written as escapes, so that the message stays one line and
+// moves no terminal.
 std::string Quoted(std::string_view text)
 {
-    return std::string("\"").append(text).append("\"");
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+        if (byte == '\n' || byte == '\r')
+            quoted += byte == '\n' ? "\\n" : "\\r";
+        else if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            quoted += engine::Format("\\x%02X", static_cast<unsigned>(byte));
+        else if (c1)
+            quoted += engine::Format("\\u%04X", static_cast<unsigned>(static_cast<unsigned char>(text[++at])));
+        else
+            quoted += text[at];
+    }
+    return quoted + "\"";
 }
 
 }  // namespace
 
-std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
+std::variant<const Exercise*, ArgumentError> ReadExercise(std::string_view word)
 {
     const std::optional<int> number = platform::ParseInt(word);
     const Exercise* exercise = number ? FindExercise(*number) : nullptr;
@@ -24,11 +42,11 @@ std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
     return exercise;
 }
 
-void CommandBuilder::Task(std::string_view word)
+void CommandBuilder::ExerciseNumber(std::string_view word)
 {
     if (Failed())
         return;
-    auto exercise = ReadTask(word);
+    auto exercise = ReadExercise(word);
     if (auto* error = std::get_if<ArgumentError>(&exercise)) {
         error_ = std::move(error->message);
         return;
@@ -51,7 +69,7 @@ void CommandBuilder::Line(std::string_view path)
 
 void CommandBuilder::Assign(std::string_view name, std::string_view value)
 {
-    if (!HasTask())
+    if (!HasExerciseOrLine())
         return;
     if (command_.lineFile) {
         Refuse(std::string(name) + ": a line takes everything from its line file");
@@ -75,6 +93,8 @@ void CommandBuilder::Variant(std::string_view value)
         return;
     }
     variantGiven_ = true;
+    if (!FitsField("variant", value))
+        return;
     const std::optional<int> variant = platform::ParseInt(value);
     if (!variant) {
         Refuse("variant: " + Quoted(value) + " is not an integer");
@@ -87,7 +107,7 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
 {
     const Exercise& exercise = *command_.exercise;
     const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
-                                    [name](const tasks::InputDescription& input) { return input.name == name; });
+                                    [name](const exercises::InputDescription& input) { return input.name == name; });
     if (found == exercise.inputs.end()) {
         Refuse("exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name));
         return;
@@ -98,12 +118,23 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
         return;
     }
     given_[index] = true;
+    if (!FitsField(name, value))
+        return;
     const std::optional<double> number = platform::ParseDouble(value);
     if (!number) {
         Refuse(std::string(name) + ": " + Quoted(value) + " is not a number");
         return;
     }
     command_.values[index] = *number;
+}
+
+bool CommandBuilder::FitsField(std::string_view name, std::string_view value)
+{
+    if (platform::FieldReadsWhole(value))
+        return true;
+    Refuse(std::string(name) + ": the number is longer than the " + std::to_string(platform::FieldCharacters) +
+           " characters a form's field reads");
+    return false;
 }
 
 void CommandBuilder::Csv()
@@ -164,7 +195,7 @@ void CommandBuilder::Refuse(std::string message)
 
 std::variant<Command, ArgumentError> CommandBuilder::Finish()
 {
-    if (!Failed() && !HasTask())
+    if (!Failed() && !HasExerciseOrLine())
         error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
     if (!Failed()) {
         std::string missing;
@@ -176,6 +207,8 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
         else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
+        else if (command_.magneticChart && !command_.lineFile)
+            error_ = "--magnetic-chart is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

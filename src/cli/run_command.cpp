@@ -13,7 +13,8 @@
 #include "cli/output_file.h"
 #include "cli/profiles_csv.h"
 #include "cli/report_text.h"
-#include "cli/workbook_writer.h"
+#include "cli/workbook_format.h"
+#include "sheets/workbook_writer.h"
 
 namespace cli {
 
@@ -33,12 +34,12 @@ namespace {
 int WriteBatchTemplate(const Command& command)
 {
     const Exercise* exercise = command.batchTemplate;
-    const WorkbookRows rows = exercise ? BatchTemplateRows(*exercise) : LineBatchTemplateRows();
+    const sheets::WorkbookRows rows = exercise ? BatchTemplateRows(*exercise) : LineBatchTemplateRows();
     if (!command.batchTemplateFile)
         return Printed(BatchTemplateText(rows)) ? ExitDone : ExitOutputFailed;
     const std::string& path = *command.batchTemplateFile;
     const std::string sheet = exercise ? "Zadanie " + std::to_string(exercise->number) : "Linie";
-    const std::optional<std::string> bytes = WorkbookBytes(*WorkbookFormatOf(path), sheet, rows);
+    const std::optional<std::string> bytes = sheets::WorkbookBytes(*WorkbookFormatOf(path), sheet, rows);
     const std::optional<std::string> failure = bytes ? WriteOutputFile(path, *bytes) : "the workbook could not be made";
     if (failure)
         Complain(path + ": " + *failure);

@@ -143,21 +143,18 @@ bool IsWholeNumber(const LineCell& cell)
     return false;
 }
 
-// The widest x of a circuit's positions, bundles included, and the highest y of the line's wires.
-double RightmostX(const Circuit& circuit)
-{
-    double right = circuit.positions[0].x;
-    for (const line::Position& position : circuit.positions)
-        right = std::max(right, position.x);
-    return right + circuit.spacing * circuit.bundle;
-}
-
-double LeftmostX(const Circuit& circuit)
+// How far a circuit reaches across, bundles included: from its leftmost position less a bundle's spread
+// to its rightmost one and the spread; and the highest y of the line's wires.
+double WidthAcross(const Circuit& circuit)
 {
     double left = circuit.positions[0].x;
-    for (const line::Position& position : circuit.positions)
+    double right = left;
+    for (const line::Position& position : circuit.positions) {
         left = std::min(left, position.x);
-    return left - circuit.spacing * circuit.bundle;
+        right = std::max(right, position.x);
+    }
+    const double spread = circuit.spacing * circuit.bundle;
+    return (right + spread) - (left - spread);
 }
 
 double HighestY(const Line& line)
@@ -321,7 +318,7 @@ bool LineDraft::AddCircuit()
     } else {
         Circuit copy = typed_.circuits.back();
         copy.name.clear();
-        const double shift = RightmostX(copy) - LeftmostX(copy) + NewCircuitGap;
+        const double shift = WidthAcross(copy) + NewCircuitGap;
         for (line::Position& position : copy.positions)
             position.x += shift;
         typed_.circuits.push_back(copy);

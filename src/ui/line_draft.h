@@ -59,6 +59,8 @@ public:
     struct Problem {
         std::vector<LineCell> cells;  // where it is marked; none for the line as a whole
         std::string text;             // in Polish, without the field's name
+
+        bool operator==(const Problem&) const = default;
     };
     const std::vector<Problem>& Problems() const { return problems_; }
     bool Refused(const LineCell& cell) const;

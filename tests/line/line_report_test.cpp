@@ -76,9 +76,9 @@ TEST_P(SingleCircuitExample, SectionsAreTheExercisesByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SingleCircuitExample,
-                         testing::Values(std::pair{"exercise2.trasol", "Task2_report.txt"},
-                                         std::pair{"exercise3.trasol", "Task3_report.txt"},
-                                         std::pair{"exercise4.trasol", "Task4_report.txt"}));
+                         testing::Values(std::pair{"exercise2.trasol", "Exercise2_report.txt"},
+                                         std::pair{"exercise3.trasol", "Exercise3_report.txt"},
+                                         std::pair{"exercise4.trasol", "Exercise4_report.txt"}));
 
 // The end of the report against figures taken from the exercise's own table: the largest |Ey| and
 // |E| = √(Ex² + Ey²) with their x, and each default limit's stretches interpolated between the printed
@@ -88,7 +88,7 @@ TEST(LineReport, EndsWithThePeaksAndTheLimitsStretches)
 {
     const Line line = Example("exercise2.trasol");
     const std::string report = engine::Windows1250ToUtf8(LineReport(line, ComputeLine(line)));
-    const std::vector<Row> rows = TableRows(FileBytes(std::string(TRASOL_FIXTURE_DIR) + "/Task2_report.txt"));
+    const std::vector<Row> rows = TableRows(FileBytes(std::string(TRASOL_FIXTURE_DIR) + "/Exercise2_report.txt"));
     ASSERT_EQ(rows.size(), 100u);
     Row peakEy = rows[0];
     Row peakE = rows[0];

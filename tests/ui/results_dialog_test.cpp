@@ -22,7 +22,7 @@
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/file_dialogs.h"
-#include "tasks/example_inputs.h"
+#include "exercises/example_inputs.h"
 #include "ui/wyniki1Dlg.h"
 #include "ui/wyniki2Dlg.h"
 #include "ui/wyniki3Dlg.h"
@@ -52,7 +52,8 @@ class ResultsDialogTest : public testing::Test {
 protected:
     ResultsDialogTest()
     {
-        const tasks::ExerciseResult result = tasks::RunTask1(tasks::test::M52Example(), 2, results.Chart());
+        const exercises::ExerciseResult result =
+            exercises::RunExercise1(exercises::test::M52Example(), 2, results.Chart());
         report = result.report.value();
         results.SetReport(report);
     }
