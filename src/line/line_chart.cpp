@@ -7,6 +7,7 @@
 
 #include "chart/axis_step.h"
 #include "chart/chart_style.h"
+#include "line/calculation_range.h"
 
 namespace line {
 namespace {
@@ -49,7 +50,7 @@ void SetUpProfileChart(CWykres& chart, const Line& line, const Profile& x, const
     for (const Curve& curve : curves)
         highest = std::max(highest, *std::max_element(curve.values->begin(), curve.values->end()));
 
-    const double s = line.step;
+    const double s = CalculationStep(line);
     const double xmin = -51 * s;
     const double xmax = 51 * s;
     AxisStep yStep;

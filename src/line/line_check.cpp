@@ -8,6 +8,7 @@
 
 #include "engine/field.h"
 #include "engine/format.h"
+#include "line/calculation_range.h"
 #include "line/control_characters.h"
 #include "line/line_keys.h"
 #include "line/line_wires.h"
@@ -74,6 +75,10 @@ private:
             }
             std::visit(Overloaded{[&](const std::string* text) { Printable(field, *text); },
                                   [&](const double* number) { InBounds(field, *number, key.bounds); },
+                                  [&](const std::optional<double>* number) {
+                                      if (*number)
+                                          InBounds(field, **number, key.bounds);
+                                  },
                                   [&](const int* whole) { InBounds(field, *whole, key.bounds); },
                                   [&](const Position* at) { Place(field, *at); },
                                   [&](const std::vector<double>* numbers) {
@@ -170,6 +175,7 @@ private:
     {
         const LineWires wires = BuildWires(line_);
         const engine::ConductorSystem& system = wires.system;
+        const double step = CalculationStep(line_);
         std::vector<LineField> reported;
         auto reportOnce = [&](const LineField& field, std::string reason, std::string reasonPolish) {
             for (const LineField& done : reported)
@@ -195,7 +201,7 @@ private:
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
             }
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
-                const double x = engine::ProfileX(k, line_.step);
+                const double x = engine::ProfileX(k, step);
                 if (std::hypot(wire.x - x, wire.y - line_.height) <= wire.r) {
                     reportOnce(FieldOf(source),
                                engine::Format("the calculation point x = %g m at the height %g m lies inside a wire", x,

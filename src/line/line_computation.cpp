@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <numbers>
 
+#include "line/calculation_range.h"
+
 namespace line {
 
 Phasing GivenPhasing(const Line& line)
@@ -56,13 +58,13 @@ LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
       inverse_(engine::BuildPotentialMatrix(wires_.system)),
-      geometry_(wires_.system, line_.step, line_.height)
+      geometry_(wires_.system, CalculationStep(line_), line_.height)
 {
     inverse_.Invert();
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
     if (HasCurrents(line_)) {
-        magneticGeometry_.emplace(wires_.system, line_.step, line_.height);
+        magneticGeometry_.emplace(wires_.system, CalculationStep(line_), line_.height);
         for (const Circuit& circuit : line_.circuits)
             currents_.push_back(MakePhaseCurrents(circuit));
     }

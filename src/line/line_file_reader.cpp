@@ -148,6 +148,11 @@ private:
                 required = required || (key.presence == Presence::Bundled && owner.bundle > 1);
             std::visit(Overloaded{[&](std::string* text) { ReadText(table, field, required, *text); },
                                   [&](double* number) { ReadNumber(table, field, required, *number); },
+                                  [&](std::optional<double>* number) {
+                                      double read = 0.0;
+                                      if (ReadNumber(table, field, required, read))
+                                          *number = read;
+                                  },
                                   [&](int* whole) { ReadWholeNumber(table, field, required, key.bounds, *whole); },
                                   [&](Position* at) { ReadPosition(table, field, required, *at); },
                                   [&](std::vector<double>* numbers) {
@@ -202,14 +207,19 @@ private:
         return node;
     }
 
-    void ReadNumber(const toml::table& table, const LineField& field, bool required, double& value)
+    // Whether the table holds the key as a number, read into `value`.
+    bool ReadNumber(const toml::table& table, const LineField& field, bool required, double& value)
     {
-        if (const toml::node* node = Find(table, field, required)) {
-            if (const std::optional<double> number = Number(*node))
-                value = *number;
-            else
-                Complain(PositionOf(node->source()), Named(field) + " must be a number");
+        const toml::node* node = Find(table, field, required);
+        if (!node)
+            return false;
+        const std::optional<double> number = Number(*node);
+        if (!number) {
+            Complain(PositionOf(node->source()), Named(field) + " must be a number");
+            return false;
         }
+        value = *number;
+        return true;
     }
 
     static std::optional<double> Number(const toml::node& node)

@@ -82,6 +82,7 @@ void WriteKeys(std::string& text, std::span<const LineKey<Owner>> keys, const Ow
         text += std::string(key.name) + " = ";
         std::visit(Overloaded{[&text](const std::string* words) { text += Quoted(*words); },
                               [&text](const double* number) { text += Number(*number); },
+                              [&text](const std::optional<double>* number) { text += Number(**number); },
                               [&text](const int* whole) { text += engine::Format("%i", *whole); },
                               [&text](const Position* at) { text += Pair(*at); },
                               [&text](const std::vector<double>* numbers) { text += Value(*numbers); }},

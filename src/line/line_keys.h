@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,18 +42,19 @@ struct Phase {
 };
 
 // The member of a line, a circuit or an earth wire that a key fills, and so what the file writes: a text
-// in quotes, a number, a whole number, [x, y] or a list of numbers.
+// in quotes, a number, a number the file may leave out to have it chosen, a whole number, [x, y] or a
+// list of numbers.
 template <class Owner>
-using Member = std::variant<std::string Owner::*, double Owner::*, int Owner::*, Position Owner::*, Phase,
-                            std::vector<double> Owner::*>;
+using Member = std::variant<std::string Owner::*, double Owner::*, std::optional<double> Owner::*, int Owner::*,
+                            Position Owner::*, Phase, std::vector<double> Owner::*>;
 
 // What a key's member holds in one line, circuit or earth wire (`Owner` const where it is only read): a
-// pointer to its text, number, whole number, position or list of numbers.
+// pointer to its text, number, number or none, whole number, position or list of numbers.
 template <class T, class Owner>
 using Like = std::conditional_t<std::is_const_v<Owner>, const T, T>;
 template <class Owner>
-using ValueRef = std::variant<Like<std::string, Owner>*, Like<double, Owner>*, Like<int, Owner>*,
-                              Like<Position, Owner>*, Like<std::vector<double>, Owner>*>;
+using ValueRef = std::variant<Like<std::string, Owner>*, Like<double, Owner>*, Like<std::optional<double>, Owner>*,
+                              Like<int, Owner>*, Like<Position, Owner>*, Like<std::vector<double>, Owner>*>;
 
 template <class Owner, class Key>
 ValueRef<Owner> ValueIn(Owner& owner, const Key& key)
@@ -181,7 +183,7 @@ inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
                                    "musi być nie mniejsze od 0: pole oblicza się nad ziemią"},
       .most = MaxHeight, .aboveMost = {"must be at most 1000 m", "musi być nie większe niż 1000 m"}},
      "Wysokość obliczeń", "Wysokość obliczeń", 30},
-    {"step", &Line::step, Presence::Required, "m",
+    {"step", &Line::step, Presence::Optional, "m",
      {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = MaxDistanceFromAxis / 50,
       .aboveMost = {"must be at most 200 m", "musi być nie większe niż 200 m"}},
      "Krok", "Krok", 30},

@@ -5,6 +5,7 @@
 #include "engine/report.h"
 #include "engine/report_header.h"
 #include "engine/windows1250.h"
+#include "line/calculation_range.h"
 #include "line/line_limits.h"
 
 namespace line {
@@ -47,7 +48,7 @@ std::string Header(const Line& line)
     }
     text += Format("Natężenie pola zostało obliczone na wysokości = %g [m]\r\n"
                    "Przyjęta odległość między punktami obliczeniowymi x = %f [m]\r\n\r\n",
-                   line.height, line.step);
+                   line.height, CalculationStep(line));
     return text;
 }
 

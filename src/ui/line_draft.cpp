@@ -105,6 +105,15 @@ auto NumberOf(const CellValue<LineType>& cell) -> line::Like<double, LineType>*
                       cell.value);
 }
 
+// The number of a field that may be left empty to have it chosen, as the step's; null for any other.
+template <class LineType>
+auto ChosenNumberOf(const CellValue<LineType>& cell) -> line::Like<std::optional<double>, LineType>*
+{
+    using Chosen = line::Like<std::optional<double>, LineType>*;
+    const Chosen* number = std::get_if<Chosen>(&cell.value);
+    return number ? *number : nullptr;
+}
+
 template <class LineType>
 auto TextOf(const CellValue<LineType>& cell) -> line::Like<std::string, LineType>*
 {
@@ -272,6 +281,8 @@ std::string LineDraft::Text(const LineCell& cell) const
         return *text;
     if (const int* whole = WholeNumberOf(*value))
         return platform::IntText(*whole);
+    if (const std::optional<double>* chosen = ChosenNumberOf(*value))
+        return *chosen ? platform::DoubleText(**chosen) : std::string();
     const double* number = NumberOf(*value);
     return number ? platform::DoubleText(*number) : std::string();
 }
@@ -287,6 +298,13 @@ bool LineDraft::Type(const LineCell& cell, std::string_view text)
     } else if (int* whole = WholeNumberOf(*value)) {
         if (const std::optional<int> read = platform::ParseInt(text))
             *whole = *read;
+        else
+            refused_[cell] = text;
+    } else if (std::optional<double>* chosen = ChosenNumberOf(*value)) {
+        if (text.empty())
+            chosen->reset();
+        else if (const std::optional<double> read = platform::ParseDouble(text))
+            *chosen = *read;
         else
             refused_[cell] = text;
     } else if (double* number = NumberOf(*value)) {

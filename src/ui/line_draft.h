@@ -70,7 +70,8 @@ public:
     std::string Text(const LineCell& cell) const;
 
     // Each change returns whether the valid line changed with it.
-    // A field typed: read by the exercises' number rules, a bundle as a whole number.
+    // A field typed: read by the exercises' number rules, a bundle as a whole number; the step left empty
+    // is chosen to cover the line.
     bool Type(const LineCell& cell, std::string_view text);
     // A wire moved, to where the drawing or the arrow keys put it.
     bool Move(const line::WirePick& wire, const line::Position& position);
