@@ -9,13 +9,13 @@
 namespace line {
 namespace {
 
-// The least of 1, 2 and 5 times a power of ten that is `least` or more. A power below 1 divides rather
-// than multiplies, so that 0.2 or 0.05 is the double that text reads as.
+// The least of 1, 2, 2.5 and 5 times a power of ten that is `least` or more. A power below 1 divides
+// rather than multiplies, so that 0.2 or 0.05 is the double that text reads as.
 double RoundStepAtLeast(double least)
 {
     const int exponent = static_cast<int>(std::floor(std::log10(least)));
     for (int e = exponent; ; ++e) {
-        for (const double mantissa : {1.0, 2.0, 5.0}) {
+        for (const double mantissa : {1.0, 2.0, 2.5, 5.0}) {
             const double step = e >= 0 ? mantissa * std::pow(10.0, e) : mantissa / std::pow(10.0, -e);
             if (step >= least)
                 return step;

@@ -15,9 +15,9 @@ inline constexpr double RangeMarginInHeights = 2.0;
 // The largest step a line may have: its points stay within MaxDistanceFromAxis of the axis.
 inline constexpr double MaxStep = 200.0;
 
-// The step the line fixes, or else the least of 1, 2 or 5 times a power of ten for which −49·step reaches
-// past the widest wire's |x| by RangeMarginInHeights times the highest wire's height (its edge included),
-// at most MaxStep. Made for a line that CheckLine passes; any other still gets a positive finite step.
+// The step the line fixes, or else the least of 1, 2, 2.5 or 5 times a power of ten for which −49·step
+// reaches past the widest wire's |x| by RangeMarginInHeights times the highest wire's height (its edge
+// included), at most MaxStep. Made for a line that CheckLine passes; any other still gets a positive finite step.
 double CalculationStep(const Line& line);
 
 }  // namespace line

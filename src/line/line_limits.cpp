@@ -53,8 +53,10 @@ std::string LimitVerdict(const Profile& E, const Profile& x, double limit, Limit
         const char* separator = i > 0 ? ", " : "";
         const char* fromEdge = stretch.fromRangeStart ? start : "";
         const char* toEdge = stretch.toRangeEnd ? end : "";
-        text += report ? engine::Format("%sod x = %.2f%s do x = %.2f [m]%s", separator, stretch.from, fromEdge, stretch.to, toEdge)
-                       : engine::Format("%sod x = %g m%s do x = %g m%s", separator, stretch.from, fromEdge, stretch.to, toEdge);
+        text += report ? engine::Format("%sod x = %.2f%s do x = %.2f [m]%s", separator, stretch.from, fromEdge,
+                                        stretch.to, toEdge)
+                       : engine::Format("%sod x = %g m%s do x = %g m%s", separator, stretch.from, fromEdge, stretch.to,
+                                        toEdge);
     }
     return report ? text : text + ".";
 }

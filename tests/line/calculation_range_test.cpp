@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 10.514 + 2·34.008 = 78.53 m: 1.603 m a step, so 2 m, from −98 m to 100 m.
         RangeCase{"one 400 kV circuit under an earth wire",
-                  LineOf({{.name = {}, .voltage = 400.0, .radius = 0.014, .positions = {{{-10.5, 22.0}, {0.0, 26.0}, {10.5, 22.0}}}}},
+                  LineOf({{.name = {}, .voltage = 400.0, .radius = 0.014,
+                           .positions = {{{-10.5, 22.0}, {0.0, 26.0}, {10.5, 22.0}}}}},
                          {TopEarthWire}),
                   2.0},
         // A third circuit out to x = 58 m: 58.014 + 68.016 = 126.03 m, 2.572 m a step, so 5 m.
@@ -64,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                           Flat(48.0, 53.0, 58.0, 22.0, 0.014)},
                          {TopEarthWire}),
                   5.0},
+        // 70.01 + 2·20.01 = 110.03 m, 2.245 m a step, so 2.5 m.
+        RangeCase{"a quarter step", LineOf({Flat(60.0, 65.0, 70.0, 20.0, 0.01)}), 2.5},
         // A 15 kV line: 1.005 + 2·10.005 = 21.015 m, 0.429 m a step, so 0.5 m.
         RangeCase{"a low line", LineOf({Flat(-1.0, 0.0, 1.0, 10.0, 0.005)}), 0.5},
         // 9.01 + 2·20.01 = 49.03 m: just over 1 m a step, so 2 m.

@@ -215,14 +215,14 @@ def own_bundle(x, y, r, n, d):
     return bundle(x, y, r, n, d)
 
 def chosen_step(circuits, earth_wires):
-    """The step a line file that leaves it out is computed with: the least of 1, 2 and 5 times a power of
+    """The step a line file that leaves it out is computed with: the least of 1, 2, 2.5 and 5 times a power of
     ten for which the first point, 49 steps left of the axis, lies beyond the widest wire's |x| (edge
     included) by twice the highest wire's top, at most 200 m."""
     w = [wire for c in circuits for ph in "ABC"
          for wire in own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])] + list(earth_wires)
     reach = max(abs(x) + r for x, y, r in w) + 2*max(y + r for x, y, r in w)
     for exponent in range(-6, 3):
-        for mantissa in (1, 2, 5):
+        for mantissa in (1, 2, 2.5, 5):
             step = float(mantissa * 10**exponent) if exponent >= 0 else mantissa / 10**-exponent
             if step >= reach/49:
                 return min(step, 200.0)
