@@ -96,8 +96,11 @@ TEST_P(HostileWorkbook, IsReadOrRefusedAsItMustBeWithinBounds)
     EXPECT_LT(cost.peakMiB, bounded_run::PeakMiBBound);
 }
 
-const std::string SheetStart = "<worksheet xmlns=\"" + Main + "\"><sheetData>";
-const std::string SheetEnd = "</sheetData></worksheet>";
+// The beginning of a worksheet's XML, before its rows.
+std::string SheetStart()
+{
+    return "<worksheet xmlns=\"" + Main + "\"><sheetData>";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, HostileWorkbook,
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkbookCase{"a sheet that unpacks beyond the cap",
                      [] {
                          std::vector<ZipMember> members = Xlsx("", "");
-                         members[3].bytes = BeyondTheMemberCap(SheetStart, SheetEnd);
+                         members[3].bytes = BeyondTheMemberCap(SheetStart(), "</sheetData></worksheet>");
                          return members;
                      },
                      "xl/worksheets/second.xml unpacks to more than 64 MiB, more than any part of a workbook holds"},
