@@ -229,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRowCase{"a cell of line ends and terminal controls",
                        "k.txt,1,5,20,\r\n3\x1B[2J\u009B,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
                        "xB: \"\\r\\n3\\x1B[2J\\u009B\" is not a number"},
+        RefusedRowCase{"a chart's name of a line end",
+                       "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,k\n.jpg,",
+                       "k\\n.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
         RefusedRowCase{"too few fields", "k.txt,1,5,20", "4 fields where the header has 18"},
         RefusedRowCase{"too many fields", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,,",
                        "19 fields where the header has 18"}));
