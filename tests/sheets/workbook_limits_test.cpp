@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bounded_run.h"
+#include "inflating_workbook.h"
 #include "sheets/sheet_limits.h"
 #include "sheets/workbook_sheet.h"
 #include "sheets/zip_archive.h"
@@ -94,6 +95,20 @@ TEST_P(HostileWorkbook, IsReadOrRefusedAsItMustBeWithinBounds)
         GTEST_SKIP() << "the sanitizers slow every access and keep freed memory back: read, but not measured";
     EXPECT_LT(cost.seconds, bounded_run::SecondsBound);
     EXPECT_LT(cost.peakMiB, bounded_run::PeakMiBBound);
+}
+
+// A few megabytes that unpack to a gibibyte are refused at once, the size the archive claims for the
+// sheet being beyond the cap, and that without unpacking it.
+TEST(HugeSheet, IsRefusedWithoutBeingUnpacked)
+{
+    const std::string bytes = inflating_workbook::XlsxOfSpaces(std::size_t{1} << 30);
+    ASSERT_LT(bytes.size(), 8u << 20);
+    const bounded_run::Cost cost = bounded_run::Measure([&bytes] { return Outcome(bytes); });
+    EXPECT_EQ(cost.result, "xl/worksheets/sheet1.xml unpacks to more than 64 MiB, more than any part of a workbook holds");
+    if (TRASOL_SANITIZED)
+        GTEST_SKIP() << "the sanitizers slow every access and keep freed memory back: read, but not measured";
+    EXPECT_LT(cost.seconds, 1.0);
+    EXPECT_LT(cost.peakMiB, 128);
 }
 
 // The beginning of a worksheet's XML, before its rows.
