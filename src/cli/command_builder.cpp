@@ -33,7 +33,7 @@ std::string Escaped(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
-    return "\"" + Escaped(text) + "\"";
+    return std::string("\"").append(Escaped(text)).append("\"");
 }
 
 }  // namespace
