@@ -15,7 +15,7 @@ void BM_ChartPaint(benchmark::State& state)
 {
     CWykres arrangement;
     CWykres states;
-    tasks::RunTask6(tasks::test::FourCircuitExample(), 1, arrangement, states);
+    exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, arrangement, states);
     QImage image(CWykres::NominalClientWidth, CWykres::NominalClientHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -19,10 +19,10 @@ const DialogTemplate Wykres1 = {
     .caption = "ZADANIE 1 - WYKRESY",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1004, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
-        CheckBox(1007, "Wariant 1", {359, 180, 50, 15}),
-        CheckBox(1008, "Wariant 2", {359, 207, 50, 15}),
+        Frame(chart_dialog::Wykres1Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 122, 50, 14}),
+        CheckBox(chart_dialog::SeriesBox(0), "Wariant 1", {359, 180, 50, 15}),
+        CheckBox(chart_dialog::SeriesBox(1), "Wariant 2", {359, 207, 50, 15}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -33,20 +33,20 @@ const DialogTemplate Wykres2 = {
     .caption = "ZADANIE 2 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1009, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {361, 121, 50, 14}),
+        Frame(chart_dialog::Wykres2Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {361, 121, 50, 14}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
-const DialogTemplate WykresLinii = {
+const DialogTemplate LineChart = {
     .id = 302,
     .width = 426,
     .height = 258,
     .caption = "WŁASNA LINIA - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1004, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
+        Frame(chart_dialog::LineChartFrame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 122, 50, 14}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -57,8 +57,8 @@ const DialogTemplate Wykres3 = {
     .caption = "ZADANIE 3 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1010, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
+        Frame(chart_dialog::Wykres3Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 122, 50, 14}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -69,8 +69,8 @@ const DialogTemplate Wykres4 = {
     .caption = "ZADANIE 4 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1011, {19, 18, 320, 220}),
-        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
+        Frame(chart_dialog::Wykres4Frame, {19, 18, 320, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 122, 50, 14}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -81,10 +81,10 @@ const DialogTemplate Wykres5 = {
     .caption = "ZADANIE 5 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1011, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {359, 122, 50, 14}),
-        CheckBox(1007, "Wariant 1", {359, 180, 50, 15}),
-        CheckBox(1008, "Wariant 2", {359, 207, 50, 15}),
+        Frame(chart_dialog::Wykres5Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 122, 50, 14}),
+        CheckBox(chart_dialog::SeriesBox(0), "Wariant 1", {359, 180, 50, 15}),
+        CheckBox(chart_dialog::SeriesBox(1), "Wariant 2", {359, 207, 50, 15}),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -95,12 +95,12 @@ const DialogTemplate Wykres6 = {
     .caption = "ZADANIE 6 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {359, 18, 50, 14}),
-        Frame(1006, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {359, 88, 50, 14}),
-        CheckBox(1007, "Wariant 1", {359, 143, 50, 15}, Centred),
-        CheckBox(1008, "Wariant 2", {359, 167, 50, 15}, Centred),
-        CheckBox(1009, "Wariant 3", {359, 194, 50, 15}, Centred),
-        CheckBox(1010, "Wariant 4", {359, 220, 50, 15}, Centred),
+        Frame(chart_dialog::Wykres6Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {359, 88, 50, 14}),
+        CheckBox(chart_dialog::SeriesBox(0), "Wariant 1", {359, 143, 50, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(1), "Wariant 2", {359, 167, 50, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(2), "Wariant 3", {359, 194, 50, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(3), "Wariant 4", {359, 220, 50, 15}, Centred),
         Picture(188, {0, 0, 20, 20}),
     }};
 
@@ -111,13 +111,13 @@ const DialogTemplate Wykres7 = {
     .caption = "ZADANIE 6 - WYKRES",
     .controls = {
         DefaultPushButton(IdOk, "Powrót", {366, 18, 50, 14}),
-        Frame(1019, {19, 18, 330, 220}),
-        PushButton(1000, "Drukuj", {366, 88, 50, 14}),
-        CheckBox(1011, "GN i DN wł.", {359, 118, 62, 15}, Centred),
-        CheckBox(1007, "GN wył. n.uz.", {359, 143, 62, 15}, Centred),
-        CheckBox(1008, "DN wył n.uz.", {359, 169, 62, 15}, Centred),
-        CheckBox(1009, "GN wył. uz.", {359, 196, 62, 15}, Centred),
-        CheckBox(1010, "DN wył. uz.", {359, 220, 62, 15}, Centred),
+        Frame(chart_dialog::Wykres7Frame, {19, 18, 330, 220}),
+        PushButton(chart_dialog::PrintButton, "Drukuj", {366, 88, 50, 14}),
+        CheckBox(chart_dialog::SeriesBox(4), "GN i DN wł.", {359, 118, 62, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(0), "GN wył. n.uz.", {359, 143, 62, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(1), "DN wył n.uz.", {359, 169, 62, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(2), "GN wył. uz.", {359, 196, 62, 15}, Centred),
+        CheckBox(chart_dialog::SeriesBox(3), "DN wył. uz.", {359, 220, 62, 15}, Centred),
         Picture(188, {0, 0, 20, 20}),
     }};
 

@@ -4,16 +4,29 @@
 // order, measured in dialog units (platform/dialog_template.h). Each is named after the dialog class
 // that is built from it.
 
-#include <string_view>
-
+#include "line/line_keys.h"
 #include "platform/dialog_template.h"
 
 namespace templates {
 
-// Start-up and task selection.
+// Start-up and exercise selection.
 extern const platform::DialogTemplate About;          // 100 "About Trasol"
 extern const platform::DialogTemplate Intro;          // 102 "Trasol", the title picture, no title bar
 extern const platform::DialogTemplate WyborZadania;   // 130, the six towers and their buttons
+
+namespace intro {
+inline constexpr int EnterButton = 1000;  // "WEJŚCIE"
+}  // namespace intro
+
+// The buttons' ids do not follow the exercises: 1001 is exercise 4, 1002 and 1003 are exercises 2 and 3.
+namespace exercise_selection {
+inline constexpr int Exercise1Button = 1000;
+inline constexpr int Exercise4Button = 1001;
+inline constexpr int Exercise2Button = 1002;
+inline constexpr int Exercise3Button = 1003;
+inline constexpr int Exercise5Button = 1004;
+inline constexpr int Exercise6Button = 1005;
+}  // namespace exercise_selection
 
 // The exercises' input forms.
 extern const platform::DialogTemplate Zadanie1;  // 131
@@ -23,10 +36,23 @@ extern const platform::DialogTemplate Zadanie4;  // 142
 extern const platform::DialogTemplate Zadanie5;  // 144
 extern const platform::DialogTemplate Zadanie6;  // 148
 
+// The controls every input form has besides its fields, which the exercises describe
+// (exercises/exercise_inputs.h).
+namespace input_form {
+inline constexpr int ResultsButton = 1000;        // "Wyniki"
+inline constexpr int ChooseVariantButton = 1015;  // "Wybierz", in the forms that offer variants
+inline constexpr int VariantField = 1016;         // "Wybrano wariant"
+}  // namespace input_form
+
 // The variant choices of exercises 1, 5 and 6.
 extern const platform::DialogTemplate Wariant1;  // 167
 extern const platform::DialogTemplate Wariant5;  // 168
 extern const platform::DialogTemplate Wariant6;  // 155
+
+namespace variant_dialog {
+// The radio group of the variants, "Wariant1" first, from 1017.
+constexpr int VariantRadio(int index) { return 1017 + index; }
+}  // namespace variant_dialog
 
 // The results dialogs.
 extern const platform::DialogTemplate Wyniki1;  // 132
@@ -35,6 +61,13 @@ extern const platform::DialogTemplate Wyniki3;  // 141
 extern const platform::DialogTemplate Wyniki4;  // 143
 extern const platform::DialogTemplate Wyniki5;  // 145
 extern const platform::DialogTemplate Wyniki6;  // 149, with the hidden button 1003
+
+namespace results_dialog {
+inline constexpr int SaveButton = 1000;  // "Zapisz"
+inline constexpr int ReportField = 1001;
+inline constexpr int ChartButton = 1002;        // "Wykres"
+inline constexpr int StatesChartButton = 1003;  // exercise 6's "Button3", hidden and disabled
+}  // namespace results_dialog
 
 // The chart dialogs.
 extern const platform::DialogTemplate Wykres1;  // 147
@@ -45,10 +78,25 @@ extern const platform::DialogTemplate Wykres5;  // 154
 extern const platform::DialogTemplate Wykres6;  // 150
 extern const platform::DialogTemplate Wykres7;  // 174, the operating states of exercise 6
 
+namespace chart_dialog {
+inline constexpr int PrintButton = 1000;  // "Drukuj"
+// The check boxes that show and hide the curves, one per series in the chart's order from 1007.
+constexpr int SeriesBox(int series) { return 1007 + series; }
+// The frame each chart draws in.
+inline constexpr int Wykres1Frame = 1004;
+inline constexpr int Wykres2Frame = 1009;
+inline constexpr int Wykres3Frame = 1010;
+inline constexpr int Wykres4Frame = 1011;
+inline constexpr int Wykres5Frame = 1011;
+inline constexpr int Wykres6Frame = 1006;
+inline constexpr int Wykres7Frame = 1019;
+inline constexpr int LineChartFrame = 1004;
+}  // namespace chart_dialog
+
 // The own line: its editor, and its results and chart dialogs.
 extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
-extern const platform::DialogTemplate WynikiLinii;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
-extern const platform::DialogTemplate WykresLinii;  // 302 "WŁASNA LINIA - WYKRES"
+extern const platform::DialogTemplate LineResults;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
+extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
 
 // The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
 // a cell's id comes from its row and column.
@@ -59,14 +107,18 @@ inline constexpr int HeightField = 1002;
 inline constexpr int StepField = 1003;
 
 inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
-// The columns of a circuit row: name, voltage, radius, bundle, spacing, then x and y of A, B and C.
-inline constexpr int CircuitColumnCount = 11;
-inline constexpr int FirstPositionColumn = 5;
+// The columns of a circuit row and of an earth wire's, one per key of the line file's description (two
+// for a position, x and y): name, voltage, radius, bundle, spacing, then x and y of A, B and C; x, y and
+// radius.
+inline constexpr int CircuitColumnCount = line::ColumnCount<line::Circuit>(line::CircuitKeys);
+inline constexpr int FirstPositionColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, line::Phase{0});
+static_assert(CircuitColumnCount <= 20, "a circuit row's ids are 20 apart");
 constexpr int CircuitCell(int row, int column) { return 1100 + row * 20 + column; }
 constexpr int CircuitLabel(int row) { return 1280 + row; }
 
 inline constexpr int EarthWireSlots = 4;  // rows shown at once; more earth wires scroll through them
-inline constexpr int EarthWireColumnCount = 3;  // x, y, radius
+inline constexpr int EarthWireColumnCount = line::ColumnCount<line::EarthWire>(line::EarthWireKeys);
+static_assert(EarthWireColumnCount <= 10, "an earth wire row's ids are 10 apart");
 constexpr int EarthWireCell(int row, int column) { return 1300 + row * 10 + column; }
 constexpr int EarthWireLabel(int row) { return 1350 + row; }
 
@@ -83,15 +135,5 @@ inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
 }  // namespace line_editor
-
-// The browser edition's own boxes, where the desktop shows its system's: the name a saved file is
-// downloaded under, typed into FileNameField; and the texts of the caption bar it draws on its windows
-// and of its message box.
-extern const platform::DialogTemplate FileNameBox;  // 200 "Zapisz jako"
-inline constexpr int FileNameField = 1001;
-inline constexpr std::string_view WindowMenuName = "Menu okna";
-inline constexpr std::string_view CloseBoxName = "Zamknij";
-inline constexpr std::string_view CloseBoxText = "\u00D7";
-inline constexpr std::string_view MessageBoxOk = "OK";
 
 }  // namespace templates

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "templates/dialog_templates.h"
+
 namespace templates::form {
 namespace {
 
@@ -114,9 +116,10 @@ std::vector<Control> VariantGroup(Position at)
     const int fieldX = at.x + LineLabelWidth + LabelGap;
     constexpr int textWidth = 58;
     return {
-        platform::PushButton(1015, "Wybierz", {at.x + GroupPadding, y, ButtonWidth, ButtonHeight}),
+        platform::PushButton(input_form::ChooseVariantButton, "Wybierz",
+                             {at.x + GroupPadding, y, ButtonWidth, ButtonHeight}),
         platform::Text("Wybrano wariant", {fieldX - LabelGap - textWidth, y + TextDrop, textWidth, TextHeight}),
-        platform::Edit(1016, {fieldX, y, FieldWidth, FieldHeight}),
+        platform::Edit(input_form::VariantField, {fieldX, y, FieldWidth, FieldHeight}),
         platform::GroupBox("Wariant do obliczeń",
                            {at.x, at.y, LineRowWidth, GroupTitleBand + ButtonHeight + GroupPadding}),
     };
@@ -127,7 +130,8 @@ std::vector<Control> ResultButtons(Position corner)
     const int returnX = corner.x - ButtonWidth;
     const int y = corner.y - ButtonHeight;
     return {
-        platform::PushButton(1000, "Wyniki", {returnX - ButtonGap - ButtonWidth, y, ButtonWidth, ButtonHeight}),
+        platform::PushButton(input_form::ResultsButton, "Wyniki",
+                             {returnX - ButtonGap - ButtonWidth, y, ButtonWidth, ButtonHeight}),
         platform::DefaultPushButton(platform::IdOk, "Powrót", {returnX, y, ButtonWidth, ButtonHeight}),
     };
 }

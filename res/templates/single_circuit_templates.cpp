@@ -54,7 +54,8 @@ platform::DialogTemplate Template(const SingleCircuitForm& form)
                 LineRows({column, Margin + form.pictureHeight + Margin}, lineRows),
                 ResultButtons({right, form.height - Margin}),
             }),
-            {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1000, platform::IdOk}),
+            {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, input_form::ResultsButton,
+             platform::IdOk}),
     };
 }
 

@@ -1,4 +1,4 @@
-// The intro, its About box and the task selection.
+// The intro, its About box and the exercise selection.
 
 #include "templates/dialog_templates.h"
 
@@ -25,7 +25,7 @@ const DialogTemplate Intro = {
     .caption = "Trasol",  // not shown: no title bar
     .frame = DialogFrame::Popup,
     .controls = {
-        PushButton(1000, "WEJŚCIE", {170, 245, 50, 14}),
+        PushButton(intro::EnterButton, "WEJŚCIE", {170, 245, 50, 14}),
         Picture(187, {0, 0, 0, 0}),
     }};
 
@@ -36,17 +36,17 @@ const DialogTemplate WyborZadania = {
     .caption = "TRASOL ELEKTRYCZNE POD LINIAMI ELEKTROENERGETYCZNYMI WYSOKICH NAPIĘĆ - WYBÓR ZADANIA",
     .controls = {
         Picture(136, {8, 8, 0, 0}),  // tower M52
-        PushButton(1000, "Zadanie 1", {39, 140, 50, 14}),
+        PushButton(exercise_selection::Exercise1Button, "Zadanie 1", {39, 140, 50, 14}),
         Picture(133, {132, 8, 0, 0}),  // Y52
-        PushButton(1002, "Zadanie 2", {165, 140, 50, 14}),
+        PushButton(exercise_selection::Exercise2Button, "Zadanie 2", {165, 140, 50, 14}),
         Picture(135, {257, 8, 0, 0}),  // U45P
-        PushButton(1003, "Zadanie 3", {292, 140, 50, 14}),
+        PushButton(exercise_selection::Exercise3Button, "Zadanie 3", {292, 140, 50, 14}),
         Picture(137, {8, 168, 0, 0}),  // S24S
-        PushButton(1001, "Zadanie 4", {23, 302, 50, 14}),
+        PushButton(exercise_selection::Exercise4Button, "Zadanie 4", {23, 302, 50, 14}),
         Picture(176, {111, 168, 0, 0}),  // D24S
-        PushButton(1004, "Zadanie 5", {128, 302, 50, 14}),
+        PushButton(exercise_selection::Exercise5Button, "Zadanie 5", {128, 302, 50, 14}),
         Picture(177, {216, 168, 0, 0}),  // M52 with two lines
-        PushButton(1005, "Zadanie6", {231, 302, 50, 14}),
+        PushButton(exercise_selection::Exercise6Button, "Zadanie6", {231, 302, 50, 14}),
         DefaultPushButton(IdOk, "WYJŚCIE", {313, 233, 50, 14}),
         Picture(188, {0, 0, 0, 0}),  // the dark-blue background
     }};

@@ -43,7 +43,8 @@ const platform::DialogTemplate Zadanie1 = {
             VariantGroup({Column, 184}),
             ResultButtons({Width - Margin, Height - Margin}),
         }),
-        {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1015, 1016, 1000, platform::IdOk}),
+        {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, input_form::ChooseVariantButton,
+         input_form::VariantField, input_form::ResultsButton, platform::IdOk}),
 };
 
 }  // namespace templates

@@ -48,7 +48,8 @@ const platform::DialogTemplate Zadanie5 = {
             ResultButtons({Width - Margin, Height - Margin}),
         }),
         {1001, 1002, 1003, 1004, 1005, 1006, 1017, 1018, 1019, 1020, 1021, 1022, 1007, 1008, 1009, 1010, 1011,
-         1012, 1015, 1016, 1000, platform::IdOk}),
+         1012, input_form::ChooseVariantButton, input_form::VariantField,
+         input_form::ResultsButton, platform::IdOk}),
 };
 
 }  // namespace templates

@@ -60,7 +60,8 @@ const platform::DialogTemplate Zadanie6 = {
                      }),
         }),
         {1001, 1002, 1003, 1004, 1005, 1006, 1009, 1010, 1011, 1012, 1013, 1017, 1007, 1008, 1018, 1019, 1020, 1021,
-         1022, 1014, 1023, 1015, 1016, 1000, platform::IdOk}),
+         1022, 1014, 1023, input_form::ChooseVariantButton, input_form::VariantField,
+         input_form::ResultsButton, platform::IdOk}),
 };
 
 }  // namespace templates

@@ -35,8 +35,8 @@ public:
             const std::string_view word = arguments_[next_++];
             if (word.starts_with("--"))
                 Option(word);
-            else if (!builder_.HasTask())
-                builder_.Task(word);
+            else if (!builder_.HasExerciseOrLine())
+                builder_.ExerciseNumber(word);
             else
                 Assignment(word);
         }
@@ -97,7 +97,7 @@ std::variant<Command, ArgumentError> ReadBatchOption(const std::vector<std::stri
     if (arguments[1] == LineTask) {
         command.lineBatchTemplate = true;
     } else {
-        const auto exercise = ReadTask(arguments[1]);
+        const auto exercise = ReadExercise(arguments[1]);
         if (const auto* error = std::get_if<ArgumentError>(&exercise))
             return *error;
         command.batchTemplate = std::get<const Exercise*>(exercise);

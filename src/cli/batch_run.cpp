@@ -2,13 +2,9 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <deque>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <variant>
@@ -18,6 +14,7 @@
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/complaint.h"
+#include "cli/file_claims.h"
 #include "cli/line_run.h"
 #include "cli/non_finite.h"
 #include "cli/output_kinds.h"
@@ -25,6 +22,7 @@
 #include "cli/run_command.h"
 #include "engine/format.h"
 #include "sheets/sheet_table.h"
+#include "engine/outside_file.h"
 
 namespace cli {
 namespace {
@@ -45,31 +43,18 @@ std::string NameOf(const std::string& file)
     return IsStandardInput(file) ? "standard input" : file;
 }
 
-// The whole content of `file`, or nothing after saying why it cannot be read.
+// The whole content of `file`, or nothing after saying why it cannot be read. It is read up to the
+// larger cap, a workbook's; the table's reader holds a CSV table to its own.
 std::optional<std::string> ReadBatchFile(const std::string& file)
 {
-    const bool standardInput = IsStandardInput(file);
-    std::FILE* stream = standardInput ? stdin : std::fopen(file.c_str(), "rb");
-    const std::string name = NameOf(file);
-    if (!stream) {
-        Complain(name + ": " + std::strerror(errno));
+    constexpr std::size_t SizeLimit = engine::WorkbookSizeLimit;
+    engine::OutsideFile read = IsStandardInput(file) ? engine::ReadOutsideStream(STDIN_FILENO, SizeLimit)
+                                                     : engine::ReadOutsideFile(file, SizeLimit);
+    if (!read.Read()) {
+        Complain(NameOf(file) + ": " + read.refusal);
         return std::nullopt;
     }
-    std::string text;
-    char buffer[65536];
-    std::size_t count = 0;
-    errno = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        text.append(buffer, count);
-    const bool failed = std::ferror(stream) != 0;
-    const int error = errno;
-    if (!standardInput)
-        std::fclose(stream);
-    if (failed) {
-        Complain(name + ": " + (error != 0 ? std::strerror(error) : "read error"));
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.bytes);
 }
 
 // The files of a command, as the command names them.
@@ -124,7 +109,7 @@ public:
           })
     {
         if (!IsStandardInput(file))
-            claimed_[ClaimKey(file)] = BatchFileLine;
+            claims_.Add(file, {FileClaim::Role::BatchFile, 0});
     }
 
     struct Outcome {
@@ -135,9 +120,10 @@ public:
     // Runs the rows. Rows finish, and say what went wrong, in their order.
     Outcome Run()
     {
+        ClaimLineFiles();
         progress_.Show(0);
         for (const sheets::SheetRow& row : rows_) {
-            Start(row);
+            Start(row.line, Read(row));
             if (pending_.size() > RowsInFlight)
                 FinishOldest();
         }
@@ -153,20 +139,43 @@ private:
         bool nonFinite = false;
     };
 
-    // Reads, checks and computes a row and starts making its files; a row refused here finishes at once
-    // and writes nothing.
-    void Start(const sheets::SheetRow& row)
+    // The row's command, checked as the single command is.
+    std::variant<Command, ArgumentError> Read(const sheets::SheetRow& row) const
     {
-        auto read = row.error.empty() ? ReadBatchRow(columns_, row.cells) : ArgumentError{row.error};
+        return row.error.empty() ? ReadBatchRow(columns_, row.cells) : ArgumentError{row.error};
+    }
+
+    // Claims the line file of every row that reads, before any row runs, so that no row writes over a
+    // line file that a row before or after it reads. (A row is read again when it runs: a batch holds
+    // far more rows than would be worth keeping their commands for.)
+    void ClaimLineFiles()
+    {
+        for (const sheets::SheetRow& row : rows_) {
+            const auto read = Read(row);
+            if (const auto* command = std::get_if<Command>(&read); command && command->lineFile)
+                claims_.Add(LineFileOf(*command), {FileClaim::Role::LineFile, row.line});
+        }
+    }
+
+    // A line row's line file, named from the folder of the batch file.
+    std::string LineFileOf(const Command& command) const
+    {
+        return (folder_ / *command.lineFile).string();
+    }
+
+    // Computes a row read and starts making its files; a row refused here finishes at once and writes
+    // nothing.
+    void Start(int line, const std::variant<Command, ArgumentError>& read)
+    {
         if (const auto* error = std::get_if<ArgumentError>(&read)) {
-            Refuse(row.line, error->message);
+            Refuse(line, error->message);
             return;
         }
         const Command& command = std::get<Command>(read);
         if (command.lineFile)
-            StartLine(row.line, command);
+            StartLine(line, command);
         else
-            StartExercise(row.line, command);
+            StartExercise(line, command);
     }
 
     void StartExercise(int line, const Command& command)
@@ -190,10 +199,11 @@ private:
     // the file's reasons.
     void StartLine(int line, const Command& command)
     {
-        const LineCommand lineCommand{.file = (folder_ / *command.lineFile).string(),
+        const LineCommand lineCommand{.file = LineFileOf(command),
                                       .saveFile = command.saveFile,
                                       .profilesFile = command.profilesFile,
-                                      .chart = command.chart};
+                                      .chart = command.chart,
+                                      .magneticChart = command.magneticChart};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
             FinishAll();
@@ -255,30 +265,42 @@ private:
         Complain(At(place_, line, message));
     }
 
-    // A file's name with "." and ".." resolved, as far as the name alone tells.
-    static std::string ClaimKey(const std::string& path)
-    {
-        return std::filesystem::path(path).lexically_normal().string();
-    }
-
-    // Each file may be named once in a batch, and not be the batch file, so that no row silently replaces
-    // what another wrote or the rows still to come. Claims the row's files, or says which one is taken.
+    // Each file may be named once in a batch, and not be the batch file or a line file, so that no row
+    // silently replaces what another wrote, what the rows still to come read, or a student's line.
+    // Claims the row's files, or says which one is taken.
     std::optional<std::string> Claim(const Command& command, int line)
     {
-        std::map<std::string, int> claims;
+        FileClaims row;
         for (const std::string& path : OutputPaths(command)) {
-            const std::string key = ClaimKey(path);
-            if (claims.contains(key))
+            if (row.Holder(path))
                 return path + ": named twice in this row";
-            if (const auto earlier = claimed_.find(key); earlier != claimed_.end()) {
-                if (earlier->second == BatchFileLine)
-                    return path + ": the batch file itself";
-                return path + ": also written by " + place_ + " " + std::to_string(earlier->second);
-            }
-            claims[key] = line;
+            if (const std::optional<FileClaim> holder = claims_.Holder(path))
+                return path + ": " + HolderText(*holder, line);
+            row.Add(path, {FileClaim::Role::Output, line});
         }
-        claimed_.merge(claims);
+        for (const std::string& path : OutputPaths(command))
+            claims_.Add(path, {FileClaim::Role::Output, line});
         return std::nullopt;
+    }
+
+    // What the file a row at `line` would write is already, in the words of its refusal.
+    std::string HolderText(const FileClaim& holder, int line) const
+    {
+        switch (holder.role) {
+        case FileClaim::Role::BatchFile:
+            return "the batch file itself";
+        case FileClaim::Role::LineFile:
+            return holder.line == line ? "this row's line file" : "the line file of " + RowName(holder.line);
+        case FileClaim::Role::Output:
+            break;
+        }
+        return "also written by " + RowName(holder.line);
+    }
+
+    // The row at `line`, as the file counts it: "line 3" in CSV, "row 3" in a workbook.
+    std::string RowName(int line) const
+    {
+        return place_ + " " + std::to_string(line);
     }
 
     std::string place_;
@@ -290,8 +312,7 @@ private:
     std::deque<PendingRow> pending_;
     std::size_t finished_ = 0;
     Outcome outcome_;
-    static constexpr int BatchFileLine = 0;
-    std::map<std::string, int> claimed_;  // each file named so far, and the line that named it
+    FileClaims claims_;  // the batch file, every row's line file and each file written so far
 };
 
 // The columns the first row names, or nothing after saying why there are none. Names the columns it

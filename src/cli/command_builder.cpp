@@ -38,7 +38,7 @@ std::string Quoted(std::string_view text)
 
 }  // namespace
 
-std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
+std::variant<const Exercise*, ArgumentError> ReadExercise(std::string_view word)
 {
     const std::optional<int> number = platform::ParseInt(word);
     const Exercise* exercise = number ? FindExercise(*number) : nullptr;
@@ -47,11 +47,11 @@ std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word)
     return exercise;
 }
 
-void CommandBuilder::Task(std::string_view word)
+void CommandBuilder::ExerciseNumber(std::string_view word)
 {
     if (Failed())
         return;
-    auto exercise = ReadTask(word);
+    auto exercise = ReadExercise(word);
     if (auto* error = std::get_if<ArgumentError>(&exercise)) {
         error_ = std::move(error->message);
         return;
@@ -74,7 +74,7 @@ void CommandBuilder::Line(std::string_view path)
 
 void CommandBuilder::Assign(std::string_view name, std::string_view value)
 {
-    if (!HasTask())
+    if (!HasExerciseOrLine())
         return;
     if (command_.lineFile) {
         Refuse(std::string(name) + ": a line takes everything from its line file");
@@ -98,6 +98,8 @@ void CommandBuilder::Variant(std::string_view value)
         return;
     }
     variantGiven_ = true;
+    if (!FitsField("variant", value))
+        return;
     const std::optional<int> variant = platform::ParseInt(value);
     if (!variant) {
         Refuse("variant: " + Quoted(value) + " is not an integer");
@@ -110,7 +112,7 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
 {
     const Exercise& exercise = *command_.exercise;
     const auto found = std::find_if(exercise.inputs.begin(), exercise.inputs.end(),
-                                    [name](const tasks::InputDescription& input) { return input.name == name; });
+                                    [name](const exercises::InputDescription& input) { return input.name == name; });
     if (found == exercise.inputs.end()) {
         Refuse("exercise " + std::to_string(exercise.number) + " has no input " + Quoted(name));
         return;
@@ -121,12 +123,23 @@ void CommandBuilder::Input(std::string_view name, std::string_view value)
         return;
     }
     given_[index] = true;
+    if (!FitsField(name, value))
+        return;
     const std::optional<double> number = platform::ParseDouble(value);
     if (!number) {
         Refuse(std::string(name) + ": " + Quoted(value) + " is not a number");
         return;
     }
     command_.values[index] = *number;
+}
+
+bool CommandBuilder::FitsField(std::string_view name, std::string_view value)
+{
+    if (platform::FieldReadsWhole(value))
+        return true;
+    Refuse(std::string(name) + ": the number is longer than the " + std::to_string(platform::FieldCharacters) +
+           " characters a form's field reads");
+    return false;
 }
 
 void CommandBuilder::Csv()
@@ -187,7 +200,7 @@ void CommandBuilder::Refuse(std::string message)
 
 std::variant<Command, ArgumentError> CommandBuilder::Finish()
 {
-    if (!Failed() && !HasTask())
+    if (!Failed() && !HasExerciseOrLine())
         error_ = "no exercise given (usage: trasol-cli TASK NAME=VALUE..., or trasol-cli --help)";
     if (!Failed()) {
         std::string missing;
@@ -199,6 +212,8 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
         else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
+        else if (command_.magneticChart && !command_.lineFile)
+            error_ = "--magnetic-chart is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

@@ -21,12 +21,12 @@ namespace cli {
 inline constexpr std::string_view LineTask = "line";
 
 // The exercise the word TASK names, or why it names none.
-std::variant<const Exercise*, ArgumentError> ReadTask(std::string_view word);
+std::variant<const Exercise*, ArgumentError> ReadExercise(std::string_view word);
 
 class CommandBuilder {
 public:
     // The exercise's number; it comes before any input or the variant.
-    void Task(std::string_view word);
+    void ExerciseNumber(std::string_view word);
     // An own line instead of an exercise, from the line file `path`: it takes no inputs and no variant,
     // and its files are the saved report, the chart and the profiles.
     void Line(std::string_view path);
@@ -39,7 +39,7 @@ public:
     // A problem the caller found itself, such as an option nobody knows.
     void Fail(std::string message);
 
-    bool HasTask() const { return command_.exercise != nullptr || command_.lineFile.has_value(); }
+    bool HasExerciseOrLine() const { return command_.exercise != nullptr || command_.lineFile.has_value(); }
     bool Failed() const { return !error_.empty(); }
 
     // The command, or the first problem; checks that every input is given.
@@ -49,6 +49,9 @@ private:
     void Refuse(std::string message);
     void Variant(std::string_view value);
     void Input(std::string_view name, std::string_view value);
+    // Whether the form's field would read the whole of `value`, given for `name`; refuses it where the
+    // field would compute from a number cut short.
+    bool FitsField(std::string_view name, std::string_view value);
     // The path, or nothing after a failure: named twice, or not named at all.
     std::optional<std::string> FileName(std::string_view option, bool alreadyGiven,
                                         std::optional<std::string_view> path);

@@ -1,25 +1,25 @@
 #pragma once
 
 // The six exercises as the command line sees them: their inputs as the exercises describe them
-// (tasks/exercise_inputs.h), whose names are the NAMEs of NAME=VALUE and the batch columns, and a run
+// (exercises/exercise_inputs.h), whose names are the NAMEs of NAME=VALUE and the batch columns, and a run
 // with charts of its own. Argument parsing, the help text, batches and the run all read this one table.
 
 #include <span>
 #include <string>
 
 #include "chart/wykres.h"
-#include "tasks/exercise_inputs.h"
+#include "exercises/exercise_inputs.h"
 
 namespace cli {
 
-using Exercise = tasks::Exercise;
-using tasks::Exercises;
-using tasks::FindExercise;
+using Exercise = exercises::Exercise;
+using exercises::Exercises;
+using exercises::FindExercise;
 
 // One run of an exercise with the charts it filled. The charts start fresh, so a chart the run leaves
 // alone (a variant the exercise does not have) is what a first, empty chart dialog shows.
 struct Computation {
-    tasks::ExerciseResult result;
+    exercises::ExerciseResult result;
     CWykres chart;        // the exercise's chart dialog
     CWykres statesChart;  // exercise 6's operating states; untouched by the others
 };

@@ -21,9 +21,9 @@ bool IsRadiusOrHeight(std::string_view name)
 
 }  // namespace
 
-bool HoldsNonFiniteValues(const tasks::ExerciseResult& result)
+bool HoldsNonFiniteValues(const exercises::ExerciseResult& result)
 {
-    return std::any_of(result.cases.begin(), result.cases.end(), [](const tasks::CaseProfile& computed) {
+    return std::any_of(result.cases.begin(), result.cases.end(), [](const exercises::CaseProfile& computed) {
         const engine::FieldProfile& profile = computed.profile;
         return !AllFinite(profile.x) || !AllFinite(profile.Ex) || !AllFinite(profile.Ey) ||
                !std::isfinite(computed.maximum);

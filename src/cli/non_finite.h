@@ -8,12 +8,12 @@
 #include <string>
 
 #include "cli/exercise_table.h"
-#include "tasks/exercise_result.h"
+#include "exercises/exercise_result.h"
 
 namespace cli {
 
 // Whether any field profile of `result` holds a value that is not a finite number.
-bool HoldsNonFiniteValues(const tasks::ExerciseResult& result);
+bool HoldsNonFiniteValues(const exercises::ExerciseResult& result);
 
 // The inputs that place a conductor where none can be, as "r = -0.01, yA = 0": every radius and every
 // height of a conductor at or below zero. The exercises name their radii r… and their heights y….

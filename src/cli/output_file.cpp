@@ -16,6 +16,8 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
     switch (outcome) {
     case engine::SaveOutcome::Saved:
         return std::nullopt;
+    case engine::SaveOutcome::NotWritable:
+        return "not saved, the file is read-only or another user's and is left as it was" + reason;
     case engine::SaveOutcome::CannotOpen:
         return error != 0 ? std::strerror(error) : "cannot be opened for writing";
     case engine::SaveOutcome::WriteFailed:

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/file_descriptor.h"
+
 namespace engine {
 namespace {
 
@@ -28,24 +30,6 @@ std::string TooLarge(std::size_t sizeLimit)
 {
     return "is larger than " + SizeInWords(sizeLimit) + ", more than any such file holds";
 }
-
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -92,7 +76,7 @@ OutsideFile ReadOutsideFile(const std::filesystem::path& path, std::size_t sizeL
         return {{}, std::strerror(errno)};
     if (!S_ISREG(status.st_mode))
         return {{}, KindRefusal(status.st_mode)};
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return {{}, std::strerror(errno)};
     if (::fstat(fd.get(), &status) != 0)

@@ -7,8 +7,12 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/file_descriptor.h"
 
 namespace engine {
 namespace {
@@ -20,9 +24,8 @@ bool Write(std::FILE* file, std::string_view bytes)
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
 }
 
-// Opens `path` for writing, truncating it, and writes `bytes` into it; `shortfall` is the outcome when
-// not every byte arrived.
-SaveOutcome WriteInPlace(const fs::path& path, std::string_view bytes, SaveOutcome shortfall)
+// A device or pipe: written as it is, nothing to replace; `WrittenInPart` when not every byte arrived.
+SaveOutcome WriteDevice(const fs::path& path, std::string_view bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
@@ -32,19 +35,53 @@ SaveOutcome WriteInPlace(const fs::path& path, std::string_view bytes, SaveOutco
     const bool closed = std::fclose(file) == 0;
     if (!written)
         errno = error;
-    return written && closed ? SaveOutcome::Saved : shortfall;
+    return written && closed ? SaveOutcome::Saved : SaveOutcome::WrittenInPart;
 }
 
-// A device or pipe: written as it is, nothing to replace.
-SaveOutcome WriteDevice(const fs::path& path, std::string_view bytes)
+// Writes all of `bytes` at the start of the file `fd`.
+bool WriteAll(int fd, std::string_view bytes)
 {
-    return WriteInPlace(path, bytes, SaveOutcome::WrittenInPart);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
 }
 
-// A file that cannot be replaced, only rewritten.
-SaveOutcome OverwriteInPlace(const fs::path& path, std::string_view bytes)
+// Whether the file `fd` has the length `length` again, after reserving room may have lengthened it before
+// failing (the room reserved is zeros beyond what the file held).
+bool LengthRestored(int fd, off_t length)
 {
-    return WriteInPlace(path, bytes, SaveOutcome::WriteFailed);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    return now.st_size == length || ::ftruncate(fd, length) == 0;
+}
+
+// A file that cannot be replaced, only rewritten where it lies. Room for the whole report is reserved on
+// the disk first, so that a full disk or a limit on the size of files fails before anything is changed;
+// only a failure of the disk itself after that leaves the file holding part of the report.
+SaveOutcome RewriteInPlace(const fs::path& path, std::string_view bytes)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat earlier {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &earlier) != 0)
+        return SaveOutcome::CannotOpen;
+    if (!bytes.empty()) {
+        const int reserved = ::posix_fallocate(fd.get(), 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0) {
+            const bool asItWas = LengthRestored(fd.get(), earlier.st_size);
+            errno = reserved;
+            return asItWas ? SaveOutcome::WriteFailed : SaveOutcome::WrittenInPart;
+        }
+    }
+    const bool written = WriteAll(fd.get(), bytes) && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    return written ? SaveOutcome::Saved : SaveOutcome::WrittenInPart;
 }
 
 fs::path FolderOf(const fs::path& target)
@@ -110,29 +147,52 @@ SaveOutcome Abandon(const fs::path& temporary, SaveOutcome outcome)
     return outcome;
 }
 
-// Writes a new file beside `target`, flushes it to the disk, then renames it over `target`. Where no new
-// file may be made beside it (a folder the user may not write) but `target` is a file the user may write,
-// it is written in place, as a device is: a failure while writing then leaves it changed.
-SaveOutcome Replace(const fs::path& target, std::string_view bytes)
+// Whether the user may write the existing file `target`: its permissions let the user write it, and some
+// user may write it at all. Root, whom permissions do not stop, is thus refused a file that nobody may
+// write (mode 0444), as an editor refuses it.
+bool MayWrite(const fs::path& target, const struct stat& status)
 {
-    std::error_code error;
-    const fs::file_status earlier = fs::status(target, error);
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives the new file `fd` the owner, group and mode of the file it replaces; the owner and group first,
+// as a change of owner clears the set-user-ID and set-group-ID bits. A user who is not root can keep
+// neither another user's ownership nor a group the user is not in.
+bool KeepsOwnerAndMode(int fd, const struct stat& earlier)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    const bool sameOwner = made.st_uid == earlier.st_uid && made.st_gid == earlier.st_gid;
+    if (!sameOwner && ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, earlier.st_mode & 07777) == 0;
+}
+
+// Writes a new file beside `target`, flushes it to the disk, then renames it over `target`; `earlier` is
+// the file there, or nothing. A file the user may not write is refused before anything is made. Where no
+// new file may be made beside it (a folder the user may not write), an existing file is rewritten where it
+// lies.
+SaveOutcome Replace(const fs::path& target, std::string_view bytes, const struct stat* earlier)
+{
+    if (earlier && !MayWrite(target, *earlier))
+        return SaveOutcome::NotWritable;
     RemoveLeftovers(target);
     fs::path temporary;
     std::FILE* file = CreateTemporary(target, temporary);
     if (!file) {
         const bool folderRefused = errno == EACCES || errno == EPERM;
-        if (folderRefused && fs::is_regular_file(earlier) && ::access(target.c_str(), W_OK) == 0)
-            return OverwriteInPlace(target, bytes);
-        return SaveOutcome::CannotOpen;
+        return folderRefused && earlier ? RewriteInPlace(target, bytes) : SaveOutcome::CannotOpen;
     }
-    if (fs::is_regular_file(earlier)) {
-        fs::permissions(temporary, earlier.permissions(), error);
-        if (error) {
-            std::fclose(file);
-            errno = error.value();
-            return Abandon(temporary, SaveOutcome::CannotOpen);
-        }
+    if (earlier && !KeepsOwnerAndMode(::fileno(file), *earlier)) {
+        const int error = errno;
+        std::fclose(file);
+        errno = error;
+        return Abandon(temporary, SaveOutcome::CannotOpen);
     }
     const bool written = Write(file, bytes) && ::fsync(::fileno(file)) == 0;
     const int writeError = errno;
@@ -142,6 +202,7 @@ SaveOutcome Replace(const fs::path& target, std::string_view bytes)
             errno = writeError;
         return Abandon(temporary, SaveOutcome::WriteFailed);
     }
+    std::error_code error;
     fs::rename(temporary, target, error);
     if (error) {
         errno = error.value();
@@ -150,9 +211,24 @@ SaveOutcome Replace(const fs::path& target, std::string_view bytes)
     return SaveOutcome::Saved;
 }
 
-// Where a chain of symbolic links starting at `path` ends, whether or not a file is there yet (a link
-// that leads nowhere names the file a save creates); `path` itself when it is no link.
-fs::path LinkEnd(const fs::path& path)
+}  // namespace
+
+SaveOutcome SaveReportFile(const fs::path& path, std::string_view bytes)
+{
+    const fs::path target = SaveTarget(path);
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0)
+        return errno == ENOENT ? Replace(target, bytes, nullptr) : SaveOutcome::CannotOpen;
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return SaveOutcome::CannotOpen;
+    }
+    if (!S_ISREG(status.st_mode))
+        return WriteDevice(target, bytes);
+    return Replace(target, bytes, &status);
+}
+
+fs::path SaveTarget(const fs::path& path)
 {
     constexpr int MaxLinks = 40;  // as the kernel follows at most
     fs::path end = path;
@@ -164,22 +240,6 @@ fs::path LinkEnd(const fs::path& path)
         end = next.is_absolute() ? next : end.parent_path() / next;
     }
     return end;
-}
-
-}  // namespace
-
-SaveOutcome SaveReportFile(const fs::path& path, std::string_view bytes)
-{
-    std::error_code error;
-    const fs::path target = LinkEnd(path);
-    const fs::file_status status = fs::status(target, error);
-    if (fs::is_directory(status)) {
-        errno = EISDIR;
-        return SaveOutcome::CannotOpen;
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return WriteDevice(target, bytes);
-    return Replace(target, bytes);
 }
 
 }  // namespace engine

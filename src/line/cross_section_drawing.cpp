@@ -6,11 +6,11 @@
 #include <numbers>
 #include <vector>
 
+#include "chart/axis_step.h"
+#include "chart/chart_style.h"
 #include "chart/pixel_mapping.h"
 #include "engine/format.h"
 #include "line/cross_section_wires.h"
-#include "line/line_chart.h"
-#include "tasks/field_chart.h"
 
 namespace line {
 namespace {
@@ -28,8 +28,8 @@ constexpr platform::Colour HeightColour = Rgb(96, 96, 96);
 // Strong colours that tell eight circuits apart on white and from the black earth wires: the charts' red,
 // blue and magenta, and darker shades where their green and cyan would be too pale.
 constexpr std::array<platform::Colour, MaxCircuits> CircuitColours = {
-    tasks::Red,       tasks::Blue,       Rgb(0, 150, 0),  tasks::Magenta,
-    Rgb(0, 140, 150), Rgb(235, 120, 0), Rgb(130, 70, 20), Rgb(110, 40, 180)};
+    chart_style::Red, chart_style::Blue, Rgb(0, 150, 0),   chart_style::Magenta,
+    Rgb(0, 140, 150), Rgb(235, 120, 0),  Rgb(130, 70, 20), Rgb(110, 40, 180)};
 
 // Numbers in the chart's axis font, with its estimate of a character's width; the phase letters larger
 // and bold, to be read at a glance.
@@ -196,7 +196,7 @@ void CrossSectionPass::DrawWires()
     platform::PenScope pen(device_, {.style = platform::NoPen});
     for (const DrawnWire& wire : wires_) {
         const bool earth = wire.pick.kind == WirePick::Kind::EarthWire;
-        platform::BrushScope brush(device_, {earth ? tasks::Black : CircuitColour(wire.pick.index)});
+        platform::BrushScope brush(device_, {earth ? chart_style::Black : CircuitColour(wire.pick.index)});
         FillCircle(wire);
     }
 }
@@ -285,7 +285,7 @@ void CrossSectionPass::DrawRing(const WirePick& selected)
         const double angle = 2 * std::numbers::pi * k / segments;
         ring.push_back(At(centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)));
     }
-    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, tasks::Black});
+    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, chart_style::Black});
     device_.Polyline(ring);
 }
 

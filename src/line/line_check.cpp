@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/field.h"
 #include "engine/format.h"
+#include "line/control_characters.h"
+#include "line/line_keys.h"
 #include "line/line_wires.h"
 
 namespace line {
@@ -16,11 +21,23 @@ public:
 
     std::vector<LineProblem> Run()
     {
-        LineValues();
-        for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c)
-            CircuitValues(c, line_.circuits[static_cast<std::size_t>(c)]);
-        for (int e = 0; e < static_cast<int>(line_.earthWires.size()); ++e)
-            EarthWireValues(e, line_.earthWires[static_cast<std::size_t>(e)]);
+        Values(Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line_);
+        if (line_.circuits.empty())
+            Report({}, "the line has no circuit: add a [[" + std::string(TableName(Table::Circuit)) + "]]",
+                   "linia nie ma toru: dodaj tor");
+        else if (line_.circuits.size() > MaxCircuits)
+            Report({Table::Circuit, MaxCircuits, ""}, engine::Format("a line has at most %i circuits", MaxCircuits),
+                   engine::Format("linia ma najwyżej %i torów", MaxCircuits));
+        for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c) {
+            const Circuit& circuit = line_.circuits[static_cast<std::size_t>(c)];
+            Values(Table::Circuit, c, std::span<const LineKey<Circuit>>(CircuitKeys), circuit);
+            OverWireLimit({Table::Circuit, c, std::string(BundleKey)}, PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
+        }
+        for (int e = 0; e < static_cast<int>(line_.earthWires.size()); ++e) {
+            Values(Table::EarthWire, e, std::span<const LineKey<EarthWire>>(EarthWireKeys),
+                   line_.earthWires[static_cast<std::size_t>(e)]);
+            OverWireLimit({Table::EarthWire, e, std::string(EarthWirePositionKey)}, 1);
+        }
         // The wires' places are only looked at once every value that builds them is sound.
         if (problems_.empty())
             Geometry();
@@ -28,71 +45,97 @@ public:
     }
 
 private:
+    static constexpr std::string_view BundleKey = KeyOf<Circuit>(CircuitKeys, &Circuit::bundle)->name;
+    static constexpr std::string_view EarthWirePositionKey = KeyOf<EarthWire>(EarthWireKeys, &EarthWire::position)->name;
+
     void Report(LineField field, std::string reason, std::string reasonPolish)
     {
         problems_.push_back({std::move(field), std::move(reason), std::move(reasonPolish)});
     }
 
-    // A finite number above 0; false, with the problem reported, otherwise.
-    bool Positive(const LineField& field, double value)
+    void Report(LineField field, const Reason& reason)
     {
-        if (!std::isfinite(value))
-            Report(field, "must be a finite number", "musi być liczbą skończoną");
-        else if (value <= 0)
-            Report(field, "must be more than 0", "musi być większe od 0");
-        return std::isfinite(value) && value > 0;
+        Report(std::move(field), std::string(reason.english), std::string(reason.polish));
     }
 
-    void Finite(const LineField& field, double value)
+    // Each key's value in the order of the keys; a bundle's measure only where the bundle has more than one
+    // wire, and a bundle of a number of wires the check refuses has none.
+    template <class Owner>
+    void Values(Table table, int index, std::span<const LineKey<Owner>> keys, const Owner& owner)
     {
-        if (!std::isfinite(value))
-            Report(field, "must be a finite number", "musi być liczbą skończoną");
-    }
-
-    void LineValues()
-    {
-        Finite({LineField::Part::Line, 0, "height"}, line_.height);
-        Positive({LineField::Part::Line, 0, "step"}, line_.step);
-        for (const double limit : line_.limits) {
-            if (!Positive({LineField::Part::Line, 0, "limits"}, limit))
-                break;
+        for (const LineKey<Owner>& key : keys) {
+            const LineField field{table, index, std::string(key.name)};
+            if constexpr (std::is_same_v<Owner, Circuit>) {
+                if (key.presence == Presence::Bundled) {
+                    if (owner.bundle > 1 && owner.bundle <= MaxBundle)
+                        BundleMeasure(field, key.bounds, *std::get<const double*>(ValueIn(owner, key)), owner);
+                    continue;
+                }
+            }
+            std::visit(Overloaded{[&](const std::string* text) { Printable(field, *text); },
+                                  [&](const double* number) { InBounds(field, *number, key.bounds); },
+                                  [&](const int* whole) { InBounds(field, *whole, key.bounds); },
+                                  [&](const Position* at) { Place(field, *at); },
+                                  [&](const std::vector<double>* numbers) {
+                                      for (const double number : *numbers)
+                                          if (!InBounds(field, number, key.bounds))
+                                              break;
+                                  }},
+                       ValueIn(owner, key));
         }
-        if (line_.circuits.empty())
-            Report({}, "the line has no circuit: add a [[circuit]]", "linia nie ma toru: dodaj tor");
-        else if (line_.circuits.size() > MaxCircuits)
-            Report({LineField::Part::Circuit, MaxCircuits, ""},
-                   engine::Format("a line has at most %i circuits", MaxCircuits),
-                   engine::Format("linia ma najwyżej %i torów", MaxCircuits));
     }
 
-    void CircuitValues(int c, const Circuit& circuit)
+    // A finite number within the bounds; false, with the problem reported, otherwise.
+    bool InBounds(const LineField& field, double value, const Bounds& bounds)
     {
-        auto field = [c](const char* key) { return LineField{LineField::Part::Circuit, c, key}; };
-        Finite(field("voltage"), circuit.voltage);
-        const bool radiusSound = Positive(field("radius"), circuit.radius);
-        if (circuit.bundle < 1 || circuit.bundle > MaxBundle)
-            Report(field("bundle"), engine::Format("a bundle has 1 to %i wires", MaxBundle),
-                   engine::Format("wiązka ma od 1 do %i przewodów", MaxBundle));
-        else if (circuit.bundle > 1 && Positive(field("spacing"), circuit.spacing) && radiusSound &&
-                 !(circuit.spacing > 2 * circuit.radius))
-            Report(field("spacing"), "the wires of the bundle touch: the spacing must be more than twice the radius",
+        if (!std::isfinite(value))
+            Report(field, "must be a finite number", "musi być liczbą skończoną");
+        else if (value < bounds.least || (bounds.leastRefused && value == bounds.least))
+            Report(field, bounds.belowLeast);
+        else if (value > bounds.most)
+            Report(field, bounds.aboveMost);
+        else
+            return true;
+        return false;
+    }
+
+    // A bundle's spacing: within its bounds, and wide enough that the bundle's wires do not touch, where
+    // its wires' radius is sound.
+    void BundleMeasure(const LineField& field, const Bounds& bounds, double spacing, const Circuit& circuit)
+    {
+        const bool radiusSound = std::isfinite(circuit.radius) && circuit.radius > 0;
+        if (std::isfinite(spacing) && spacing > bounds.least && radiusSound && !(spacing > 2 * circuit.radius))
+            Report(field, "the wires of the bundle touch: the spacing must be more than twice the radius",
                    "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
-        for (int p = 0; p < PhaseCount; ++p) {
-            const Position& at = circuit.positions[static_cast<std::size_t>(p)];
-            if (!std::isfinite(at.x) || !std::isfinite(at.y))
-                Report(field(p == 0 ? "A" : p == 1 ? "B" : "C"), "must be two finite numbers",
-                       "muszą to być dwie liczby skończone");
-        }
-        OverWireLimit(field("bundle"), PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
+        else
+            InBounds(field, spacing, bounds);
     }
 
-    void EarthWireValues(int e, const EarthWire& earth)
+    // A text shown in the report, on the chart and on a terminal.
+    void Printable(const LineField& field, const std::string& text)
     {
-        auto field = [e](const char* key) { return LineField{LineField::Part::EarthWire, e, key}; };
-        if (!std::isfinite(earth.position.x) || !std::isfinite(earth.position.y))
-            Report(field("position"), "must be two finite numbers", "muszą to być dwie liczby skończone");
-        Positive(field("radius"), earth.radius);
-        OverWireLimit(field("position"), 1);
+        if (const std::optional<char32_t> control = FindControlCharacter(text))
+            Report(field,
+                   engine::Format("holds the control character U+%04X; a text may hold no control character but "
+                                  "the tab",
+                                  static_cast<unsigned>(*control)),
+                   engine::Format("zawiera znak sterujący U+%04X; tekst nie może zawierać znaków sterujących poza "
+                                  "tabulatorem",
+                                  static_cast<unsigned>(*control)));
+    }
+
+    // A wire's place, within the bounds of a cross-section; how high above the ground it must be is the
+    // geometry's to tell.
+    void Place(const LineField& field, const Position& at)
+    {
+        if (!std::isfinite(at.x) || !std::isfinite(at.y))
+            Report(field, "must be two finite numbers", "muszą to być dwie liczby skończone");
+        else if (std::abs(at.x) > MaxDistanceFromAxis)
+            Report(field, engine::Format("x = %g m lies more than %g m from the line axis", at.x, MaxDistanceFromAxis),
+                   engine::Format("x = %g m leży dalej niż %g m od osi linii", at.x, MaxDistanceFromAxis));
+        else if (at.y > MaxHeight)
+            Report(field, engine::Format("y = %g m lies more than %g m above the ground", at.y, MaxHeight),
+                   engine::Format("y = %g m leży wyżej niż %g m nad ziemią", at.y, MaxHeight));
     }
 
     // Counts the wires in the order of the file and reports the field where the count passes MaxWires.
@@ -108,8 +151,9 @@ private:
     static LineField FieldOf(const WireSource& source)
     {
         if (source.circuit < 0)
-            return {LineField::Part::EarthWire, source.index, "position"};
-        return {LineField::Part::Circuit, source.circuit, std::string(1, PhaseName(source.index))};
+            return {Table::EarthWire, source.index, std::string(EarthWirePositionKey)};
+        return {Table::Circuit, source.circuit,
+                std::string(KeyOf<Circuit>(CircuitKeys, Phase{source.index})->name)};
     }
 
     // "tor 2, faza B", "przewód odgromowy 1".
@@ -180,11 +224,11 @@ std::string FieldName(const LineField& field)
 {
     const std::string key = field.key.empty() ? "" : ", " + field.key;
     switch (field.part) {
-    case LineField::Part::Line:
+    case Table::Line:
         return field.key;
-    case LineField::Part::Circuit:
+    case Table::Circuit:
         return engine::Format("circuit %i", field.index + 1) + key;
-    case LineField::Part::EarthWire:
+    case Table::EarthWire:
         return engine::Format("earth wire %i", field.index + 1) + key;
     }
     return field.key;

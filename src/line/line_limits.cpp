@@ -1,6 +1,10 @@
 #include "line/line_limits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "engine/format.h"
 
 namespace line {
 
@@ -26,6 +30,25 @@ std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double l
     return stretches;
 }
 
+std::string LimitVerdict(const Profile& E, const Profile& x, double limit, LimitWords words)
+{
+    const bool report = words == LimitWords::Report;
+    auto finite = [](double value) { return std::isfinite(value); };
+    if (!std::all_of(E.begin(), E.end(), finite) || !std::all_of(x.begin(), x.end(), finite))
+        return report ? "nie można ocenić, wartości natężenia pola nie są skończone"
+                      : "nie można ocenić: wartości natężenia pola nie są skończone.";
+    const std::vector<Stretch> stretches = StretchesAbove(E, x, limit);
+    if (stretches.empty())
+        return report ? "nie przekroczona" : "nie jest przekroczona.";
+    std::string text = report ? "" : "przekroczona ";
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const char* separator = i > 0 ? ", " : "";
+        text += report ? engine::Format("%sod x = %.2f do x = %.2f [m]", separator, stretches[i].from, stretches[i].to)
+                       : engine::Format("%sod x = %g m do x = %g m", separator, stretches[i].from, stretches[i].to);
+    }
+    return report ? text : text + ".";
+}
+
 std::string LimitMeaning(double limit)
 {
     if (limit == 10.0)
@@ -33,6 +56,17 @@ std::string LimitMeaning(double limit)
     if (limit == 1.0)
         return "tereny przeznaczone pod zabudowę mieszkaniową";
     if (limit == 5.0)
+        return "ICNIRP 2010, ogół ludności";
+    return "";
+}
+
+std::string MagneticLimitMeaning(double limit)
+{
+    if (limit == 75.4)
+        return "miejsca dostępne dla ludności";
+    if (limit == 100.0)
+        return "zalecenie Rady 1999/519/WE, ogół ludności";
+    if (limit == 200.0)
         return "ICNIRP 2010, ogół ludności";
     return "";
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The exposure limits of |E| and where a profile exceeds them.
+// The exposure limits of |E| and of B, and where a profile exceeds them.
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace line {
 
-// A stretch of x where |E| exceeds a limit: from where it rises above it to where it falls back, each
+// A stretch of x where |E| (or B) exceeds a limit: from where it rises above it to where it falls back, each
 // end interpolated linearly between the two points around it; at the first or last calculation point
 // when the profile starts or ends above the limit.
 struct Stretch {
@@ -19,9 +19,21 @@ struct Stretch {
 
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
 
+// What a profile says of a limit, in the report's words ("nie przekroczona", "od x = -12.30 do x = 12.30
+// [m]", stretch after stretch) or as the end of a sentence that names the limit ("nie jest przekroczona.",
+// "przekroczona od x = -12.3 m do x = 12.3 m."). A profile holding a value that is not finite (a line the
+// engine could not compute in finite numbers) says neither that a limit is exceeded nor that it is not,
+// only that its values are not finite.
+enum class LimitWords { Report, Sentence };
+std::string LimitVerdict(const Profile& E, const Profile& x, double limit, LimitWords words);
+
 // What a limit the regulations set protects, in the report's words: "miejsca dostępne dla ludności"
 // for 10 kV/m, "tereny przeznaczone pod zabudowę mieszkaniową" for 1 kV/m, "ICNIRP 2010, ogół
 // ludności" for 5 kV/m; nothing for a limit of the lecturer's own.
 std::string LimitMeaning(double limit);
+
+// The same for a limit of B in µT: "miejsca dostępne dla ludności" for 75.4 µT (Poland's 60 A/m),
+// "zalecenie Rady 1999/519/WE, ogół ludności" for 100 µT, "ICNIRP 2010, ogół ludności" for 200 µT.
+std::string MagneticLimitMeaning(double limit);
 
 }  // namespace line

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 ModalScript* activeScript = nullptr;
+void (*unansweredScriptReport)(const char* file, int line) = nullptr;
 
 }  // namespace
 
@@ -123,7 +124,8 @@ std::optional<std::size_t> ModalRun::OnScreenControl(int id) const
     return dialog_.window_ ? dialog_.ControlIndex(id) : std::nullopt;
 }
 
-ModalScript::ModalScript(std::function<void(ModalRun&)> script) : script_(std::move(script)), outer_(activeScript)
+ModalScript::ModalScript(std::function<void(ModalRun&)> script, const char* file, int line)
+    : script_(std::move(script)), outer_(activeScript), file_(file), line_(line)
 {
     activeScript = this;
 }
@@ -131,6 +133,13 @@ ModalScript::ModalScript(std::function<void(ModalRun&)> script) : script_(std::m
 ModalScript::~ModalScript()
 {
     activeScript = outer_;
+    if (!answered_ && unansweredScriptReport)
+        unansweredScriptReport(file_, line_);
+}
+
+void ReportUnansweredScripts(void (*report)(const char* file, int line))
+{
+    unansweredScriptReport = report;
 }
 
 void RunModal(Dialog& dialog)
@@ -142,6 +151,7 @@ void RunModal(Dialog& dialog)
     }
     window.Show();
     ModalRun run(dialog);
+    activeScript->answered_ = true;
     activeScript->script_(run);
     if (!dialog.ended_)
         dialog.EndDialog(IdCancel);

@@ -4,7 +4,9 @@
 // installs a ModalScript instead: when any dialog's modal run starts, the script is called with the
 // run, shown but without an event loop, and acts as the user would. Whatever it does happens at once,
 // so a click whose handler shows another dialog calls the script again for that one before Click()
-// returns. A run the script leaves open ends with IdCancel.
+// returns. A run the script leaves open ends with IdCancel. A script that ends without having answered a
+// single run was written for a dialog that never showed, and the checks inside it never ran: a test
+// program reports it (ReportUnansweredScripts), so that such a test fails instead of passing unchecked.
 //
 //     platform::ModalScript script([](platform::ModalRun& run) {
 //         if (run.TemplateId() == 131) {
@@ -70,10 +72,12 @@ private:
     Dialog& dialog_;
 };
 
-// Answers every modal run while it lives; scripts nest, and the innermost answers.
+// Answers every modal run while it lives; scripts nest, and the innermost answers. The file and line
+// the script is made at name it when it answers no run.
 class ModalScript {
 public:
-    explicit ModalScript(std::function<void(ModalRun& run)> script);
+    explicit ModalScript(std::function<void(ModalRun& run)> script, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE());
     ~ModalScript();
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
@@ -82,7 +86,14 @@ private:
     friend void RunModal(Dialog& dialog);
     std::function<void(ModalRun&)> script_;
     ModalScript* outer_;
+    const char* file_;
+    int line_;
+    bool answered_ = false;
 };
+
+// Has `report` called with the file and line of every ModalScript that ends without having answered a
+// modal run; nothing is reported until it is called. A test program's main() has it fail the test.
+void ReportUnansweredScripts(void (*report)(const char* file, int line));
 
 // Runs the window of `dialog` modally until EndDialog(); Dialog::DoModal() calls it.
 void RunModal(Dialog& dialog);

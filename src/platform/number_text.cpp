@@ -12,9 +12,6 @@
 namespace platform {
 namespace {
 
-// A field is read through a buffer of 32 characters, the terminating zero included.
-constexpr std::size_t FieldCharacters = 31;
-
 // The first 31 characters of UTF-8 text: every byte but a continuation byte starts a character.
 std::string_view FirstCharacters(std::string_view text)
 {
@@ -137,6 +134,12 @@ std::optional<Number> Parse(std::string_view text, bool decimal)
 }
 
 }  // namespace
+
+bool FieldReadsWhole(std::string_view text)
+{
+    const std::string_view rest = text.substr(FirstCharacters(text).size());
+    return std::all_of(rest.begin(), rest.end(), IsBlank);
+}
 
 std::string IntegerRangeMessage(int min, int max)
 {

@@ -11,11 +11,21 @@
 // a decimal comma, an empty field, and a number beyond the range of the type (1e400, 1e-400,
 // 2147483648 for an int).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// A field is read through a buffer of 32 characters, the terminating zero included: what follows its
+// first 31 characters is never read.
+inline constexpr std::size_t FieldCharacters = 31;
+
+// Whether a field holding `text` reads all of it: nothing but blanks follows its first 31 characters. A
+// number given elsewhere under the fields' rules (a command line, a batch cell) is refused where this is
+// false, since the field would compute from a number cut short.
+bool FieldReadsWhole(std::string_view text);
 
 // The messages that refuse a field.
 inline constexpr std::string_view NumberMessage = "Please enter a number.";

@@ -21,7 +21,7 @@ CTrasolDlg::CTrasolDlg() : CTrasolDlg(templates::Intro)
 CTrasolDlg::CTrasolDlg(const platform::DialogTemplate& dialogTemplate)
     : Dialog(dialogTemplate)
 {
-    OnCommand(1000, [this] { Enter(); });
+    OnCommand(templates::intro::EnterButton, [this] { Enter(); });
 }
 
 bool CTrasolDlg::OnInitDialog()
@@ -42,17 +42,17 @@ void CTrasolDlg::OpenLineEditorFirst(std::optional<std::filesystem::path> file)
 }
 
 // "WEJŚCIE": the intro ends, and its window disappears at once, but its modal run only finishes when
-// the task selection, shown from here, has been closed. The program then ends.
+// the exercise selection, shown from here, has been closed. The program then ends.
 void CTrasolDlg::Enter()
 {
     OnOK();
     if (lineEditorFirst_) {
         lineEditorFirst_ = false;
         if (lineFile_)
-            wyborZadania_.LineEditor().OpenFile(*lineFile_);
-        wyborZadania_.LineEditor().DoModal();
+            exerciseSelection_.LineEditor().OpenFile(*lineFile_);
+        exerciseSelection_.LineEditor().DoModal();
     }
-    wyborZadania_.DoModal();
+    exerciseSelection_.DoModal();
 }
 
 void CTrasolDlg::ShowAbout()

@@ -12,13 +12,13 @@ public:
     CAboutDlg();
 };
 
-// The intro: the title picture and "WEJŚCIE", which leads to the task selection. Constructing it builds
+// The intro: the title picture and "WEJŚCIE", which leads to the exercise selection. Constructing it builds
 // the whole tree of the program's dialogs, which lives as long as the intro object.
 class CTrasolDlg : public platform::Dialog {
 public:
     CTrasolDlg();
 
-    // "WEJŚCIE" then opens the own line's editor before the task selection, with `file` read into it if
+    // "WEJŚCIE" then opens the own line's editor before the exercise selection, with `file` read into it if
     // one is given.
     void OpenLineEditorFirst(std::optional<std::filesystem::path> file);
 
@@ -32,7 +32,7 @@ private:
     void Enter();
     void ShowAbout();
 
-    CWyborZadaniaDlg wyborZadania_;
+    CWyborZadaniaDlg exerciseSelection_;
     bool lineEditorFirst_ = false;
     std::optional<std::filesystem::path> lineFile_;
 };

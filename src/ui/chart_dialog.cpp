@@ -5,8 +5,11 @@
 
 #include "engine/format.h"
 #include "platform/data_exchange.h"
+#include "templates/dialog_templates.h"
 
 namespace {
+
+using templates::chart_dialog::SeriesBox;
 
 // A point of a curve where it is drawn.
 struct Peak {
@@ -29,12 +32,12 @@ std::optional<Peak> HighestPoint(const CSeria& curve)
 
 }  // namespace
 
-ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes)
-    : Dialog(dialogTemplate), checked_(boxes.size(), 0), frameId_(frameId), boxes_(std::move(boxes))
+ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, int boxCount)
+    : Dialog(dialogTemplate), checked_(static_cast<std::size_t>(boxCount), 0), frameId_(frameId)
 {
-    for (std::size_t box = 0; box < boxes_.size(); ++box)
-        OnCommand(boxes_[box].id, [this, box] { BoxClicked(box); });
-    OnCommand(1000, [this] { chart_.Drukuj(); });
+    for (std::size_t series = 0; series < checked_.size(); ++series)
+        OnCommand(SeriesBox(static_cast<int>(series)), [this, series] { BoxClicked(series); });
+    OnCommand(templates::chart_dialog::PrintButton, [this] { chart_.Drukuj(); });
     // The chart draws over the frame's client area, and is sized and invalidated through it.
     chart_.Attach(&OnPaint(frameId_, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
@@ -43,8 +46,8 @@ ChartDialog::ChartDialog(const platform::DialogTemplate& dialogTemplate, int fra
 
 bool ChartDialog::OnInitDialog()
 {
-    for (std::size_t box = 0; box < boxes_.size(); ++box)
-        checked_[box] = SeriesVisible(boxes_[box].series) ? 1 : 0;
+    for (std::size_t series = 0; series < checked_.size(); ++series)
+        checked_[series] = SeriesVisible(series) ? 1 : 0;
     const bool focusFirst = Dialog::OnInitDialog();
     DescribeChart();
     return focusFirst;
@@ -52,22 +55,21 @@ bool ChartDialog::OnInitDialog()
 
 void ChartDialog::DoDataExchange(platform::DataExchange& exchange)
 {
-    for (std::size_t box = 0; box < boxes_.size(); ++box)
-        exchange.Check(boxes_[box].id, checked_[box]);
+    for (std::size_t series = 0; series < checked_.size(); ++series)
+        exchange.Check(SeriesBox(static_cast<int>(series)), checked_[series]);
 }
 
-bool ChartDialog::SeriesVisible(int series) const
+bool ChartDialog::SeriesVisible(std::size_t series) const
 {
     const std::vector<CSeria>& all = chart_.model().series;
-    return series >= 0 && static_cast<std::size_t>(series) < all.size() &&
-           all[static_cast<std::size_t>(series)].visible != 0;
+    return series < all.size() && all[series].visible != 0;
 }
 
 // The box has already toggled itself.
-void ChartDialog::BoxClicked(std::size_t box)
+void ChartDialog::BoxClicked(std::size_t series)
 {
     UpdateData(true);
-    chart_.SetWidocznosc(boxes_[box].series, checked_[box]);
+    chart_.SetWidocznosc(static_cast<int>(series), checked_[series]);
     chart_.Invalidate();
     DescribeChart();
 }
@@ -98,9 +100,5 @@ std::string ChartDialog::CurvesDescription() const
 // The text of the box that shows and hides the series; empty when none does.
 std::string ChartDialog::SeriesLabel(std::size_t series) const
 {
-    for (const SeriesBox& box : boxes_) {
-        if (static_cast<std::size_t>(box.series) == series)
-            return GetDlgItemText(box.id);
-    }
-    return {};
+    return series < checked_.size() ? GetDlgItemText(SeriesBox(static_cast<int>(series))) : std::string();
 }

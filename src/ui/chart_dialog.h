@@ -7,15 +7,10 @@
 #include "chart/wykres.h"
 #include "platform/dialog.h"
 
-// A check box of a chart dialog and the series it shows or hides.
-struct SeriesBox {
-    int id;
-    int series;
-};
-
 // What the seven chart dialogs share: the chart draws in the frame control, "Drukuj" prints it, and each
-// check box shows or hides one series. The dialog computes nothing: the exercise fills the chart while
-// the dialog is closed, and the chart keeps its data, and each series its visibility, between openings.
+// check box shows or hides one series, the first box the first series. The dialog computes nothing: the
+// exercise fills the chart while the dialog is closed, and the chart keeps its data, and each series its
+// visibility, between openings.
 // Every opening ticks a box exactly when its series is visible, so box and curve always agree.
 // To a screen reader the frame is the chart of Ey(x), described by what a sighted user reads off it: the
 // maximum of each visible curve and where it lies, said again whenever a box shows or hides a curve.
@@ -25,20 +20,20 @@ public:
     const CWykres& Chart() const { return chart_; }
 
 protected:
-    ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, std::vector<SeriesBox> boxes);
+    // `boxCount` check boxes, templates::chart_dialog::SeriesBox(0) onwards.
+    ChartDialog(const platform::DialogTemplate& dialogTemplate, int frameId, int boxCount);
 
 private:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    bool SeriesVisible(int series) const;
-    void BoxClicked(std::size_t box);
+    bool SeriesVisible(std::size_t series) const;
+    void BoxClicked(std::size_t series);
     void DescribeChart();
     std::string CurvesDescription() const;
     std::string SeriesLabel(std::size_t series) const;
 
     CWykres chart_;
-    std::vector<int> checked_;  // per box: 1 ticked, 0 not
+    std::vector<int> checked_;  // per box, that is per series it switches: 1 ticked, 0 not
     int frameId_;
-    std::vector<SeriesBox> boxes_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <variant>
 
 #include "engine/format.h"
@@ -14,7 +15,9 @@
 #include "platform/window.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
+#include "ui/line_file_refusal.h"
 #include "ui/save_outcome.h"
+#include "ui/worked_example_line.h"
 
 namespace {
 
@@ -35,21 +38,6 @@ constexpr double MillimetresPerMetre = 1000.0;
 double OnGrid(double value, double stepsPerMetre)
 {
     return std::round(value * stepsPerMetre) / stepsPerMetre;
-}
-
-// The line shown the first time the editor opens: the worked layout of the first exercise, the
-// double-circuit 220 kV tower M52 with its two earth wires.
-line::Line ExampleLine()
-{
-    line::Line example;
-    example.title = "Słup M52, dwa tory 220 kV";
-    example.step = 0.5;
-    example.circuits = {
-        {.name = "Tor prawy", .voltage = 220.0, .radius = 0.01, .positions = {{{5.0, 20.0}, {3.0, 14.0}, {8.0, 14.0}}}},
-        {.name = "Tor lewy", .voltage = 220.0, .radius = 0.01, .positions = {{{-5.0, 20.0}, {-3.0, 14.0}, {-8.0, 14.0}}}},
-    };
-    example.earthWires = {{.position = {2.0, 26.0}, .radius = 0.01}, {.position = {-2.0, 26.0}, .radius = 0.01}};
-    return example;
 }
 
 using Slot = LineEditorDialog::Slot;
@@ -75,14 +63,15 @@ const std::vector<Slot>& Slots()
     return slots;
 }
 
-// The wire whose coordinate a field holds, if it holds one.
-std::optional<WirePick> WireOf(const LineCell& cell)
+// What `problems` say against field `cell`, one after the other; nothing if it has none.
+std::string ReasonsAt(const std::vector<LineDraft::Problem>& problems, const LineCell& cell)
 {
-    if (cell.part == LineCell::Part::Circuit && cell.column >= line_cells::FirstX)
-        return WirePick{.kind = WirePick::Kind::Phase, .index = cell.row, .phase = (cell.column - line_cells::FirstX) / 2};
-    if (cell.part == LineCell::Part::EarthWire && cell.column != line_cells::EarthRadius)
-        return WirePick{.kind = WirePick::Kind::EarthWire, .index = cell.row};
-    return std::nullopt;
+    std::string reasons;
+    for (const LineDraft::Problem& problem : problems) {
+        if (std::find(problem.cells.begin(), problem.cells.end(), cell) != problem.cells.end())
+            reasons.append(reasons.empty() ? "" : "; ").append(problem.text);
+    }
+    return reasons;
 }
 
 bool HoldsWire(const line::Line& line, const WirePick& wire)
@@ -98,24 +87,15 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     const line::LineCase& given = results.given;
     std::string text = engine::Format("Największe |Ey| = %g kV/m przy x = %g m, największe |E| = %g kV/m przy x = %g m.",
                                       given.largestEy.value, given.largestEy.x, given.largestE.value, given.largestE.x);
-    const line::Profile& x = given.profile.x;
-    for (const double limit : line.limits) {
-        const std::vector<line::Stretch> above = line::StretchesAbove(given.E, x, limit);
-        if (above.empty()) {
-            engine::AppendFormat(text, " Granica %g kV/m nie jest przekroczona.", limit);
-            continue;
-        }
-        engine::AppendFormat(text, " Granica %g kV/m przekroczona", limit);
-        for (std::size_t i = 0; i < above.size(); ++i)
-            engine::AppendFormat(text, "%s od x = %g m do x = %g m", i == 0 ? "" : ",", above[i].from, above[i].to);
-        text += '.';
-    }
+    for (const double limit : line.limits)
+        text += engine::Format(" Granica %g kV/m ", limit) +
+                line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
     return text;
 }
 
 }  // namespace
 
-LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(ExampleLine())
+LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(WorkedExampleLine())
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
@@ -155,22 +135,16 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 {
     line::LineFileResult read = line::ReadLineFile(file);
     if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
-        std::string message = "Nie można otworzyć pliku linii:";
-        for (const std::string& reason : *reasons)
-            message.append("\n").append(reason);
-        platform::MessageBox(message);
+        platform::MessageBox(LineFileRefusal(*reasons));
         return false;
     }
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
-    Compute();
-    if (ScreenWindow()) {
-        ShowRows();
-        WriteFields();
-        Refresh(false);
-    }
+    if (ScreenWindow())
+        ShowTables();
+    Refresh(true);
     return true;
 }
 
@@ -179,9 +153,8 @@ bool LineEditorDialog::OnInitDialog()
     SetIcon(ApplicationIcon);
     drag_.reset();
     ScrollEarthWires(firstEarthWire_);
-    ShowRows();
-    WriteFields();
-    Refresh(false);
+    ShowTables();
+    Describe();
     return true;
 }
 
@@ -214,7 +187,7 @@ void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
         GotoDlgCtrl(*id);
     if (const std::optional<WirePick> wire = WireOf(target)) {
         selected_ = wire;
-        InvalidateDlgItem(DrawingFrame);
+        drawing_->Invalidate();
     }
 }
 
@@ -287,8 +260,7 @@ void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
     ScrollEarthWires(firstEarthWire_);
-    ShowRows();
-    WriteFields();
+    ShowTables();
     Refresh(changed);
 }
 
@@ -333,13 +305,16 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
     resultsDialog_.DoModal();
 }
 
+// The drawing is repainted after every change, as it shows the selected wire too; the chart only shows the
+// valid line, and its set-up repaints it.
 void LineEditorDialog::Refresh(bool validLineChanged)
 {
-    if (validLineChanged)
+    if (validLineChanged) {
         Compute();
-    ShowProblems();
-    Describe();
-    InvalidateDlgItem(DrawingFrame);
+        Describe();
+    }
+    MarkChangedFields();
+    drawing_->Invalidate();
 }
 
 void LineEditorDialog::Compute()
@@ -347,6 +322,13 @@ void LineEditorDialog::Compute()
     results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
     line::SetUpResultsChart(chart_, draft_.Valid(), results_);
     chart_.Invalidate();
+}
+
+void LineEditorDialog::ShowTables()
+{
+    ShowRows();
+    WriteFields();
+    MarkAllFields();
 }
 
 // Rows beyond the line's circuits and earth wires are hidden; the earth wires' rows are numbered from the
@@ -391,24 +373,49 @@ void LineEditorDialog::WriteWireFields(const WirePick& wire)
     }
 }
 
-// Each shown field marked or not, named by its column and row and described by what is wrong with it; the
-// reasons, each after its field's name, beside the tables.
-void LineEditorDialog::ShowProblems()
+// Each field marked or not, named by its column and row and described by what is wrong with it; a field
+// of a hidden row unmarked and nameless.
+void LineEditorDialog::MarkAllFields()
 {
-    for (const Slot& slot : Slots()) {
-        const std::optional<LineCell> cell = CellOf(slot);
-        std::string reasons;
-        if (cell) {
-            for (const LineDraft::Problem& problem : draft_.Problems()) {
-                if (std::find(problem.cells.begin(), problem.cells.end(), *cell) != problem.cells.end())
-                    reasons.append(reasons.empty() ? "" : "; ").append(problem.text);
-            }
-        }
-        MarkDlgItem(slot.id, !reasons.empty());
-        SetDlgItemAccessibleText(slot.id, {.name = cell ? CellName(*cell) : std::string(), .description = reasons});
+    for (const Slot& slot : Slots())
+        MarkField(slot.id, CellOf(slot));
+    ListProblems();
+}
+
+// Of the fields that the problems shown so far or the problems found now mark, those whose reasons differ
+// are marked anew; nothing at all while the line's problems stay the same, as on most keys.
+void LineEditorDialog::MarkChangedFields()
+{
+    const std::vector<LineDraft::Problem>& problems = draft_.Problems();
+    if (problems == shownProblems_)
+        return;
+    std::set<LineCell> cells;
+    for (const LineDraft::Problem& problem : shownProblems_)
+        cells.insert(problem.cells.begin(), problem.cells.end());
+    for (const LineDraft::Problem& problem : problems)
+        cells.insert(problem.cells.begin(), problem.cells.end());
+    for (const LineCell& cell : cells) {
+        if (ReasonsAt(problems, cell) == ReasonsAt(shownProblems_, cell))
+            continue;
+        if (const std::optional<int> id = FieldOf(cell))
+            MarkField(*id, cell);
     }
+    ListProblems();
+}
+
+void LineEditorDialog::MarkField(int id, const std::optional<LineCell>& cell)
+{
+    const std::string reasons = cell ? ReasonsAt(draft_.Problems(), *cell) : std::string();
+    MarkDlgItem(id, !reasons.empty());
+    SetDlgItemAccessibleText(id, {.name = cell ? CellName(*cell) : std::string(), .description = reasons});
+}
+
+// The reasons beside the tables, each after its field's name; they are the problems shown from now on.
+void LineEditorDialog::ListProblems()
+{
+    shownProblems_ = draft_.Problems();
     std::string text;
-    for (const LineDraft::Problem& problem : draft_.Problems()) {
+    for (const LineDraft::Problem& problem : shownProblems_) {
         if (!text.empty())
             text += '\n';
         if (!problem.cells.empty())
@@ -432,11 +439,8 @@ void LineEditorDialog::ScrollEarthWires(int first)
     const int scrolled = std::max(0, std::min(first, last));
     const bool moved = scrolled != firstEarthWire_;
     firstEarthWire_ = scrolled;
-    if (moved && ScreenWindow()) {
-        ShowRows();
-        WriteFields();
-        ShowProblems();
-    }
+    if (moved && ScreenWindow())
+        ShowTables();
 }
 
 std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const

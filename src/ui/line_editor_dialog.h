@@ -52,14 +52,20 @@ private:
     void Save();
     void ShowResults(bool comparePhasings);
 
-    // After a change: the results of a changed valid line, the marks and reasons, the drawing and chart.
+    // After a change: a changed valid line computed, charted and described; the fields whose problems
+    // changed marked anew; the drawing repainted.
     void Refresh(bool validLineChanged);
     void Compute();
+    void Describe();
+    // After the rows or the wires they show changed: every row and field shown anew.
+    void ShowTables();
     void ShowRows();
     void WriteFields();
     void WriteWireFields(const line::WirePick& wire);
-    void ShowProblems();
-    void Describe();
+    void MarkAllFields();
+    void MarkChangedFields();
+    void MarkField(int id, const std::optional<LineCell>& cell);
+    void ListProblems();
     void ScrollEarthWires(int first);
 
     // The field that shows `cell` now, if its row is shown; and the cell a field shows.
@@ -68,6 +74,8 @@ private:
     line::CrossSectionScale DrawingScale() const;
 
     LineDraft draft_;
+    // The problems the fields' marks and descriptions and the list beside the tables show.
+    std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;
     std::optional<line::WirePick> selected_;
     platform::Window* drawing_ = nullptr;  // the drawing's area
@@ -80,5 +88,5 @@ private:
     std::optional<Drag> drag_;
     int firstEarthWire_ = 0;  // the earth wire in the first row of its table
     CWykres chart_;
-    CWynikiLiniiDlg resultsDialog_;
+    LineResultsDialog resultsDialog_;
 };

@@ -5,13 +5,13 @@
 #include "ui/results_dialog.h"
 
 // The own line's chart, without boxes: its curves are told apart by their pens and labels.
-class CWykresLiniiDlg : public ChartDialog {
+class LineChartDialog : public ChartDialog {
 public:
-    CWykresLiniiDlg() : ChartDialog(templates::WykresLinii, 1004, {}) {}
+    LineChartDialog() : ChartDialog(templates::LineChart, templates::chart_dialog::LineChartFrame, 0) {}
 };
 
 // The own line's report with "Zapisz", "Wykres" and "Powrót", as the exercises' results dialogs have them.
-class CWynikiLiniiDlg : public ResultsWithChart<CWykresLiniiDlg> {
+class LineResultsDialog : public ResultsWithChart<LineChartDialog> {
 public:
-    CWynikiLiniiDlg() : ResultsWithChart(templates::WynikiLinii) {}
+    LineResultsDialog() : ResultsWithChart(templates::LineResults) {}
 };

@@ -3,12 +3,13 @@
 #include "engine/report_file.h"
 #include "platform/data_exchange.h"
 #include "platform/file_dialogs.h"
+#include "templates/dialog_templates.h"
 #include "ui/save_outcome.h"
 
 ResultsDialog::ResultsDialog(const platform::DialogTemplate& dialogTemplate, AfterChart afterChart)
     : Dialog(dialogTemplate), afterChart_(afterChart)
 {
-    OnCommand(1000, [this] { Save(); });
+    OnCommand(templates::results_dialog::SaveButton, [this] { Save(); });
 }
 
 void ResultsDialog::ShowChart(platform::Dialog& chartDialog)
@@ -19,7 +20,7 @@ void ResultsDialog::ShowChart(platform::Dialog& chartDialog)
 
 void ResultsDialog::DoDataExchange(platform::DataExchange& exchange)
 {
-    exchange.Text(1001, report_);
+    exchange.Text(templates::results_dialog::ReportField, report_);
 }
 
 // Saves the field's text, edits included, byte for byte: Windows-1250 with its CR LF line ends, nothing

@@ -4,8 +4,9 @@
 
 #include "chart/wykres.h"
 #include "platform/dialog.h"
+#include "templates/dialog_templates.h"
 
-// What the six results dialogs share: the report in the editable field 1001, "Zapisz" to save the field's
+// What the six results dialogs share: the report in the editable field, "Zapisz" to save the field's
 // text to a file, "Wykres" to show the exercise's chart, "Powrót" to return. The report is kept as
 // Windows-1250 bytes with CR LF line ends, exactly as it is saved; the field shows it as Unicode.
 class ResultsDialog : public platform::Dialog {
@@ -35,7 +36,7 @@ private:
     AfterChart afterChart_;
 };
 
-// A results dialog whose "Wykres" (1002) shows its one chart dialog, a member.
+// A results dialog whose "Wykres" shows its one chart dialog, a member.
 template <class ChartDialogType>
 class ResultsWithChart : public ResultsDialog {
 public:
@@ -47,7 +48,7 @@ protected:
                               AfterChart afterChart = AfterChart::RestoreReport)
         : ResultsDialog(dialogTemplate, afterChart)
     {
-        OnCommand(1002, [this] { ShowChart(chartDialog_); });
+        OnCommand(templates::results_dialog::ChartButton, [this] { ShowChart(chartDialog_); });
     }
 
 private:

@@ -7,6 +7,7 @@ void ShowSaveOutcome(engine::SaveOutcome outcome)
     switch (outcome) {
     case engine::SaveOutcome::Saved:
         break;
+    case engine::SaveOutcome::NotWritable:
     case engine::SaveOutcome::CannotOpen:
         platform::MessageBox("Nie mozna otworzyc pliku");
         break;

@@ -9,15 +9,15 @@ constexpr std::string_view LineEditorEntry = "Własna linia…";
 
 }  // namespace
 
-// The buttons' ids do not follow the exercises: 1001 is exercise 4, 1002 and 1003 are exercises 2 and 3.
 CWyborZadaniaDlg::CWyborZadaniaDlg() : Dialog(templates::WyborZadania)
 {
-    OnCommand(1000, [this] { zadanie1_.DoModal(); });
-    OnCommand(1002, [this] { zadanie2_.DoModal(); });
-    OnCommand(1003, [this] { zadanie3_.DoModal(); });
-    OnCommand(1001, [this] { zadanie4_.DoModal(); });
-    OnCommand(1004, [this] { zadanie5_.DoModal(); });
-    OnCommand(1005, [this] { zadanie6_.DoModal(); });
+    using namespace templates::exercise_selection;
+    OnCommand(Exercise1Button, [this] { exercise1Form_.DoModal(); });
+    OnCommand(Exercise2Button, [this] { exercise2Form_.DoModal(); });
+    OnCommand(Exercise3Button, [this] { exercise3Form_.DoModal(); });
+    OnCommand(Exercise4Button, [this] { exercise4Form_.DoModal(); });
+    OnCommand(Exercise5Button, [this] { exercise5Form_.DoModal(); });
+    OnCommand(Exercise6Button, [this] { exercise6Form_.DoModal(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (lineEditor_.OpenFile(file))
             lineEditor_.DoModal();

@@ -9,7 +9,7 @@
 #include "ui/forms/zadanie5Dlg.h"
 #include "ui/forms/zadanie6Dlg.h"
 
-// The task selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
+// The exercise selection: a tower picture and a button for each of the six exercises, and "WYJŚCIE". It owns
 // the six input forms and with them every dialog below, so whatever an exercise was given or computed is
 // still there when it is opened again; and the own line's editor, opened from its window menu, with the
 // line last edited, or with a line file dropped on the selection. Closing the selection, in any way, ends
@@ -24,10 +24,10 @@ private:
     bool OnInitDialog() override;
 
     LineEditorDialog lineEditor_;
-    CZadanie6Dlg zadanie6_;
-    CZadanie5Dlg zadanie5_;
-    CZadanie4Dlg zadanie4_;
-    CZadanie3Dlg zadanie3_;
-    CZadanie2Dlg zadanie2_;
-    CZadanie1Dlg zadanie1_;
+    CZadanie6Dlg exercise6Form_;
+    CZadanie5Dlg exercise5Form_;
+    CZadanie4Dlg exercise4Form_;
+    CZadanie3Dlg exercise3Form_;
+    CZadanie2Dlg exercise2Form_;
+    CZadanie1Dlg exercise1Form_;
 };

@@ -6,5 +6,5 @@
 // Exercise 1's chart, tower M52: the two phase-order variants, each with its box.
 class CWykres1Dlg : public ChartDialog {
 public:
-    CWykres1Dlg() : ChartDialog(templates::Wykres1, 1004, {{1007, 0}, {1008, 1}}) {}
+    CWykres1Dlg() : ChartDialog(templates::Wykres1, templates::chart_dialog::Wykres1Frame, 2) {}
 };

@@ -6,5 +6,5 @@
 // Exercise 2's chart, tower Y52: one curve, always shown.
 class CWykres2Dlg : public ChartDialog {
 public:
-    CWykres2Dlg() : ChartDialog(templates::Wykres2, 1009, {}) {}
+    CWykres2Dlg() : ChartDialog(templates::Wykres2, templates::chart_dialog::Wykres2Frame, 0) {}
 };

@@ -6,5 +6,5 @@
 // Exercise 4's chart, tower S24S: one curve, always shown.
 class CWykres4Dlg : public ChartDialog {
 public:
-    CWykres4Dlg() : ChartDialog(templates::Wykres4, 1011, {}) {}
+    CWykres4Dlg() : ChartDialog(templates::Wykres4, templates::chart_dialog::Wykres4Frame, 0) {}
 };

@@ -6,5 +6,5 @@
 // Exercise 5's chart, tower D24S: the two phase-order variants, each with its box.
 class CWykres5Dlg : public ChartDialog {
 public:
-    CWykres5Dlg() : ChartDialog(templates::Wykres5, 1011, {{1007, 0}, {1008, 1}}) {}
+    CWykres5Dlg() : ChartDialog(templates::Wykres5, templates::chart_dialog::Wykres5Frame, 2) {}
 };

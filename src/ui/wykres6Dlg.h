@@ -6,5 +6,5 @@
 // Exercise 6's chart of the four phase arrangements, each with its box.
 class CWykres6Dlg : public ChartDialog {
 public:
-    CWykres6Dlg() : ChartDialog(templates::Wykres6, 1006, {{1007, 0}, {1008, 1}, {1009, 2}, {1010, 3}}) {}
+    CWykres6Dlg() : ChartDialog(templates::Wykres6, templates::chart_dialog::Wykres6Frame, 4) {}
 };

@@ -8,5 +8,5 @@
 // both lines energised, the last series.
 class CWykres7Dlg : public ChartDialog {
 public:
-    CWykres7Dlg() : ChartDialog(templates::Wykres7, 1019, {{1007, 0}, {1008, 1}, {1009, 2}, {1010, 3}, {1011, 4}}) {}
+    CWykres7Dlg() : ChartDialog(templates::Wykres7, templates::chart_dialog::Wykres7Frame, 5) {}
 };

@@ -2,6 +2,6 @@
 
 CWyniki6Dlg::CWyniki6Dlg() : ResultsDialog(templates::Wyniki6, AfterChart::RestoreReport)
 {
-    OnCommand(1002, [this] { ShowChart(wykres6_); });
-    OnCommand(1003, [this] { ShowChart(wykres7_); });
+    OnCommand(templates::results_dialog::ChartButton, [this] { ShowChart(arrangementChartDialog_); });
+    OnCommand(templates::results_dialog::StatesChartButton, [this] { ShowChart(statesChartDialog_); });
 }

@@ -73,7 +73,7 @@ TEST(Arguments, TakesTheInputsInAnyOrderAndTheOptionsAnywhere)
     const Command command = Parsed(words);
     ASSERT_NE(command.exercise, nullptr);
     EXPECT_EQ(command.exercise->number, 6);
-    EXPECT_THAT(command.values, ElementsAreArray(tasks::FindExercise(6)->workedExample));
+    EXPECT_THAT(command.values, ElementsAreArray(exercises::FindExercise(6)->workedExample));
     EXPECT_EQ(command.variant, 3);
     EXPECT_TRUE(command.csv);
     EXPECT_EQ(command.saveFile, "key.txt");
@@ -93,6 +93,16 @@ TEST(Arguments, ReadsValuesByTheDialogsRules)
     EXPECT_EQ(command.values[1], 20.0);
     EXPECT_EQ(command.values[8], 0.0);
     EXPECT_EQ(command.values[9], 0.5);
+}
+
+TEST(Arguments, TakeANumberAsLongAsAFieldReadsAndBlanksAfterIt)
+{
+    // 31 characters, all of them read; blanks beyond them change nothing a field reads.
+    std::vector<std::string> words = Plus({"1"}, Without(WorkedArguments(1), {"U", "r"}));
+    words = Plus(words, {"U=400.000000000000000000000000001", "r=0.01" + std::string(40, ' ')});
+    const Command command = Parsed(words);
+    EXPECT_EQ(command.values[8], 400.0);
+    EXPECT_EQ(command.values[9], 0.01);
 }
 
 TEST(Arguments, TakesAnyIntegerAsTheVariantOfExercises1And5)
@@ -160,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{Plus(Without(One, {"xA"}), {"xA="}), "xA: \"\" is not a number"},
         RefusedCase{Plus(Without(One, {"U"}), {"U=-0"}), "U: \"-0\" is not a number"},
         RefusedCase{Plus(Without(One, {"U"}), {"U=inf"}), "U: \"inf\" is not a number"},
+        // A form reads 4 from the first 31 characters of these: refused rather than computed otherwise.
+        RefusedCase{Plus(Without(One, {"U"}), {"U=4.000000000000000000000000000000e2"}),
+                    "U: the number is longer than the 31 characters a form's field reads"},
+        RefusedCase{Plus(Without(One, {"U"}), {"U=" + std::string(29, ' ') + "400"}),
+                    "U: the number is longer than the 31 characters a form's field reads"},
+        RefusedCase{Plus(One, {"variant=00000000000000000000000000000002"}),
+                    "variant: the number is longer than the 31 characters a form's field reads"},
         RefusedCase{Plus(One, {"xA=5"}), "xA given twice"},
         RefusedCase{Plus(One, {"xZ=5"}), "exercise 1 has no input \"xZ\""},
         RefusedCase{Plus(One, {"XA=5"}), "exercise 1 has no input \"XA\""},

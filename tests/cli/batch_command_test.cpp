@@ -59,7 +59,7 @@ CliRun RunShell(const std::filesystem::path& folder, const std::string& command,
 // The report fixture of an exercise's worked layout, in the variant the fixture names.
 std::filesystem::path WorkedReportFixture(int exercise)
 {
-    return std::filesystem::path(TASKS_FIXTURE_DIR) / ("Task" + std::to_string(exercise) + "_report.txt");
+    return std::filesystem::path(EXERCISES_FIXTURE_DIR) / ("Exercise" + std::to_string(exercise) + "_report.txt");
 }
 
 std::string Cli()
@@ -80,7 +80,7 @@ std::vector<std::string> MixedHeader()
 {
     std::vector<std::string> header = {"task"};
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             if (std::find(header.begin(), header.end(), input.name) == header.end())
                 header.emplace_back(input.name);
         }
@@ -391,26 +391,26 @@ TEST(Batch, RefusesAFolderAsItsFile)
     const ScratchFolder folder;
     const CliRun run = RunShell(folder.path(), Cli() + " --batch .");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "trasol-cli: .: Is a directory\n");
+    EXPECT_EQ(run.err, "trasol-cli: .: is a folder, not a file\n");
 }
 
-tasks::ExerciseResult WorkedExample(int exercise)
+exercises::ExerciseResult WorkedExample(int exercise)
 {
-    using namespace tasks::test;
+    using namespace exercises::test;
     CWykres chart, states;
     switch (exercise) {
     case 1:
-        return tasks::RunTask1(M52Example(), 1, chart);
+        return exercises::RunExercise1(M52Example(), 1, chart);
     case 2:
-        return tasks::RunTask2(Y52Example(), chart);
+        return exercises::RunExercise2(Y52Example(), chart);
     case 3:
-        return tasks::RunTask3(U45PExample(), chart);
+        return exercises::RunExercise3(U45PExample(), chart);
     case 4:
-        return tasks::RunTask4(S24SExample(), chart);
+        return exercises::RunExercise4(S24SExample(), chart);
     case 5:
-        return tasks::RunTask5(D24SExample(), 1, chart);
+        return exercises::RunExercise5(D24SExample(), 1, chart);
     default:
-        return tasks::RunTask6(FourCircuitExample(), 1, chart, states);
+        return exercises::RunExercise6(FourCircuitExample(), 1, chart, states);
     }
 }
 

@@ -124,11 +124,24 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
     // Each ignored name once, the empty ones not at all.
     EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
               "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, line, the inputs "
-              "of the exercises, variant, save, chart, states-chart and csv)");
+              "of the exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
-              "save, chart, states-chart and csv)");
+              "save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
+}
+
+// A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
+// width, and its notice names the first ten ignored columns and counts the others.
+TEST(BatchHeader, NamesTenIgnoredColumnsAndCountsTheRest)
+{
+    std::string header = "task";
+    for (int i = 0; i < 80000; ++i)
+        header += ",c" + std::to_string(i) + ",c" + std::to_string(i);
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns(header)),
+              "ignored columns \"c0\", \"c1\", \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\" "
+              "and 79990 more (the columns read are task, line, the inputs of the exercises, variant, save, chart, "
+              "states-chart, magnetic-chart and csv)");
 }
 
 // Matching without regard to case takes each header cell to one input only.
@@ -136,7 +149,7 @@ TEST(BatchHeader, TellsEveryInputApartWithoutCase)
 {
     std::map<std::string, std::set<std::string>> spellings;
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             std::string lower(input.name);
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             spellings[lower].insert(std::string(input.name));
@@ -208,6 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "missing inputs of exercise 1: yA U"},
         RefusedRowCase{"text that is not a number", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,1e,0.5,,,,",
                        "rg: \"1e\" is not a number"},
+        RefusedRowCase{"a number longer than a form's field reads",
+                       "k.txt,1,5,20,3,14,8,14,2,26,4.000000000000000000000000000000e2,0.01,0.01,0.5,,,,",
+                       "U: the number is longer than the 31 characters a form's field reads"},
+        RefusedRowCase{"a cell of a million digits", "k.txt,1,5,20,3,14,8,14,2,26," + std::string(1000000, '1') +
+                       ",0.01,0.01,0.5,,,,", "U: the number is longer than the 31 characters a form's field reads"},
         RefusedRowCase{"an unknown task", "k.txt,7,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
                        "unknown exercise \"7\": TASK is 1 to 6"},
         RefusedRowCase{"no task", "k.txt,,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,",

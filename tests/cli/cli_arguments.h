@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_inputs.h"
 #include "platform/number_text.h"
-#include "tasks/exercise_inputs.h"
 
 namespace cli_test {
 
@@ -58,7 +58,7 @@ inline std::string Joined(const std::vector<std::string>& fields, const std::str
 // The worked layout of `exercise` as NAME=VALUE words, in the order of its inputs.
 inline std::vector<std::string> WorkedArguments(int exercise)
 {
-    const tasks::Exercise& described = *tasks::FindExercise(exercise);
+    const exercises::Exercise& described = *exercises::FindExercise(exercise);
     std::vector<std::string> words;
     for (std::size_t i = 0; i < described.inputs.size(); ++i)
         words.push_back(std::string(described.inputs[i].name) + "=" + platform::DoubleText(described.workedExample[i]));

@@ -116,7 +116,7 @@ TEST(Command, PrintsTheReportAsUtf8WithLineFeeds)
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
 
     CWykres chart;
-    const auto report = tasks::RunTask1(tasks::test::M52Example(), 2, chart).report;
+    const auto report = exercises::RunExercise1(exercises::test::M52Example(), 2, chart).report;
     ASSERT_TRUE(report);
     std::string expected = engine::Windows1250ToUtf8(*report);
     std::erase(expected, '\r');  // the report holds no CR but those of its CR LF line ends

@@ -126,7 +126,7 @@ TEST_P(DegenerateCommand, EndsPromptlyWithTheReportOrANoteAndWritesTheCharts)
     const cli_test::ScratchFolder folder;
     std::vector<std::string> command = {TRASOL_CLI, std::to_string(exercise.number)};
     std::vector<double> ordered;
-    for (const tasks::InputDescription& name : exercise.inputs) {
+    for (const exercises::InputDescription& name : exercise.inputs) {
         const double value = values.at(std::string(name.name));
         ordered.push_back(value);
         command.push_back(std::string(name.name) + "=" + platform::DoubleText(value));

@@ -14,7 +14,7 @@ using testing::ElementsAreArray;
 std::vector<std::string> NamesOf(int exercise)
 {
     std::vector<std::string> names;
-    for (const tasks::InputDescription& input : cli::FindExercise(exercise)->inputs)
+    for (const exercises::InputDescription& input : cli::FindExercise(exercise)->inputs)
         names.emplace_back(input.name);
     return names;
 }
@@ -54,7 +54,7 @@ TEST(ExerciseTable, GivesVariantsToExercises1And5And6Only)
 TEST(ExerciseTable, DescribesEveryInputWithAUnit)
 {
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             SCOPED_TRACE(std::string(input.name));
             const bool isVoltage = input.name.starts_with("U");
             EXPECT_EQ(input.unit, isVoltage ? "kV" : "m");

@@ -14,7 +14,7 @@ namespace {
 TEST(ImpossibleInputs, AreTheRadiiAndHeightsAsTheirMeaningsSay)
 {
     for (const cli::Exercise& exercise : cli::Exercises()) {
-        for (const tasks::InputDescription& input : exercise.inputs) {
+        for (const exercises::InputDescription& input : exercise.inputs) {
             SCOPED_TRACE(std::string(input.name) + ": " + std::string(input.meaning));
             const bool radius = input.meaning.find("radius") != std::string_view::npos;
             const bool height = input.meaning.ends_with(": y") || input.meaning.find(": y of") != std::string_view::npos;

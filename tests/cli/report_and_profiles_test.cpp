@@ -14,8 +14,8 @@
 #include "cli_process.h"
 #include "engine/report_file.h"
 #include "example_inputs.h"
+#include "exercises/exercise_result.h"
 #include "split.h"
-#include "tasks/exercise_result.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using cli_test::RunCli;
 using cli_test::ScratchFolder;
 using testing::ElementsAreArray;
 using testing_support::Split;
-using tasks::ExerciseResult;
+using exercises::ExerciseResult;
 
 struct ExerciseCase {
     std::string what;
@@ -40,20 +40,20 @@ void PrintTo(const ExerciseCase& c, std::ostream* out)
 
 std::vector<ExerciseCase> SixExercises()
 {
-    using namespace tasks::test;
+    using namespace exercises::test;
     return {
         {"exercise 1, variant 2", Plus({"1", "variant=2"}, cli_test::WorkedArguments(1)),
-         [] { CWykres chart; return tasks::RunTask1(M52Example(), 2, chart); }},
+         [] { CWykres chart; return exercises::RunExercise1(M52Example(), 2, chart); }},
         {"exercise 2", Plus({"2"}, cli_test::WorkedArguments(2)),
-         [] { CWykres chart; return tasks::RunTask2(Y52Example(), chart); }},
+         [] { CWykres chart; return exercises::RunExercise2(Y52Example(), chart); }},
         {"exercise 3", Plus({"3"}, cli_test::WorkedArguments(3)),
-         [] { CWykres chart; return tasks::RunTask3(U45PExample(), chart); }},
+         [] { CWykres chart; return exercises::RunExercise3(U45PExample(), chart); }},
         {"exercise 4", Plus({"4"}, cli_test::WorkedArguments(4)),
-         [] { CWykres chart; return tasks::RunTask4(S24SExample(), chart); }},
+         [] { CWykres chart; return exercises::RunExercise4(S24SExample(), chart); }},
         {"exercise 5, variant 2", Plus({"5", "variant=2"}, cli_test::WorkedArguments(5)),
-         [] { CWykres chart; return tasks::RunTask5(D24SExample(), 2, chart); }},
+         [] { CWykres chart; return exercises::RunExercise5(D24SExample(), 2, chart); }},
         {"exercise 6, variant 3", Plus({"6", "variant=3"}, cli_test::WorkedArguments(6)),
-         [] { CWykres chart, states; return tasks::RunTask6(FourCircuitExample(), 3, chart, states); }},
+         [] { CWykres chart, states; return exercises::RunExercise6(FourCircuitExample(), 3, chart, states); }},
     };
 }
 
@@ -103,7 +103,7 @@ void ExpectProfilesOf(const std::string& csv, const ExerciseResult& result, cons
         for (const std::string& field : Split(lines[k + 1], ","))
             row.push_back(std::strtod(field.c_str(), nullptr));
         std::vector<double> expected = {result.cases.front().profile.x[k]};
-        for (const tasks::CaseProfile& c : result.cases) {
+        for (const exercises::CaseProfile& c : result.cases) {
             expected.push_back(c.profile.Ex[k]);
             expected.push_back(c.profile.Ey[k]);
         }
@@ -127,7 +127,7 @@ TEST(Profiles, OfExercise1AreBothVariantsExactly)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     CWykres chart;
-    ExpectProfilesOf(run.out, tasks::RunTask1(tasks::test::M52Example(), 1, chart),
+    ExpectProfilesOf(run.out, exercises::RunExercise1(exercises::test::M52Example(), 1, chart),
                      HeaderOf({"variant1", "variant2"}));
 }
 
@@ -143,7 +143,8 @@ TEST(Profiles, OfExercise6AreTheFourVariantsAndTheirSixteenStatesExactly)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     CWykres chart, states;
-    ExpectProfilesOf(run.out, tasks::RunTask6(tasks::test::FourCircuitExample(), 1, chart, states), HeaderOf(cases));
+    ExpectProfilesOf(run.out, exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, chart, states),
+                     HeaderOf(cases));
 }
 
 }  // namespace

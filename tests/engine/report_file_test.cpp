@@ -1,6 +1,7 @@
 #include "engine/report_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -186,6 +187,105 @@ TEST_F(ReportFile, ANewFileThatCannotTakeThePlaceOfTheReportIsRemoved)
     EXPECT_EXIT(SaveAsAUser(shared / "raport", "report"), Outcome(SaveOutcome::CannotOpen), "");
     EXPECT_EQ(Contents(shared / "raport"), "root's report");
     EXPECT_EQ(Names(shared), std::vector<std::string>{"raport"});
+}
+
+// A file the user may not write is refused before anything is made, whoever saves it; as the file's own
+// user, and as root, whom permissions do not stop but a file that nobody may write stops as it stops an
+// editor. The file keeps its bytes, its mode and its owner, and nothing is left beside it.
+TEST_F(ReportFile, AReadOnlyFileIsRefusedForEveryoneAndLeftAsItWas)
+{
+    const fs::path path = folder / "raport";
+    Write(path, "the earlier report");
+    fs::permissions(path, fs::perms(0444));
+    EXPECT_EQ(SaveReportFile(path, "report"), SaveOutcome::NotWritable);
+    EXPECT_EQ(errno, EACCES);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+        fs::permissions(folder, fs::perms(0777));
+        EXPECT_EXIT(SaveAsAUser(path, "report"), Outcome(SaveOutcome::NotWritable), "") << "the file's own user";
+    }
+    EXPECT_EQ(Contents(path), "the earlier report");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"raport"});
+}
+
+struct OtherUsersFile {
+    std::string what;
+    fs::perms report;  // root's report, in a folder every user may write (not only the owner's files)
+    SaveOutcome outcome;
+};
+
+void PrintTo(const OtherUsersFile& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class AnotherUsersFile : public ReportFile, public testing::WithParamInterface<OtherUsersFile> {};
+
+// A folder where every user may make, rename and remove files lets a rename replace another user's file,
+// taking it over: the save is refused instead where the user may not write the file, and where the new
+// file could not keep its owner; the report stays root's, as it was.
+TEST_P(AnotherUsersFile, IsNeverReplacedBehindItsPermissions)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a report of another owner than the user who saves";
+    const fs::path shared = ReportEveryoneMayWrite("shared", fs::perms(0777), "root's report");
+    fs::permissions(shared / "raport", GetParam().report);
+    EXPECT_EXIT(SaveAsAUser(shared / "raport", "report"), Outcome(GetParam().outcome), "");
+    EXPECT_EQ(Contents(shared / "raport"), "root's report");
+    struct stat status {};
+    ASSERT_EQ(::stat((shared / "raport").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+    EXPECT_EQ(fs::status(shared / "raport").permissions(), GetParam().report);
+    EXPECT_EQ(Names(shared), std::vector<std::string>{"raport"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnotherUsersFile,
+    testing::Values(OtherUsersFile{"only its owner may write it", fs::perms(0644), SaveOutcome::NotWritable},
+                    OtherUsersFile{"anyone may write it", fs::perms(0666), SaveOutcome::CannotOpen}));
+
+// Root replaces a user's file as that user's: owner, group and mode stay as they were.
+TEST_F(ReportFile, AsRootKeepsTheOwnerAndGroupOfTheFileItReplaces)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root saves files of other owners";
+    const fs::path path = folder / "raport";
+    Write(path, "the student's report");
+    ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+    fs::permissions(path, fs::perms(0640));
+    ASSERT_EQ(SaveReportFile(path, "report"), SaveOutcome::Saved);
+    EXPECT_EQ(Contents(path), "report");
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, Nobody);
+    EXPECT_EQ(status.st_gid, Nobody);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// In a child process, as SaveAsAUser: a save of `bytes` + 1 bytes by a user who is not root, whose files
+// may not grow beyond `bytes`, as on a disk with `bytes` left; with `ignored` the signal at the limit is
+// ignored and the write fails, else the signal ends the child.
+[[noreturn]] void SaveAsAUserBeyondALimit(const fs::path& path, std::size_t bytes, bool ignored)
+{
+    if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+        std::_Exit(100);
+    SaveBeyondALimit(path, bytes, ignored);
+}
+
+// A file written in place, in a folder that takes no new file, is not touched until room for the whole
+// report is there: a disk too full for it, or a program killed at that point, leaves the earlier report
+// byte for byte, and the save says so.
+TEST_F(ReportFile, AFileWrittenInPlaceIsLeftAsItWasWhenTheReportDoesNotFit)
+{
+    const std::string earlier = "ZADANIE NR 1\r\nthe earlier report\r\n";
+    const fs::path locked = ReportEveryoneMayWrite("locked", fs::perms(0555), earlier);
+    EXPECT_EXIT(SaveAsAUserBeyondALimit(locked / "raport", 4096, true), Outcome(SaveOutcome::WriteFailed), "");
+    EXPECT_EQ(Contents(locked / "raport"), earlier);
+    EXPECT_EXIT(SaveAsAUserBeyondALimit(locked / "raport", 4096, false), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Contents(locked / "raport"), earlier);
+    fs::permissions(locked, fs::perms(0755));
+    EXPECT_EQ(Names(locked), std::vector<std::string>{"raport"});
 }
 
 // A save killed while writing leaves its new file behind; the next save of that file removes it. New

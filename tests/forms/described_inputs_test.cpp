@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "exercises/exercise_inputs.h"
 #include "form_cases.h"
 #include "platform/accessible_text.h"
-#include "tasks/exercise_inputs.h"
 
 namespace forms_test {
 namespace {
@@ -22,7 +22,7 @@ TEST_P(DescribedInputs, AreTheFormsFieldsReadWithTheirUnits)
     const std::unique_ptr<platform::Dialog> form = FormCases()[static_cast<std::size_t>(number - 1)].make();
     const platform::DialogTemplate& layout = form->Template();
     const platform::DialogAccessibleTexts heard = platform::DescribeDialog(layout);
-    const tasks::Exercise& exercise = *tasks::FindExercise(number);
+    const exercises::Exercise& exercise = *exercises::FindExercise(number);
 
     std::set<int> fields;
     for (const platform::Control& control : layout.controls) {
@@ -30,7 +30,7 @@ TEST_P(DescribedInputs, AreTheFormsFieldsReadWithTheirUnits)
             fields.insert(control.id);
     }
     std::set<int> described;
-    for (const tasks::InputDescription& input : exercise.inputs) {
+    for (const exercises::InputDescription& input : exercise.inputs) {
         SCOPED_TRACE(std::string(input.name));
         described.insert(input.control);
         const std::optional<std::size_t> index = form->ControlIndex(input.control);

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/windows1250.h"
+#include "exercises/test_support.h"
 #include "form_cases.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/qt/dialog_widgets.h"
-#include "tasks/test_support.h"
 #include "ui/chart_dialog.h"
 
 namespace forms_test {
@@ -170,7 +170,7 @@ TEST_P(FormTest, TypedValuesOutliveTheWindowWhenReadAndOnlyThen)
         {"close box", [](ModalRun& run) { run.Close(); }},
     };
 
-    tasks::test::NoMessageBox noMessages;
+    exercises::test::NoMessageBox noMessages;
     platform::ModalScript entering([&](ModalRun& run) {
         TypeValues(run, form, typed);
         run.Focus(form.readingOrder[3]);
@@ -315,7 +315,7 @@ TEST_P(VariantFormTest, AVariantOutsideTheExerciseKeepsThePreviousResults)
             run.Click(1002);
             run.PressEnter();
         } else {
-            tasks::test::ExpectSameChart(dynamic_cast<const ChartDialog&>(run.GetDialog()).Chart(), first.chart);
+            exercises::test::ExpectSameChart(dynamic_cast<const ChartDialog&>(run.GetDialog()).Chart(), first.chart);
             run.PressEscape();
         }
     });

@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/windows1250.h"
+#include "exercises/test_support.h"
 #include "form_cases.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/file_dialogs.h"
-#include "tasks/test_support.h"
 #include "ui/chart_dialog.h"
 
 namespace forms_test {
@@ -46,7 +46,7 @@ TEST_P(WorkedExample, GoesFromTheFieldsToTheReportItsFileAndTheChart)
     QTemporaryDir folder;
     const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "raport";
     platform::SaveFileScript save([&] { return file; });
-    tasks::test::NoMessageBox noMessages;
+    exercises::test::NoMessageBox noMessages;
     std::vector<int> shown;
     platform::ModalScript script([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
@@ -76,10 +76,10 @@ TEST_P(WorkedExample, GoesFromTheFieldsToTheReportItsFileAndTheChart)
             }
             run.PressEnter();
         } else if (run.TemplateId() == form.chartId) {
-            tasks::test::ExpectSameChart(ChartOf(run), expected.chart);
+            exercises::test::ExpectSameChart(ChartOf(run), expected.chart);
             run.PressEnter();
         } else if (run.TemplateId() == 174) {
-            tasks::test::ExpectSameChart(ChartOf(run), expected.statesChart);
+            exercises::test::ExpectSameChart(ChartOf(run), expected.statesChart);
             run.PressEnter();
         }
     });

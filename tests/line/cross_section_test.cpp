@@ -93,13 +93,14 @@ TEST(CrossSectionScale, PixelsAndMetresConvertBothWays)
 }
 
 // An area smaller than its margins, and a line wider than the range of doubles, still give a usable
-// scale: finite, positive, every wire at a finite pixel.
+// scale: finite, positive, every wire at a finite pixel. The check refuses such a line (its wires lie more
+// than 10 km from the axis); the scale does not rely on it.
 TEST(CrossSectionScale, DegenerateAreasAndExtentsKeepAScale)
 {
     Line huge = WorkedLine();
     huge.circuits[0].positions[0].x = -1.5e308;
     huge.circuits[0].positions[2].x = 1.5e308;
-    ASSERT_TRUE(CheckLine(huge).empty());
+    EXPECT_FALSE(CheckLine(huge).empty());
     struct Case {
         const Line line;
         int width;

@@ -17,11 +17,11 @@ def columns(text):
 bad = 0
 examples = sorted(glob.glob(os.path.join(folder, "exercise*.trasol")))
 for path in examples:
-    task, variant = re.fullmatch(r"exercise(\d)(?:-variant(\d))?\.trasol", os.path.basename(path)).groups()
-    header, example = list(csv.reader(io.StringIO(run("--batch-template", task))))[:2]
+    number, variant = re.fullmatch(r"exercise(\d)(?:-variant(\d))?\.trasol", os.path.basename(path)).groups()
+    header, example = list(csv.reader(io.StringIO(run("--batch-template", number))))[:2]
     values = dict(zip(header, example))
     inputs = [f"{name}={values[name]}" for name in header[1:header.index("variant") if "variant" in header else header.index("save")]]
-    exercise = columns(run(task, *inputs, *([f"variant={variant}"] if variant else []), "--csv"))
+    exercise = columns(run(number, *inputs, *([f"variant={variant}"] if variant else []), "--csv"))
     case = f"variant{variant}" if variant else "case"
     own = columns(run("line", path, "--csv"))
     scale = max(max(exercise[f"{case}.Ex"]), max(exercise[f"{case}.Ey"]))

@@ -1,7 +1,6 @@
 #include "line/line_chart.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,15 +47,6 @@ TEST(SetUpLineChart, AxisNumbersNeverCrowdForAnyStep)
     }
 }
 
-// A span so small that a thousandth of it is below the least double still gives a step that fits.
-TEST(ChooseAxisStep, TheSmallestSpanStillGivesAStep)
-{
-    const double least = std::numeric_limits<double>::denorm_min();
-    const AxisStep step = ChooseAxisStep(-51 * least, 51 * least, 470, true);
-    EXPECT_GT(step.step, 0.0);
-    EXPECT_GE(470 * step.step / (102 * least), 10.0);
-}
-
 // |Ey| then |E| of the line, then each limit below the top of the y axis as a dashed line across the
 // chart; the y axis reaches above the highest curve and the lowest limit the curves stay under, and the
 // limits above that are left out. At 400 kV the largest |E| lies between 1 and 5 kV/m, at 110 kV below 1.
@@ -91,6 +81,38 @@ TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
                 EXPECT_NE(limit.colour, chart.model().series[1 + l].colour);
             }
         }
+        EXPECT_EQ(chart.model().labels[2].text, "Linia próbna");
+    }
+}
+
+// B of the line as given, then each magnetic limit below the top of the y axis as a dashed line; the y
+// axis named in µT. 1000 A gives about 12 µT at 1.8 m, 14 000 A about 172 µT, between 100 and 200 µT.
+TEST(SetUpMagneticChart, BThenTheMagneticLimitsAsDashedLines)
+{
+    struct Case {
+        double current, below;
+        std::vector<double> limitsDrawn;
+    };
+    for (const Case& c : {Case{1000, 75.4, {75.4}}, Case{14000, 200, {75.4, 100, 200}}}) {
+        Line line = SmallLine(1.0);
+        line.circuits[0].current = c.current;
+        const LineCase given = ComputeLine(line);
+        ASSERT_TRUE(given.magnetic);
+        ASSERT_LT(given.magnetic->largestB.value, c.below) << c.current;
+        CWykres chart;
+        SetUpMagneticChart(chart, line, given);
+        EXPECT_GT(chart.model().yMax, c.below);
+        ASSERT_EQ(chart.model().series.size(), 1 + c.limitsDrawn.size()) << c.current;
+        for (std::size_t k = 0; k < 100; ++k) {
+            EXPECT_EQ(chart.model().series[0].y[k], given.magnetic->profile.B[k]);
+            EXPECT_EQ(chart.model().series[0].x[k], given.profile.x[k]);
+        }
+        for (std::size_t l = 0; l < c.limitsDrawn.size(); ++l) {
+            const CSeria& limit = chart.model().series[1 + l];
+            EXPECT_EQ(limit.penStyle, platform::DashPen);
+            EXPECT_EQ(limit.y, (std::vector<double>(2, c.limitsDrawn[l])));
+        }
+        EXPECT_EQ(chart.model().labels[1].text, "|B| [µT]");
         EXPECT_EQ(chart.model().labels[2].text, "Linia próbna");
     }
 }

@@ -82,5 +82,21 @@ TEST(LineCommand, RefusedFileAndWrongCommandLines)
     }
 }
 
+// A table header of 300 000 parts, which once ran the parser out of stack: refused, status 2, no signal.
+TEST(LineCommand, HeaderOfManyPartsIsRefusedNotACrash)
+{
+    const cli_test::ScratchFolder folder;
+    const auto file = folder / "s.trasol";
+    std::string header = "[a";
+    for (int part = 1; part < 300000; ++part)
+        header += ".a";
+    std::ofstream(file) << "format=1\nstep=1\n" << header << "]\n";
+    const cli_test::CliRun run = RunCli({"line", file.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "trasol-cli: " + file.string() +
+                           ":3:17: a key of more than 8 dotted parts (a line file's keys have one)\n");
+    EXPECT_EQ(run.out, "");
+}
+
 }  // namespace
 }  // namespace line

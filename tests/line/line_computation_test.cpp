@@ -25,7 +25,7 @@ Line Read(const std::string& name)
 
 struct ExampleCase {
     const char* file;
-    std::function<tasks::ExerciseResult(CWykres&, CWykres&)> runExercise;
+    std::function<exercises::ExerciseResult(CWykres&, CWykres&)> runExercise;
     const char* caseName;
 };
 
@@ -39,9 +39,9 @@ class ExampleEqualsExercise : public testing::TestWithParam<ExampleCase> {};
 TEST_P(ExampleEqualsExercise, SameExAndEyAtEveryPoint)
 {
     CWykres chart, statesChart;
-    const tasks::ExerciseResult exercise = GetParam().runExercise(chart, statesChart);
+    const exercises::ExerciseResult exercise = GetParam().runExercise(chart, statesChart);
     const auto wanted = std::find_if(exercise.cases.begin(), exercise.cases.end(),
-                                     [](const tasks::CaseProfile& c) { return c.name == GetParam().caseName; });
+                                     [](const exercises::CaseProfile& c) { return c.name == GetParam().caseName; });
     ASSERT_NE(wanted, exercise.cases.end());
     const engine::FieldProfile& expected = wanted->profile;
     const LineCase computed = ComputeLine(Read(GetParam().file));
@@ -54,21 +54,21 @@ TEST_P(ExampleEqualsExercise, SameExAndEyAtEveryPoint)
     }
 }
 
-using namespace tasks;
+using namespace exercises;
 INSTANTIATE_TEST_SUITE_P(
     Examples, ExampleEqualsExercise,
     testing::Values(
-        ExampleCase{"exercise1-variant1.trasol", [](CWykres& c, CWykres&) { return RunTask1(test::M52Example(), 1, c); }, "variant1"},
-        ExampleCase{"exercise1-variant2.trasol", [](CWykres& c, CWykres&) { return RunTask1(test::M52Example(), 2, c); }, "variant2"},
-        ExampleCase{"exercise2.trasol", [](CWykres& c, CWykres&) { return RunTask2(test::Y52Example(), c); }, "case"},
-        ExampleCase{"exercise3.trasol", [](CWykres& c, CWykres&) { return RunTask3(test::U45PExample(), c); }, "case"},
-        ExampleCase{"exercise4.trasol", [](CWykres& c, CWykres&) { return RunTask4(test::S24SExample(), c); }, "case"},
-        ExampleCase{"exercise5-variant1.trasol", [](CWykres& c, CWykres&) { return RunTask5(test::D24SExample(), 1, c); }, "variant1"},
-        ExampleCase{"exercise5-variant2.trasol", [](CWykres& c, CWykres&) { return RunTask5(test::D24SExample(), 2, c); }, "variant2"},
-        ExampleCase{"exercise6-variant1.trasol", [](CWykres& c, CWykres& s) { return RunTask6(test::FourCircuitExample(), 1, c, s); }, "variant1"},
-        ExampleCase{"exercise6-variant2.trasol", [](CWykres& c, CWykres& s) { return RunTask6(test::FourCircuitExample(), 2, c, s); }, "variant2"},
-        ExampleCase{"exercise6-variant3.trasol", [](CWykres& c, CWykres& s) { return RunTask6(test::FourCircuitExample(), 3, c, s); }, "variant3"},
-        ExampleCase{"exercise6-variant4.trasol", [](CWykres& c, CWykres& s) { return RunTask6(test::FourCircuitExample(), 4, c, s); }, "variant4"}),
+        ExampleCase{"exercise1-variant1.trasol", [](CWykres& c, CWykres&) { return RunExercise1(test::M52Example(), 1, c); }, "variant1"},
+        ExampleCase{"exercise1-variant2.trasol", [](CWykres& c, CWykres&) { return RunExercise1(test::M52Example(), 2, c); }, "variant2"},
+        ExampleCase{"exercise2.trasol", [](CWykres& c, CWykres&) { return RunExercise2(test::Y52Example(), c); }, "case"},
+        ExampleCase{"exercise3.trasol", [](CWykres& c, CWykres&) { return RunExercise3(test::U45PExample(), c); }, "case"},
+        ExampleCase{"exercise4.trasol", [](CWykres& c, CWykres&) { return RunExercise4(test::S24SExample(), c); }, "case"},
+        ExampleCase{"exercise5-variant1.trasol", [](CWykres& c, CWykres&) { return RunExercise5(test::D24SExample(), 1, c); }, "variant1"},
+        ExampleCase{"exercise5-variant2.trasol", [](CWykres& c, CWykres&) { return RunExercise5(test::D24SExample(), 2, c); }, "variant2"},
+        ExampleCase{"exercise6-variant1.trasol", [](CWykres& c, CWykres& s) { return RunExercise6(test::FourCircuitExample(), 1, c, s); }, "variant1"},
+        ExampleCase{"exercise6-variant2.trasol", [](CWykres& c, CWykres& s) { return RunExercise6(test::FourCircuitExample(), 2, c, s); }, "variant2"},
+        ExampleCase{"exercise6-variant3.trasol", [](CWykres& c, CWykres& s) { return RunExercise6(test::FourCircuitExample(), 3, c, s); }, "variant3"},
+        ExampleCase{"exercise6-variant4.trasol", [](CWykres& c, CWykres& s) { return RunExercise6(test::FourCircuitExample(), 4, c, s); }, "variant4"}),
     [](const testing::TestParamInfo<ExampleCase>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));

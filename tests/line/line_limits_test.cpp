@@ -1,6 +1,8 @@
 #include "line/line_limits.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -15,18 +17,25 @@ Profile Xs(double step)
     return x;
 }
 
-// A tent 10 − |x| kV/m for x in [−9, 9] at steps of 1 m, 0 elsewhere, with a second tent of 3 kV/m at
-// x = 30: above 5 kV/m from −5 to 5 exactly; above 2 kV/m from −8 to 8 and from 29 2/3 to 30 1/3 (the
-// straight lines from 0 to 3 between the points meet 2 two thirds of the way up); above 12 kV/m nowhere.
-TEST(StretchesAbove, KnownCrossingsByLinearInterpolation)
+// The tent described below.
+Profile Tent(const Profile& x)
 {
-    const Profile x = Xs(1.0);
     Profile E{};
     for (std::size_t k = 0; k < E.size(); ++k) {
         E[k] = std::max(0.0, 10 - std::abs(x[k]));
         if (x[k] == 30)
             E[k] = 3;
     }
+    return E;
+}
+
+// A tent 10 − |x| kV/m for x in [−9, 9] at steps of 1 m, 0 elsewhere, with a second tent of 3 kV/m at
+// x = 30: above 5 kV/m from −5 to 5 exactly; above 2 kV/m from −8 to 8 and from 29 2/3 to 30 1/3 (the
+// straight lines from 0 to 3 between the points meet 2 two thirds of the way up); above 12 kV/m nowhere.
+TEST(StretchesAbove, KnownCrossingsByLinearInterpolation)
+{
+    const Profile x = Xs(1.0);
+    const Profile E = Tent(x);
     const auto at5 = StretchesAbove(E, x, 5.0);
     ASSERT_EQ(at5.size(), 1u);
     EXPECT_DOUBLE_EQ(at5[0].from, -5.0);
@@ -54,6 +63,35 @@ TEST(StretchesAbove, AProfileAboveAtItsEndsRunsToItsFirstAndLastPoints)
     EXPECT_DOUBLE_EQ(stretches[0].to, 0.0 + 2.0 / 3 * 0.5);
     EXPECT_DOUBLE_EQ(stretches[1].from, 0.5 + 1.0 / 3 * 0.5);
     EXPECT_DOUBLE_EQ(stretches[1].to, 25.0);
+}
+
+// The tent's crossings in the report's words and as a sentence, then the same tent with one value that is
+// not finite, of |E| or of x: neither says whether a limit is exceeded.
+TEST(LimitVerdict, SaysWhereALimitIsExceededOnlyOfFiniteValues)
+{
+    const Profile x = Xs(1.0);
+    const Profile E = Tent(x);
+    for (const auto& [limit, report, sentence] :
+         {std::tuple{2.0, "od x = -8.00 do x = 8.00 [m], od x = 29.67 do x = 30.33 [m]",
+                     "przekroczona od x = -8 m do x = 8 m, od x = 29.6667 m do x = 30.3333 m."},
+          std::tuple{5.0, "od x = -5.00 do x = 5.00 [m]", "przekroczona od x = -5 m do x = 5 m."},
+          std::tuple{10.0, "nie przekroczona", "nie jest przekroczona."}}) {
+        EXPECT_EQ(LimitVerdict(E, x, limit, LimitWords::Report), report);
+        EXPECT_EQ(LimitVerdict(E, x, limit, LimitWords::Sentence), sentence);
+    }
+    for (const double notFinite : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        Profile withE = E, withX = x;
+        withE[70] = notFinite;
+        withX[99] = notFinite;
+        for (const auto& [profile, xs] : {std::pair{withE, x}, std::pair{E, withX}}) {
+            for (const double limit : {2.0, 1e9}) {
+                EXPECT_EQ(LimitVerdict(profile, xs, limit, LimitWords::Report),
+                          "nie można ocenić, wartości natężenia pola nie są skończone");
+                EXPECT_EQ(LimitVerdict(profile, xs, limit, LimitWords::Sentence),
+                          "nie można ocenić: wartości natężenia pola nie są skończone.");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ TEST_P(SingleCircuitExample, SectionsAreTheExercisesByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SingleCircuitExample,
-                         testing::Values(std::pair{"exercise2.trasol", "Task2_report.txt"},
-                                         std::pair{"exercise3.trasol", "Task3_report.txt"},
-                                         std::pair{"exercise4.trasol", "Task4_report.txt"}));
+                         testing::Values(std::pair{"exercise2.trasol", "Exercise2_report.txt"},
+                                         std::pair{"exercise3.trasol", "Exercise3_report.txt"},
+                                         std::pair{"exercise4.trasol", "Exercise4_report.txt"}));
 
 // The end of the report against figures taken from the exercise's own table: the largest |Ey| and
 // |E| = √(Ex² + Ey²) with their x, and each default limit's stretches interpolated between the printed
@@ -88,7 +88,7 @@ TEST(LineReport, EndsWithThePeaksAndTheLimitsStretches)
 {
     const Line line = Example("exercise2.trasol");
     const std::string report = engine::Windows1250ToUtf8(LineReport(line, ComputeLine(line)));
-    const std::vector<Row> rows = TableRows(FileBytes(std::string(TRASOL_FIXTURE_DIR) + "/Task2_report.txt"));
+    const std::vector<Row> rows = TableRows(FileBytes(std::string(TRASOL_FIXTURE_DIR) + "/Exercise2_report.txt"));
     ASSERT_EQ(rows.size(), 100u);
     Row peakEy = rows[0];
     Row peakE = rows[0];
@@ -127,6 +127,22 @@ TEST(LineReport, EndsWithThePeaksAndTheLimitsStretches)
         EXPECT_NEAR(from, stretches[0].from, 0.01);
         EXPECT_NEAR(to, stretches[0].to, 0.01);
     }
+}
+
+// A field the engine could not give in finite numbers is never said to stay below a limit.
+TEST(LineReport, ValuesNotFiniteExceedNoLimitAndStayBelowNone)
+{
+    const Line line = Example("exercise5-variant2.trasol");
+    ASSERT_FALSE(line.limits.empty());
+    LineCase computed = ComputeLine(line);
+    computed.E[40] = std::nan("");
+    const std::string report = LineReport(line, computed);
+    const std::string verdict = engine::Utf8ToWindows1250(": nie można ocenić, wartości natężenia pola nie są skończone\r\n");
+    std::size_t verdicts = 0;
+    for (std::size_t at = report.find(verdict); at != std::string::npos; at = report.find(verdict, at + 1))
+        ++verdicts;
+    EXPECT_EQ(verdicts, line.limits.size());
+    EXPECT_EQ(report.find("przekroczona"), std::string::npos);
 }
 
 TEST(PhasingText, PhasesOnPositionsABCOfEachCircuit)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/data_exchange.h"
@@ -134,7 +135,31 @@ TEST(ModalRun, ARunTheScriptLeavesOpenEndsWithCancel)
     EXPECT_EQ(Show(dialog, [](ModalRun&) {}), IdCancel);
 }
 
-// The intro and the task selection: the intro's button ends the intro and then, from the same
+// A test whose dialog is never shown would pass with every check in its script skipped: the script fails
+// it, whether it answered nothing at all or an inner script answered the only run in its place. A script
+// that answered a run fails nothing, even one that left the run to end by itself.
+TEST(ModalScript, ThatAnsweredNoRunFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Dialog dialog(NoDefaultTemplate);
+            const ModalScript script([](ModalRun& run) { EXPECT_EQ(run.Text(1001), "never read"); });
+        },
+        "answered no modal run");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Dialog dialog(NoDefaultTemplate);
+            const ModalScript outer([](ModalRun& run) { run.PressEscape(); });
+            const ModalScript inner([](ModalRun& run) { run.PressEnter(); });
+            dialog.DoModal();
+        },
+        "answered no modal run");
+    Dialog dialog(NoDefaultTemplate);
+    const ModalScript answering([](ModalRun&) {});
+    EXPECT_EQ(dialog.DoModal(), IdCancel);
+}
+
+// The intro and the exercise selection: the intro's button ends the intro and then, from the same
 // handler, shows the selection modally.
 const DialogTemplate IntroTemplate = {
     .id = 9402,

@@ -57,6 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"1e-400", {}}, FieldCase{"-0.1e-330", {}}, FieldCase{"1.5" + std::string(27, ' ') + "x", {}},
         FieldCase{"1.5" + std::string(27, ' ') + "ą", {}}, FieldCase{"١", {}}));
 
+TEST(FieldReadsWhole, WhereNothingButBlanksFollowsTheFirst31Characters)
+{
+    EXPECT_TRUE(FieldReadsWhole(""));
+    EXPECT_TRUE(FieldReadsWhole(std::string(31, '7')));
+    EXPECT_TRUE(FieldReadsWhole(std::string(31, '7') + " \t "));
+    // Counted in characters, not bytes: 31 two-byte letters are read whole.
+    std::string letters;
+    for (int i = 0; i < 31; ++i)
+        letters += "ą";
+    EXPECT_TRUE(FieldReadsWhole(letters));
+    EXPECT_FALSE(FieldReadsWhole(letters + "ą"));
+    EXPECT_FALSE(FieldReadsWhole(std::string(32, '7')));
+    EXPECT_FALSE(FieldReadsWhole("4.000000000000000000000000000000e2"));
+    EXPECT_FALSE(FieldReadsWhole(std::string(31, ' ') + "1"));
+    EXPECT_FALSE(FieldReadsWhole(std::string(31, '7') + "\n"));
+}
+
 struct IntCase {
     std::string text;
     std::optional<int> value;

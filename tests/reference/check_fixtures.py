@@ -1,4 +1,4 @@
-# The report fixtures of tests/tasks/fixtures against reference_model.py: each worked layout's report must
+# The report fixtures of tests/exercises/fixtures against reference_model.py: each worked layout's report must
 # be the model's, byte for byte, so that a fixture written from a faulty program cannot pass.
 # Usage: check_fixtures.py FIXTURE_FOLDER
 import os, sys
@@ -7,11 +7,11 @@ from reference_model import report
 from worked_layouts import LAYOUTS, fixture_name, layout
 
 bad = 0
-for task, _, _ in LAYOUTS:
-    name = fixture_name(task)
+for exercise, _, _ in LAYOUTS:
+    name = fixture_name(exercise)
     fixture = open(os.path.join(sys.argv[1], name), "rb").read()
-    values, variant = layout(task)
-    model = report(task, values, variant).encode("cp1250")
+    values, variant = layout(exercise)
+    model = report(exercise, values, variant).encode("cp1250")
     if fixture != model:
         bad += 1
         lines = [(i, f, m) for i, (f, m) in enumerate(zip(fixture.split(b"\r\n"), model.split(b"\r\n"))) if f != m]

@@ -20,21 +20,21 @@ def value(name):
     return round(rnd.uniform(-15, 15), 2)
 bad = 0
 for run in range(runs):
-    task = rnd.randint(1, 6)
-    vals = {n: value(n) for n in NAMES[task].split()}
-    if task in (5, 6):  # there d is the calculation-point spacing
+    exercise = rnd.randint(1, 6)
+    vals = {n: value(n) for n in NAMES[exercise].split()}
+    if exercise in (5, 6):  # there d is the calculation-point spacing
         vals['d'] = rnd.choice([0.3, 0.5, 0.7, 1, 1.3, 2.5])
-    variant = {1: rnd.randint(1,2), 5: rnd.randint(1,2), 6: rnd.randint(1,4)}.get(task, 1)
-    args = [CLI, str(task)] + ["%s=%r" % (k, float(v)) for k, v in vals.items()]
-    if task in (1,5,6): args.append("variant=%d" % variant)
+    variant = {1: rnd.randint(1,2), 5: rnd.randint(1,2), 6: rnd.randint(1,4)}.get(exercise, 1)
+    args = [CLI, str(exercise)] + ["%s=%r" % (k, float(v)) for k, v in vals.items()]
+    if exercise in (1,5,6): args.append("variant=%d" % variant)
     args += ["--save", saved]
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
     got = open(saved, "rb").read()
-    want = report(task, vals, variant).encode('cp1250')
+    want = report(exercise, vals, variant).encode('cp1250')
     if got != want:
         bad += 1
         gl = got.split(b"\r\n"); wl = want.split(b"\r\n")
         diff = [(i, g, w) for i, (g, w) in enumerate(zip(gl, wl)) if g != w]
-        print("MISMATCH task", task, "variant", variant, "lines", len(gl), len(wl), "first diffs", diff[:3])
+        print("MISMATCH exercise", exercise, "variant", variant, "lines", len(gl), len(wl), "first diffs", diff[:3])
 print("runs", runs, "mismatches", bad)
 sys.exit(1 if bad else 0)

@@ -2,7 +2,7 @@
 # transcription of the formulas, the inversion scheme and the report formats, sharing no code with the
 # program. compare_reports.py runs trasol-cli against it on random lines; the reports must agree byte
 # for byte, so any change to the order or form of a computation in the program shows up here.
-import math, sys
+import cmath, math, sys
 
 def invert(a, n):
     # Gauss-Jordan with full pivoting; a is 1-based, column by column, a[0] unused.
@@ -112,7 +112,7 @@ def phase_block(A, B, C):
         t += "Faza %s\r\nwspółrzędna x przewodu fazowego = %.2f [m]\r\nwspółrzędna y przewodu fazowego = %.2f [m]\r\n" % (name, x, y)
     return t
 
-def task1(v, variant):
+def exercise1(v, variant):
     xA,yA,xB,yB,xC,yC,xg,yg,U,r,rg,s = [v[k] for k in "xA yA xB yB xC yC xg yg U r rg s".split()]
     w = [(xA,yA,r),(xB,yB,r),(xC,yC,r),(xg,yg,rg),(-xA,yA,r),(-xB,yB,r),(-xC,yC,r),(-xg,yg,rg)]
     a = pmatrix(w); invert(a, 8); A,B,C = phases(U)
@@ -147,7 +147,7 @@ def single(v, num):
     hdr += "Przewody odgromowe\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (vals["xg"], vals["yg"], vals["r"], vals["rg"]) + TAIL % vals["s"]
     return hdr + sections(w, V, q, prof, num in (3, 4))
 
-def task5(v, variant):
+def exercise5(v, variant):
     g = lambda k: v[k]
     w = [(g("xAR"),g("yAR"),g("rF")),(g("xBR"),g("yBR"),g("rF")),(g("xCR"),g("yCR"),g("rF")),
          (g("xAL"),g("yAL"),g("rF")),(g("xBL"),g("yBL"),g("rF")),(g("xCL"),g("yCL"),g("rF")),(g("xO"),g("yO"),g("rO"))]
@@ -161,7 +161,7 @@ def task5(v, variant):
     hdr += "Przewód odgromowy\r\nwspółrzędna x przewodu odgromowego = %.2f [m]\r\nwspółrzędna y przewodu odgromowego = %.2f [m]\r\n\r\nPromień przewodów fazowych = %f [m]\r\nPromień przewodu odgromowego = %f [m]\r\n\r\n" % (g("xO"), g("yO"), g("rF"), g("rO")) + TAIL % g("d")
     return hdr + sections(w, V, q, prof, False)
 
-def task6(v, variant):
+def exercise6(v, variant):
     g = lambda k: v[k]
     a_ = g("a")
     if a_ != 0:
@@ -192,11 +192,11 @@ def task6(v, variant):
     hdr += "Promień przewodów fazowych = %f [m]\r\nPromień przewodów odgromowych = %f [m]\r\n\r\n" % (g("r2"), g("rO")) + TAIL % g("d")
     return hdr + sections(w, V, q, prof, False)
 
-def report(task, vals, variant):
-    if task == 1: return task1(vals, variant)
-    if task in (2,3,4): return single(vals, task)
-    if task == 5: return task5(vals, variant)
-    return task6(vals, variant)
+def report(exercise, vals, variant):
+    if exercise == 1: return exercise1(vals, variant)
+    if exercise in (2,3,4): return single(vals, exercise)
+    if exercise == 5: return exercise5(vals, variant)
+    return exercise6(vals, variant)
 
 
 # A lecturer's own line: any circuits and earth wires. Each circuit's bundles are centred on its phase
@@ -228,3 +228,32 @@ def own_line(circuits, earth_wires, s, h):
     q = charges(a, n, V, n, 0)
     xs, exs, eys = profile(w, q, s, h)
     return xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)]
+
+# The magnetic flux density of an own line's currents, from Biot and Savart's law for infinitely long
+# straight wires over a ground that carries no return current: a wire's current I along z gives at the
+# point r the flux density mu0 I / (2 pi |r|^2) (z x r), with r the vector from the wire to the point.
+# Each phase's rms current I lags its voltage by phi: A at -phi, B at 120 - phi, C at -120 - phi degrees,
+# shared equally by the wires of its bundle; earth wires carry none. In microtesla.
+
+def own_line_magnetic(circuits, s, h):
+    """circuits: dicts as own_line's, with current (A) and current_angle (degrees, may be absent).
+    Returns the x, |Bx|, |By| and the rms resultant B of the line as given."""
+    mu0 = 4e-7*math.pi
+    currents = []
+    for c in circuits:
+        phi = c.get("current_angle", 0.0)
+        for ph, angle in zip("ABC", (0.0, 120.0, -120.0)):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            I = c.get("current", 0.0) / len(wires) * cmath.exp(1j*math.radians(angle - phi))
+            currents += [(x, y, I) for x, y, r in wires]
+    xs = []; bxs = []; bys = []; bs = []
+    for k in range(1, 101):
+        xk = -(50*s) + k*s
+        bx = 0j; by = 0j
+        for x, y, I in currents:
+            rx = xk - x; ry = h - y; r2 = rx*rx + ry*ry
+            # z x (rx, ry) = (-ry, rx)
+            bx += mu0*I/(2*math.pi*r2) * -ry * 1e6
+            by += mu0*I/(2*math.pi*r2) * rx * 1e6
+        xs.append(xk); bxs.append(abs(bx)); bys.append(abs(by)); bs.append(math.sqrt(abs(bx)**2 + abs(by)**2))
+    return xs, bxs, bys, bs

@@ -9,7 +9,7 @@ import pathlib
 from reference_model import report
 from worked_layouts import fixture_name, layout
 
-FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "tasks" / "fixtures"
+FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "exercises" / "fixtures"
 
 RED, GREEN, BLUE, MAGENTA = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 0, 255)
 

@@ -1,5 +1,5 @@
-# The worked layouts of tests/tasks/example_inputs.h, which the exercises' forms also type in, and the
-# variant each report fixture of tests/tasks/fixtures reports, as (exercise, values, variant).
+# The worked layouts of tests/exercises/example_inputs.h, which the exercises' forms also type in, and the
+# variant each report fixture of tests/exercises/fixtures reports, as (exercise, values, variant).
 M52 = dict(xA=5, yA=20, xB=3, yB=14, xC=8, yC=14, xg=2, yg=26, U=220, r=0.01, rg=0.01, s=0.5)
 FLAT = dict(xA=-10, yA=20, xB=0, yB=20, xC=10, yC=20, xg=6, yg=27, U=400, r=0.01, rg=0.01, d=0.4)
 S24S = dict(xA=3, yA=20, xB=4, yB=15, xC=-4, yC=15, xg=0, yg=25, U=220, r=0.01, rg=0.01, s=1)
@@ -12,7 +12,7 @@ LAYOUTS = [(1, M52, 2), (2, dict(FLAT, s=1.0), 1), (3, dict(FLAT, s=0.5), 1), (4
 
 
 def fixture_name(exercise):
-    return "Task%d_report.txt" % exercise
+    return "Exercise%d_report.txt" % exercise
 
 
 def layout(exercise):

@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/format.h"
+#include "exercises/example_inputs.h"
 #include "platform/modal_run.h"
 #include "platform/print_dialog.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
 #include "recording_device.h"
-#include "tasks/example_inputs.h"
 #include "ui/wykres1Dlg.h"
 #include "ui/wykres2Dlg.h"
 #include "ui/wykres3Dlg.h"
@@ -58,7 +58,7 @@ std::string Accessible(const ModalRun& run, int id, QAccessible::Text text)
 
 // What a sighted user reads off a curve the exercise computed: its largest |Ey| and the x where it lies,
 // the first point if it lies at several.
-std::string Reading(const std::string& says, const tasks::CaseProfile& curve)
+std::string Reading(const std::string& says, const exercises::CaseProfile& curve)
 {
     const auto& Ey = curve.profile.Ey;
     const auto at = static_cast<std::size_t>(std::find(Ey.begin(), Ey.end(), curve.maximum) - Ey.begin());
@@ -70,7 +70,7 @@ std::string Reading(const std::string& says, const tasks::CaseProfile& curve)
 // Exercise 1's chart dialog with the worked example's two curves.
 class Wykres1Test : public testing::Test {
 protected:
-    Wykres1Test() : result(tasks::RunTask1(tasks::test::M52Example(), 1, dialog.Chart())) {}
+    Wykres1Test() : result(exercises::RunExercise1(exercises::test::M52Example(), 1, dialog.Chart())) {}
 
     void Show(std::function<void(ModalRun&)> script)
     {
@@ -81,7 +81,7 @@ protected:
     bool SeriesVisible(int series) const { return dialog.Chart().model().series.at(series).visible != 0; }
 
     CWykres1Dlg dialog;
-    const tasks::ExerciseResult result;
+    const exercises::ExerciseResult result;
 };
 
 TEST_F(Wykres1Test, UntickingVariant2HidesItsCurveAndRepaintsAtOnce)
@@ -155,7 +155,7 @@ TEST_F(Wykres1Test, AScreenReaderTogglingABoxHidesItsCurve)
 TEST(ChartDialogs, AChartOfOneCurveIsDescribedByItsMaximum)
 {
     CWykres4Dlg dialog;
-    const tasks::ExerciseResult result = tasks::RunTask4(tasks::test::S24SExample(), dialog.Chart());
+    const exercises::ExerciseResult result = exercises::RunExercise4(exercises::test::S24SExample(), dialog.Chart());
     platform::ModalScript script([&](ModalRun& run) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), 1011))->role(),
                   QAccessible::Graphic)
@@ -193,6 +193,12 @@ TEST_F(Wykres1Test, DrukujPrintsTheChartAtItsSizeOnScreen)
     dialog.Chart().Drukuj();
     EXPECT_EQ(dialog.Chart().geometry().chart, (platform::Rect{20, 20, 4870, 3492 - 20})) << "350 × 4890 / 490";
 }
+
+// A check box of a chart dialog and the series it shows or hides.
+struct SeriesBox {
+    int id;
+    int series;
+};
 
 // Every chart dialog: its template, its frame, and the series each of its check boxes switches.
 struct ChartCase {

@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" dialog_shots <folder>
 //
 // writes <folder>/<template id>.png (the screen round the dialog) for every dialog it opens. From the
-// task selection it opens each exercise's form, shoots it empty, types the exercise's worked example with
+// exercise selection it opens each exercise's form, shoots it empty, types the exercise's worked example with
 // the keyboard only (Tab from field to field, Space on "Wybierz" and "Wyniki"), shoots it filled
 // (<id>-filled.png), shoots the results (also at the end of the report, <id>-end.png), saves the report
 // as <folder>/raport-<n>.txt (n counting the exercises from 1), shoots the chart, and shoots the form once more after the results have
@@ -29,7 +29,7 @@
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/file_dialogs.h"
-#include "tasks/example_inputs.h"
+#include "exercises/example_inputs.h"
 #include "ui/Trasol.h"
 #include "templates/dialog_templates.h"
 #include "ui/TrasolDlg.h"
@@ -168,7 +168,7 @@ void UseLineEditor(platform::ModalRun& run)
     run.PressEscape();
 }
 
-// Shoots every dialog shown: the intro leads to the task selection, which opens each exercise in turn;
+// Shoots every dialog shown: the intro leads to the exercise selection, which opens each exercise in turn;
 // each results dialog is shot also at the end of its report, saves it and shows its chart; each variant
 // choice takes its second variant.
 void ShootAll(platform::ModalRun& run)
@@ -231,7 +231,7 @@ int main(int argc, char* argv[])
     // The operating states' chart, which no button of the program reaches.
     CWykres6Dlg wykres6;
     CWykres7Dlg wykres7;
-    tasks::RunTask6(tasks::test::FourCircuitExample(), 1, wykres6.Chart(), wykres7.Chart());
+    exercises::RunExercise6(exercises::test::FourCircuitExample(), 1, wykres6.Chart(), wykres7.Chart());
     wykres7.DoModal();
     Out().flush();
     return problems == 0 ? 0 : 1;

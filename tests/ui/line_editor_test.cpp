@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -245,6 +246,37 @@ std::string Accessible(QWidget* widget, QAccessible::Text text)
     return accessible ? accessible->text(text).toStdString() : std::string();
 }
 
+// The pixels a frame the dialog draws shows on screen once the repaints asked for are done: the window's
+// backing store, which only a paint changes, so a frame that was not asked to repaint shows what it
+// showed before. A grab of the widget, by contrast, would paint it afresh.
+QImage OnScreen(ModalRun& run, int frame)
+{
+    QApplication::processEvents();
+    QWidget* surface = Widget(run, frame)->findChild<platform::DrawingSurface*>();
+    QWidget* window = surface->window();
+    const QPoint at = surface->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), surface->width(), surface->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A typed value repaints the chart on screen: the pixels change, and they are the chart of the line typed.
+TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
+{
+    LineEditorDialog editor;
+    platform::ModalScript script([&](ModalRun& run) {
+        const QImage before = OnScreen(run, ChartFrame);
+        TypeInto(run, CircuitCell(0, 1), QStringLiteral("400"));
+        const QImage after = OnScreen(run, ChartFrame);
+        EXPECT_NE(after, before);
+        QWidget* surface = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
+        EXPECT_EQ(after, surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        run.PressEscape();
+    });
+    editor.DoModal();
+}
+
 // A value that cannot be read and one that puts a wire on the ground, each refused from its first key:
 // each marks its field, says why beside the tables and to a screen reader, and the chart stays on the last
 // line without a fault.
@@ -294,6 +326,60 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
         });
         editor.DoModal();
     }
+}
+
+// A mark and its reason go with the value refused, whatever else changes: another field refused and put
+// right again, the reason changing, the earth wires' rows scrolled away from the wire and back, and the
+// editor closed and opened again.
+TEST(LineEditor, AMarkStaysWithTheRefusedValue)
+{
+    const int voltage = CircuitCell(0, 1);
+    const int sixthRadius = EarthWireCell(3, 2);  // with six earth wires the rows show wires 3 to 6
+    const auto description = [](ModalRun& run, int id) { return Accessible(Widget(run, id), QAccessible::Description); };
+    LineEditorDialog editor;
+    QColor plain;
+    int opening = 0;
+    platform::ModalScript script([&](ModalRun& run) {
+        if (++opening == 2) {
+            EXPECT_EQ(run.Text(EarthWireLabel(0)), "3");
+            EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+            EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+            run.PressEscape();
+            return;
+        }
+        plain = Fill(Widget(run, sixthRadius));
+        for (int added = 0; added < 4; ++added)
+            run.Click(AddEarthWireButton);
+        TypeInto(run, sixthRadius, QStringLiteral("x"));
+        TypeInto(run, voltage, QStringLiteral("x"));
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+        EXPECT_EQ(description(run, sixthRadius), "musi być liczbą");
+        EXPECT_EQ(description(run, voltage), "musi być liczbą");
+
+        TypeInto(run, sixthRadius, QStringLiteral("0"));
+        EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+        EXPECT_NE(Fill(Widget(run, voltage)), plain) << "the other refusal stays";
+
+        run.Focus(EarthWireCell(0, 1));
+        Key(run, Qt::Key_Up);
+        EXPECT_EQ(Accessible(Widget(run, sixthRadius), QAccessible::Name), "Przewód odgromowy 5, promień [m]");
+        EXPECT_EQ(Fill(Widget(run, sixthRadius)), plain) << "the row shows a wire without a fault";
+        EXPECT_EQ(description(run, sixthRadius), "");
+        run.Focus(EarthWireCell(3, 1));
+        Key(run, Qt::Key_Down);
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain) << "the wire back in that row";
+        EXPECT_EQ(description(run, sixthRadius), "musi być większe od 0");
+
+        TypeInto(run, voltage, QStringLiteral("220"));
+        EXPECT_EQ(Fill(Widget(run, voltage)), plain);
+        EXPECT_EQ(description(run, voltage), "");
+        EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
+        EXPECT_EQ(run.Text(ProblemsText), "Przewód odgromowy 6, promień [m]: musi być większe od 0");
+        run.PressEscape();
+    });
+    editor.DoModal();
+    editor.DoModal();
+    EXPECT_EQ(opening, 2);
 }
 
 // A line the program wrote is written again byte for byte when opened and saved; the example it came from
@@ -420,8 +506,8 @@ TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItSho
     editor.DoModal();
 }
 
-// The task selection's window menu opens the editor; started with a line file, the program opens it in
-// the editor after the intro, and goes on to the task selection.
+// The exercise selection's window menu opens the editor; started with a line file, the program opens it in
+// the editor after the intro, and goes on to the exercise selection.
 TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
 {
     std::vector<int> shown;
@@ -475,8 +561,8 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
     EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
 }
 
-// Dropped on the task selection, a line file opens the editor with it.
-TEST(LineEditor, AFileDroppedOnTheTaskSelectionOpensTheEditorWithIt)
+// Dropped on the exercise selection, a line file opens the editor with it.
+TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
 {
     const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
     std::vector<int> shown;

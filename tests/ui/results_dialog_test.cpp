@@ -22,7 +22,7 @@
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/file_dialogs.h"
-#include "tasks/example_inputs.h"
+#include "exercises/example_inputs.h"
 #include "ui/wyniki1Dlg.h"
 #include "ui/wyniki2Dlg.h"
 #include "ui/wyniki3Dlg.h"
@@ -52,7 +52,8 @@ class ResultsDialogTest : public testing::Test {
 protected:
     ResultsDialogTest()
     {
-        const tasks::ExerciseResult result = tasks::RunTask1(tasks::test::M52Example(), 2, results.Chart());
+        const exercises::ExerciseResult result =
+            exercises::RunExercise1(exercises::test::M52Example(), 2, results.Chart());
         report = result.report.value();
         results.SetReport(report);
     }
@@ -146,8 +147,15 @@ TEST_F(ResultsDialogTest, CancellingTheSaveDialogWritesNothing)
 TEST_F(ResultsDialogTest, AFileThatCannotBeWrittenIsReported)
 {
     const std::filesystem::path missingFolder = Path("brak") / "raport";
+    // A report the student made read-only is never replaced behind its permissions, by root neither.
+    const std::filesystem::path readOnly = Path("tylko do odczytu");
+    const std::string kept = Cp1250("Raport, którego nie wolno zmienić\r\n");
+    std::ofstream(readOnly, std::ios::binary) << kept;
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
     const std::pair<std::filesystem::path, const char*> failures[] = {
         {missingFolder, "Nie mozna otworzyc pliku"},
+        {readOnly, "Nie mozna otworzyc pliku"},
         {"/dev/full", "Nie mozna zapisac pliku"},  // opens, but no byte fits
     };
     for (const auto& [path, message] : failures) {
@@ -161,6 +169,9 @@ TEST_F(ResultsDialogTest, AFileThatCannotBeWrittenIsReported)
         EXPECT_EQ(messages, std::vector<std::string>{message});
     }
     EXPECT_FALSE(std::filesystem::exists(missingFolder));
+    EXPECT_EQ(FileBytes(readOnly), kept);
+    EXPECT_EQ(std::filesystem::status(readOnly).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
 }
 
 // While it lives, files this process writes may grow to `bytes` and no further, as on a disk with that

@@ -6,7 +6,7 @@ Run inside a session bus of its own (ctest runs it under dbus-run-session):
     screen_reader_bus_test.py path/to/trasol
 
 It starts an X server (Xvfb, on a display number it picks itself, so that tests running side by side never
-meet), the accessibility bus and the program, then acts as a screen-reader user: the intro, the task
+meet), the accessibility bus and the program, then acts as a screen-reader user: the intro, the exercise
 selection, exercise 4's form (every field's name and description), a number written with a comma (the
 message box an alert that reads its text), the results, and the chart; then exercise 1's chart, whose
 description must follow a curve being hidden. Then the program again, started with a line file: its own

@@ -1,4 +1,4 @@
-// The program from start-up to its end: the intro, the task selection and the tree of dialogs under it.
+// The program from start-up to its end: the intro, the exercise selection and the tree of dialogs under it.
 
 #include <vector>
 
@@ -52,7 +52,7 @@ TEST(Program, EscOnTheIntroEndsItWithoutTheSelection)
     EXPECT_FALSE(AnyWindowVisible());
 }
 
-// The three ways of closing the task selection.
+// The three ways of closing the exercise selection.
 const std::vector<std::pair<const char*, std::function<void(ModalRun&)>>> SelectionClosings = {
     {"WYJŚCIE", [](ModalRun& run) { run.Click(IdOk); }},
     {"Esc", [](ModalRun& run) { run.PressEscape(); }},
@@ -87,7 +87,7 @@ TEST(Program, EnteringHidesTheIntroForGoodAndClosingTheSelectionEndsTheProgram)
     }
 }
 
-// Enters the task selection and lets `select` act in it.
+// Enters the exercise selection and lets `select` act in it.
 std::vector<int> RunSelection(std::function<void(ModalRun&)> select, std::function<void(ModalRun&)> inForm)
 {
     return RunProgram([&](ModalRun& run) {
@@ -105,21 +105,21 @@ std::vector<int> RunSelection(std::function<void(ModalRun&)> select, std::functi
     });
 }
 
-struct TaskButton {
+struct ExerciseButton {
     int id;
     const char* caption;
     int formTemplate;
 };
 
 // The buttons' ids do not follow the exercises, and the sixth caption has no blank.
-const TaskButton TaskButtons[] = {
+const ExerciseButton ExerciseButtons[] = {
     {1000, "Zadanie 1", 131}, {1002, "Zadanie 2", 138}, {1003, "Zadanie 3", 140},
     {1001, "Zadanie 4", 142}, {1004, "Zadanie 5", 144}, {1005, "Zadanie6", 148},
 };
 
-TEST(TaskSelection, EachButtonOpensItsExercise)
+TEST(ExerciseSelection, EachButtonOpensItsExercise)
 {
-    for (const TaskButton& button : TaskButtons) {
+    for (const ExerciseButton& button : ExerciseButtons) {
         SCOPED_TRACE(button.caption);
         const std::vector<int> shown = RunSelection(
             [&](ModalRun& run) {
@@ -131,7 +131,7 @@ TEST(TaskSelection, EachButtonOpensItsExercise)
     }
 }
 
-TEST(TaskSelection, AValueTypedInAnExerciseIsThereWhenItIsOpenedAgain)
+TEST(ExerciseSelection, AValueTypedInAnExerciseIsThereWhenItIsOpenedAgain)
 {
     int opening = 0;
     const std::vector<int> shown = RunSelection(

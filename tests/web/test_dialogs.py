@@ -80,7 +80,7 @@ class Keyboard(PageTest):
                 self.page.gone(139)
                 self.assertEqual(self.page.value(138, 1009), shown)
 
-    def test_esc_and_the_close_box_end_the_program_from_the_task_selection(self):
+    def test_esc_and_the_close_box_end_the_program_from_the_exercise_selection(self):
         for close in self.afresh([lambda: self.page.keys(Keys.ESCAPE),
                                   lambda: self.page.dialog(130).find_element(By.CLASS_NAME, "close-box").click()]):
             self.page.click(102, 1000)

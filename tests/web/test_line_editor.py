@@ -310,8 +310,8 @@ class LineEditor(PageTest):
             self.assertEqual(cut, [], example)
 
 
-class DroppedOnTheTaskSelection(PageTest):
-    def test_a_line_file_dropped_on_the_task_selection_opens_the_editor_with_it(self):
+class DroppedOnTheExerciseSelection(PageTest):
+    def test_a_line_file_dropped_on_the_exercise_selection_opens_the_editor_with_it(self):
         page = self.page
         page.click(102, 1000)
         refused = page.drop_files(page.dialog(130), [["zła.trasol", b"format = 99\n"]])

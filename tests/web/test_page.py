@@ -71,7 +71,7 @@ class Page(PageTest):
         self.assertEqual(page.driver.current_url, PAGE.as_uri())
         self.assertEqual(page.shown_dialogs(), ["102"])
 
-    def test_the_program_ends_with_the_task_selection_and_starts_again(self):
+    def test_the_program_ends_with_the_exercise_selection_and_starts_again(self):
         self.page.click(102, 1000)
         self.page.click(130, 1)  # "WYJŚCIE"
         self.page.gone(130)

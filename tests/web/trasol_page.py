@@ -31,7 +31,7 @@ PAGE = pathlib.Path(os.environ["TRASOL_PAGE"])
 TITLED_INTRO_PAGE = pathlib.Path(os.environ.get("TRASOL_TITLED_INTRO_PAGE", PAGE.with_name("titled_intro.html")))
 REFERENCE = pathlib.Path(os.environ["TRASOL_REFERENCE"])
 
-# The task selection's button of each exercise's form (the ids are not in exercise order).
+# The exercise selection's button of each exercise's form (the ids are not in exercise order).
 SELECTION_BUTTONS = {131: 1000, 138: 1002, 140: 1003, 142: 1001, 144: 1004, 148: 1005}
 # The own line's editor and the frame it draws the cross-section in.
 LINE_EDITOR = 300
@@ -203,7 +203,7 @@ class Page:
         self.driver.switch_to.active_element.send_keys(*keys)
 
     def open_line_editor(self):
-        """The own line's editor, through the task selection's window menu."""
+        """The own line's editor, through the exercise selection's window menu."""
         self.click(102, 1000)
         selection = self.dialog(130)
         selection.find_element(By.CSS_SELECTOR, ".menu-button").click()

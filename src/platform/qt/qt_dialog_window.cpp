@@ -172,6 +172,9 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
         if (i < painters.size() && painters[i]) {
             surface = new DrawingSurface(painters[i], widget);
             surface->setGeometry(widget->contentsRect());
+            // A frame is drawn only, and lets the mouse through; one that holds a drawing takes the mouse,
+            // or the toolkit would pass over the drawing inside it too.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             surface->ReportPointer([this, i](const Pointer& pointer) { events_.pointer(i, pointer); });
             if (TakesTab(control)) {
                 // The frame takes the focus through what is drawn in it, by Tab and by a click.

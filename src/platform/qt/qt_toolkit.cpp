@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 
+#include "platform/qt/fitting_message_box.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_printer.h"
 
@@ -35,9 +35,9 @@ std::unique_ptr<DialogWindow> QtToolkit::CreateDialogWindow(const DialogTemplate
 
 void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
-                    QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : QApplication::activeWindow());
+    FittingMessageBox box(QString::fromUtf8(caption), QString::fromUtf8(text),
+                          QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                            : QApplication::activeWindow());
     // Qt makes the box an alert named by its caption; the description has its reader say the text.
     box.setAccessibleDescription(QString::fromUtf8(text));
     box.exec();

@@ -1,18 +1,18 @@
 #include "platform/web/file_name_dialog.h"
 
-#include "templates/dialog_templates.h"
+#include "platform/web/browser_boxes.h"
 
 namespace platform::web {
 
-FileNameDialog::FileNameDialog() : Dialog(templates::FileNameBox)
+FileNameDialog::FileNameDialog() : Dialog(FileNameBox)
 {
 }
 
 void FileNameDialog::OnOK()
 {
-    std::string typed = GetDlgItemText(templates::FileNameField);
+    std::string typed = GetDlgItemText(FileNameField);
     if (typed.empty()) {
-        if (const std::optional<std::size_t> field = ControlIndex(templates::FileNameField))
+        if (const std::optional<std::size_t> field = ControlIndex(FileNameField))
             ScreenWindow()->Focus(*field, DialogWindow::FocusMove::Pointer);
         return;
     }

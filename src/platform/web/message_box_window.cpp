@@ -1,7 +1,7 @@
 #include "platform/web/message_box_window.h"
 
+#include "platform/web/browser_boxes.h"
 #include "platform/web/window_frame.h"
-#include "templates/dialog_templates.h"
 
 namespace platform::web {
 namespace {
@@ -36,7 +36,7 @@ void RunMessageBox(EventLoop& loop, int menuIcon, std::string_view caption, std:
     Element message = Block("message-text");
     message.SetText(text);
     Element buttons = Block("own-buttons");
-    const Element ok = Button("1", templates::MessageBoxOk);
+    const Element ok = Button("1", MessageBoxOk);
     buttons.Append(ok);
     frame.Client().Append(message);
     frame.Client().Append(buttons);

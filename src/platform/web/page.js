@@ -48,10 +48,16 @@ mergeInto(LibraryManager.library, {
     colour: function(bgr) {
       return 'rgb(' + (bgr & 0xFF) + ',' + ((bgr >> 8) & 0xFF) + ',' + ((bgr >> 16) & 0xFF) + ')';
     },
+    // The most of a file that is copied into the program's memory: the largest cap of the program's
+    // readers (64 MiB, of a workbook). Of a larger file as much and one byte more is copied, which the
+    // program refuses as larger than its cap, as it would the whole file, without the page ever holding
+    // the whole of a file of gigabytes.
+    uploadLimit: 64 * 1024 * 1024,
+
     // Copies a file the user gave the page into the program's memory, as /uploads/<n>/<its name>; a
     // promise of that path.
     upload: function(file) {
-      return file.arrayBuffer().then(function(bytes) {
+      return file.slice(0, TrasolPage.uploadLimit + 1).arrayBuffer().then(function(bytes) {
         var folder = '/uploads/' + (++TrasolPage.uploads);
         FS.mkdirTree(folder);
         var path = folder + '/' + file.name;
@@ -399,17 +405,21 @@ mergeInto(LibraryManager.library, {
     var title = UTF8ToString(caption);
     if (title)
       document.title = title;
+    var view = document.documentElement;
     var left, top;
     if (below) {
       left = below.offsetLeft + (below.offsetWidth - element.offsetWidth) / 2;
       top = below.offsetTop + (below.offsetHeight - element.offsetHeight) / 2;
     } else {
-      var view = document.documentElement;
       left = window.scrollX + (view.clientWidth - element.offsetWidth) / 2;
       top = window.scrollY + (view.clientHeight - element.offsetHeight) / 2;
     }
-    element.style.left = Math.max(0, Math.round(left)) + 'px';
-    element.style.top = Math.max(0, Math.round(top)) + 'px';
+    // Where the window it covers reaches beyond the visible part of the page, the window is moved into
+    // that part, as far as it fits there; a window larger than it shows its top left corner.
+    left = Math.max(window.scrollX, Math.min(left, window.scrollX + view.clientWidth - element.offsetWidth));
+    top = Math.max(window.scrollY, Math.min(top, window.scrollY + view.clientHeight - element.offsetHeight));
+    element.style.left = Math.round(left) + 'px';
+    element.style.top = Math.round(top) + 'px';
   },
 
   trasol_page_close_window__deps: ['$TrasolPage'],

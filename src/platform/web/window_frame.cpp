@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/mnemonics.h"
+#include "platform/web/browser_boxes.h"
 #include "platform/web/page_functions.h"
-#include "templates/dialog_templates.h"
 
 namespace platform::web {
 namespace {
@@ -55,7 +55,7 @@ void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
     menuButton_.SetAttribute("class", "menu-button");
     menuButton_.SetAttribute("tabindex", "-1");
     menuButton_.SetAttribute("aria-haspopup", "menu");
-    menuButton_.SetAttribute("aria-label", templates::WindowMenuName);
+    menuButton_.SetAttribute("aria-label", WindowMenuName);
     menuButton_.SetFlag("hidden", true);
     Element icon("span");
     icon.SetAttribute("class", "menu-icon");
@@ -73,8 +73,8 @@ void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
     closeBox.SetAttribute("type", "button");
     closeBox.SetAttribute("class", "close-box");
     closeBox.SetAttribute("tabindex", "-1");
-    closeBox.SetAttribute("aria-label", templates::CloseBoxName);
-    closeBox.SetText(templates::CloseBoxText);
+    closeBox.SetAttribute("aria-label", CloseBoxName);
+    closeBox.SetText(CloseBoxText);
     Listen(closeBox, "click", "", std::move(close));
     bar.Append(closeBox);
     frame_.Append(bar);

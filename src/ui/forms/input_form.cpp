@@ -1,10 +1,12 @@
 #include "ui/forms/input_form.h"
 
-void InputForm::OnResults(ResultsDialog& results, std::function<tasks::ExerciseResult()> exercise)
+#include "templates/dialog_templates.h"
+
+void InputForm::OnResults(ResultsDialog& results, std::function<exercises::ExerciseResult()> exercise)
 {
-    OnCommand(1000, [this, &results, exercise = std::move(exercise)] {
+    OnCommand(templates::input_form::ResultsButton, [this, &results, exercise = std::move(exercise)] {
         UpdateData(true);  // a refused field has had its message; the exercise runs all the same
-        const tasks::ExerciseResult result = exercise();
+        const exercises::ExerciseResult result = exercise();
         if (result.report)
             results.SetReport(*result.report);
         if (results.DoModal() == platform::IdOk)
@@ -14,7 +16,7 @@ void InputForm::OnResults(ResultsDialog& results, std::function<tasks::ExerciseR
 
 void InputForm::OnChooseVariant(VariantDialog& variants, int& variant)
 {
-    OnCommand(1015, [this, &variants, &variant] {
+    OnCommand(templates::input_form::ChooseVariantButton, [this, &variants, &variant] {
         UpdateData(true);  // so that values typed so far survive the write-back below
         if (variants.DoModal() == platform::IdOk)
             UpdateData(false);

@@ -4,12 +4,13 @@
 
 CZadanie1Dlg::CZadanie1Dlg() : InputForm(templates::Zadanie1)
 {
-    OnChooseVariant(wariant_, wybranyWariant_);
-    OnResults(wyniki_, [this] { return tasks::RunTask1(dane_, wybranyWariant_, wyniki_.Chart()); });
+    OnChooseVariant(variantDialog_, chosenVariant_);
+    OnResults(resultsDialog_,
+              [this] { return exercises::RunExercise1(input_, chosenVariant_, resultsDialog_.Chart()); });
 }
 
 void CZadanie1Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::LineFields, dane_);
-    exchange.Int(1016, wybranyWariant_);
+    ExchangeFields(exchange, exercises::LineFields, input_);
+    exchange.Int(templates::input_form::VariantField, chosenVariant_);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tasks/task1.h"
+#include "exercises/exercise1.h"
 #include "ui/forms/input_form.h"
 #include "ui/wariant1Dlg.h"
 #include "ui/wyniki1Dlg.h"
 
-// Exercise 1's input form, tower M52: the right circuit as fields 1001 to 1012, the variant in 1016.
+// Exercise 1's input form, tower M52: the right circuit as fields 1001 to 1012, and the variant field.
 class CZadanie1Dlg : public InputForm {
 public:
     CZadanie1Dlg();
@@ -13,8 +13,8 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWariant1Dlg wariant_;
-    CWyniki1Dlg wyniki_;
-    tasks::Task1Input dane_;
-    int wybranyWariant_ = 1;
+    CWariant1Dlg variantDialog_;
+    CWyniki1Dlg resultsDialog_;
+    exercises::Exercise1Input input_;
+    int chosenVariant_ = 1;
 };

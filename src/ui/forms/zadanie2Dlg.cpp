@@ -4,10 +4,10 @@
 
 CZadanie2Dlg::CZadanie2Dlg() : InputForm(templates::Zadanie2)
 {
-    OnResults(wyniki_, [this] { return tasks::RunTask2(dane_, wyniki_.Chart()); });
+    OnResults(resultsDialog_, [this] { return exercises::RunExercise2(input_, resultsDialog_.Chart()); });
 }
 
 void CZadanie2Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::BundledLineFields, dane_);
+    ExchangeFields(exchange, exercises::BundledLineFields, input_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task2.h"
+#include "exercises/exercise2.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki2Dlg.h"
 
@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki2Dlg wyniki_;
-    tasks::Task2Input dane_;
+    CWyniki2Dlg resultsDialog_;
+    exercises::Exercise2Input input_;
 };

@@ -4,10 +4,10 @@
 
 CZadanie3Dlg::CZadanie3Dlg() : InputForm(templates::Zadanie3)
 {
-    OnResults(wyniki_, [this] { return tasks::RunTask3(dane_, wyniki_.Chart()); });
+    OnResults(resultsDialog_, [this] { return exercises::RunExercise3(input_, resultsDialog_.Chart()); });
 }
 
 void CZadanie3Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::BundledLineFields, dane_);
+    ExchangeFields(exchange, exercises::BundledLineFields, input_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task3.h"
+#include "exercises/exercise3.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki3Dlg.h"
 
@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki3Dlg wyniki_;
-    tasks::Task3Input dane_;
+    CWyniki3Dlg resultsDialog_;
+    exercises::Exercise3Input input_;
 };

@@ -4,10 +4,10 @@
 
 CZadanie4Dlg::CZadanie4Dlg() : InputForm(templates::Zadanie4)
 {
-    OnResults(wyniki_, [this] { return tasks::RunTask4(dane_, wyniki_.Chart()); });
+    OnResults(resultsDialog_, [this] { return exercises::RunExercise4(input_, resultsDialog_.Chart()); });
 }
 
 void CZadanie4Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::LineFields, dane_);
+    ExchangeFields(exchange, exercises::LineFields, input_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/task4.h"
+#include "exercises/exercise4.h"
 #include "ui/forms/input_form.h"
 #include "ui/wyniki4Dlg.h"
 
@@ -12,6 +12,6 @@ public:
 private:
     void DoDataExchange(platform::DataExchange& exchange) override;
 
-    CWyniki4Dlg wyniki_;
-    tasks::Task4Input dane_;
+    CWyniki4Dlg resultsDialog_;
+    exercises::Exercise4Input input_;
 };

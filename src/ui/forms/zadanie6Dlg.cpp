@@ -4,9 +4,10 @@
 
 CZadanie6Dlg::CZadanie6Dlg() : InputForm(templates::Zadanie6)
 {
-    OnChooseVariant(wariant_, wybranyWariant_);
-    OnResults(wyniki_, [this] {
-        return tasks::RunTask6(dane_, wybranyWariant_, wyniki_.ArrangementChart(), wyniki_.StatesChart());
+    OnChooseVariant(variantDialog_, chosenVariant_);
+    OnResults(resultsDialog_, [this] {
+        return exercises::RunExercise6(input_, chosenVariant_, resultsDialog_.ArrangementChart(),
+                                       resultsDialog_.StatesChart());
     });
 }
 
@@ -21,6 +22,6 @@ constexpr int ReadingOrder[] = {1001, 1010, 1011, 1012, 1013, 1017, 1018, 1019, 
 
 void CZadanie6Dlg::DoDataExchange(platform::DataExchange& exchange)
 {
-    ExchangeFields(exchange, tasks::Exercise6Fields, dane_, ReadingOrder);
-    exchange.Int(1016, wybranyWariant_, 1, 4);
+    ExchangeFields(exchange, exercises::Exercise6Fields, input_, ReadingOrder);
+    exchange.Int(templates::input_form::VariantField, chosenVariant_, 1, 4);
 }

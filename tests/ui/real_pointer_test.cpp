@@ -1,0 +1,159 @@
+// The own line's editor under a real X server, driven as a person drives it: the pointer and the keys
+// come from the X server's test extension (XTest), which moves the server's own pointer and presses its
+// buttons and keys, so every event reaches the program the way a mouse's and a keyboard's do, through the
+// window under the pointer and the widget the toolkit finds there. Run under xvfb-run.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <variant>
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "line/cross_section_scale.h"
+#include "line/line_file.h"
+#include "platform/dialog.h"
+#include "platform/file_dialogs.h"
+#include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
+#include "platform/qt/drawing_surface.h"
+#include "scratch_folder.h"
+#include "templates/dialog_templates.h"
+#include "ui/line_editor_dialog.h"
+#include "x_server_input.h"
+
+namespace {
+
+using namespace templates::line_editor;
+using platform::ModalRun;
+
+const std::filesystem::path Examples = TRASOL_EXAMPLES;
+
+// Lets the program take what the X server sends until `done` holds, for at most two seconds.
+bool ProcessUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Lets the program take the events the X server sent it.
+void Settle()
+{
+    for (int round = 0; round < 20; ++round)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The pointer moved to a screen point, once the program has seen it there.
+void MoveTo(XServerInput& input, QPoint screen)
+{
+    input.MovePointer(screen.x(), screen.y());
+    EXPECT_TRUE(ProcessUntil([&] { return QCursor::pos() == screen; })) << "the pointer reached the program";
+}
+
+QWidget* Widget(ModalRun& run, int id)
+{
+    return platform::QtControl(run.GetDialog(), id);
+}
+
+// Where on the screen the drawing shows Tor `circuit`'s phase position `phase`.
+QPoint ScreenPointOf(ModalRun& run, const line::Line& line, int circuit, int phase)
+{
+    const auto* surface = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
+    const line::CrossSectionScale scale(line, surface->width(), surface->height());
+    const line::CrossSectionScale::Pixel pixel = scale.ToPixels(line.circuits[circuit].positions[phase]);
+    return surface->mapToGlobal(QPoint(static_cast<int>(pixel.x + 0.5), static_cast<int>(pixel.y + 0.5)));
+}
+
+int PhaseY(int row, int phase)
+{
+    return CircuitCell(row, FirstPositionColumn + 2 * phase + 1);
+}
+
+class RealPointer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !input_.Usable())
+            GTEST_SKIP() << "needs an X server with the XTest extension (run under xvfb-run)";
+    }
+
+    // Opens the exercise's example line, shows the editor on the screen and runs `act` in it.
+    void InEditor(const std::function<void(ModalRun&, const line::Line&)>& act)
+    {
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+        const line::Line opened = editor.CurrentLine();
+        bool ran = false;
+        platform::ModalScript script([&](ModalRun& run) {
+            QWidget* window = Widget(run, DrawingFrame)->window();
+            window->move(40, 30);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ran = true;
+            act(run, opened);
+            run.PressEscape();
+        });
+        editor.DoModal();
+        EXPECT_TRUE(ran);
+    }
+
+    XServerInput input_;
+};
+
+// The wire of Tor 1, phase A, at 20 m: pressed on, dragged 40 pixels up and released, it stands higher,
+// the table shows where, and the line saved holds that height.
+TEST_F(RealPointer, DraggingAWireMovesItAndTheSavedLineHoldsTheNewHeight)
+{
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path saved = folder / "linia.trasol";
+    std::string shownY;
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        const QPoint wire = ScreenPointOf(run, opened, 0, 0);
+        MoveTo(input_, wire);
+        input_.LeftButton(true);
+        Settle();
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(input_, wire - QPoint(0, 10 * step));
+        input_.LeftButton(false);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) != "20"; })) << "the wire moved";
+        shownY = run.Text(PhaseY(0, 0));
+        EXPECT_GT(std::stod(shownY), 20.5) << "the wire rose";
+        EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
+        platform::SaveFileScript answer([&] { return std::optional(saved); });
+        run.Click(SaveButton);
+    });
+    const auto read = line::ReadLineFile(saved);
+    ASSERT_TRUE(std::holds_alternative<line::Line>(read));
+    EXPECT_EQ(std::get<line::Line>(read).circuits[0].positions[0].y, std::stod(shownY));
+}
+
+// A click on a wire selects it; the arrow keys, pressed on the keyboard, then move it by 0.1 m.
+TEST_F(RealPointer, AClickedWireMovesByTheArrowKeys)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        const QPoint wire = ScreenPointOf(run, opened, 0, 0);
+        MoveTo(input_, wire);
+        input_.LeftButton(true);
+        Settle();
+        input_.LeftButton(false);
+        Settle();
+        const auto pressed = [&](unsigned long key, int id, const char* shown) {
+            input_.Key(key);
+            EXPECT_TRUE(ProcessUntil([&] { return run.Text(id) == shown; }))
+                << "shows " << run.Text(id) << ", not " << shown;
+        };
+        pressed(XServerInput::Up, PhaseY(0, 0), "20.1");
+        pressed(XServerInput::Up, PhaseY(0, 0), "20.2");
+        pressed(XServerInput::Right, CircuitCell(0, FirstPositionColumn), "5.1");
+    });
+}
+
+}  // namespace
