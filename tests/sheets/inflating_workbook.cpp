@@ -71,8 +71,8 @@ std::string XlsxOfSpaces(std::size_t size)
         // The quickest compression: the spaces are the same whatever the level.
         return index >= 0 && zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) == 0;
     };
-    bool made = add("xl/workbook.xml", zip_source_buffer(archive, Workbook, std::strlen(Workbook), 0)) &&
-                add("xl/_rels/workbook.xml.rels", zip_source_buffer(archive, Relationships, std::strlen(Relationships), 0)) &&
+    const auto text = [archive](const char* bytes) { return zip_source_buffer(archive, bytes, std::strlen(bytes), 0); };
+    bool made = add("xl/workbook.xml", text(Workbook)) && add("xl/_rels/workbook.xml.rels", text(Relationships)) &&
                 add("xl/worksheets/sheet1.xml", zip_source_function(archive, ReadSpaces, &spaces));
     if (!made || zip_close(archive) != 0) {
         zip_discard(archive);

@@ -104,7 +104,8 @@ TEST(HugeSheet, IsRefusedWithoutBeingUnpacked)
     const std::string bytes = inflating_workbook::XlsxOfSpaces(std::size_t{1} << 30);
     ASSERT_LT(bytes.size(), 8u << 20);
     const bounded_run::Cost cost = bounded_run::Measure([&bytes] { return Outcome(bytes); });
-    EXPECT_EQ(cost.result, "xl/worksheets/sheet1.xml unpacks to more than 64 MiB, more than any part of a workbook holds");
+    EXPECT_EQ(cost.result,
+              "xl/worksheets/sheet1.xml unpacks to more than 64 MiB, more than any part of a workbook holds");
     if (TRASOL_SANITIZED)
         GTEST_SKIP() << "the sanitizers slow every access and keep freed memory back: read, but not measured";
     EXPECT_LT(cost.seconds, 1.0);
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkbookCase{"a row numbered by no number",
                      [] { return Xlsx("<row r=\"2\"><c><v>1</v></c></row><row r=\"-3\"/>", ""); },
                      "xl/worksheets/second.xml: a row is numbered by no whole number after row 2"},
-        WorkbookCase{"the last cell of the sheet", [] { return Xlsx("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>", ""); },
+        WorkbookCase{"the last cell of the sheet",
+                     [] { return Xlsx("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>", ""); },
                      "1048576: " + std::string(16383, '|') + "7\n"},
         WorkbookCase{"a cell beyond the sheet's last column",
                      [] { return Xlsx("<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>", ""); },
