@@ -129,6 +129,10 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
               "save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
+    // A name that holds a line end or a terminal's escape is shown escaped, on one line.
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,uwagi\r\n\x1B]0;x\x07")),
+              "ignored column \"uwagi\\r\\n\\x1B]0;x\\x07\" (the columns read are task, line, the inputs of the "
+              "exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
 }
 
 // A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
