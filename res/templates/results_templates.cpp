@@ -32,13 +32,34 @@ DialogTemplate ResultsTemplateWithButton3(int id, std::string_view caption)
     return results;
 }
 
+// The own line's: 780 × 536 pixels, within a 1366 × 768 screen with a taskbar; the summary over the
+// report, both as wide as the report's longest ranked phase orders need, the buttons at the right.
+DialogTemplate LineResultsTemplate()
+{
+    const ControlStyle sideways = ControlStyle::ScrollsSideways;
+    return {.id = 301,
+            .width = 520,
+            .height = 330,
+            .caption = "WŁASNA LINIA - WYNIKI",
+            .controls = {
+                Text("Najważniejsze wyniki", {19, 8, 200, 10}),
+                MultiLineEdit(results_dialog::SummaryField, {19, 20, 420, 96}, sideways | ControlStyle::ReadOnly),
+                Text("Raport", {19, 124, 200, 10}),
+                MultiLineEdit(results_dialog::ReportField, {19, 136, 420, 180}, sideways),
+                DefaultPushButton(IdOk, "Powrót", {450, 20, 50, 14}),
+                PushButton(results_dialog::SaveButton, "Zapisz", {450, 136, 50, 14}),
+                PushButton(results_dialog::ChartButton, "Wykres", {450, 158, 50, 14}),
+                Picture(188, {0, 0, 20, 20}),
+            }};
+}
+
 }  // namespace
 
 const DialogTemplate Wyniki1 = ResultsTemplate(132, "ZADANIE 1 - WYNIKI");
 const DialogTemplate Wyniki2 = ResultsTemplate(139, "ZADANIE 2 - WYNIKI");
 const DialogTemplate Wyniki3 = ResultsTemplate(141, "ZADANIE 3 - WYNIKI");
 const DialogTemplate Wyniki4 = ResultsTemplate(143, "ZADANIE 4 - WYNIKI");
-const DialogTemplate LineResults = ResultsTemplate(301, "WŁASNA LINIA - WYNIKI");
+const DialogTemplate LineResults = LineResultsTemplate();
 const DialogTemplate Wyniki5 = ResultsTemplate(145, "ZADANIE 5 - WYNIKI");
 const DialogTemplate Wyniki6 = ResultsTemplateWithButton3(149, "ZADANIE 6 - WYNIKI");
 

@@ -125,19 +125,37 @@ std::string RankedLine(int rank, const PhasingResult& result, bool byB)
     return text + "\r\n";
 }
 
-// A ranking's results, then its best and worst by `quantity`, whose largest value `largest` gives.
+// A ranking's best and worst by `quantity`, whose largest value `largest` gives; nothing for no ranking.
+template <typename Largest>
+std::string BestAndWorst(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
+{
+    if (ranked.empty())
+        return "";
+    return "Najlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
+           Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n" +
+           "Najgorsza: " + PhasingText(ranked.back().phasing) + ", " + quantity +
+           Format(" = %f [", largest(ranked.back())) + (byB ? "µT" : "kV/m") + "]\r\n";
+}
+
+double LargestE(const PhasingResult& result)
+{
+    return result.largestE.value;
+}
+
+double LargestB(const PhasingResult& result)
+{
+    return result.largestB->value;
+}
+
+// A ranking's results, then its best and worst.
 template <typename Largest>
 std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
 {
     std::string text;
     for (std::size_t r = 0; r < ranked.size(); ++r)
         text += RankedLine(static_cast<int>(r + 1), ranked[r], byB);
-    if (!ranked.empty()) {
-        text += "\r\nNajlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
-                Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n";
-        text += "Najgorsza: " + PhasingText(ranked.back().phasing) + ", " + quantity +
-                Format(" = %f [", largest(ranked.back())) + (byB ? "µT" : "kV/m") + "]\r\n";
-    }
+    if (!ranked.empty())
+        text += "\r\n" + BestAndWorst(ranked, byB, quantity, largest);
     return text;
 }
 
@@ -149,14 +167,37 @@ std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
         text += Format(" torów od 1 do %i (pozostałe tory jak podano)", phasings.variedCircuits);
     text += Format(", różnych wyników: %i, od najmniejszego największego |E|:\r\n\r\n",
                    static_cast<int>(phasings.ranked.size()));
-    text += Ranking(phasings.ranked, false, "|E|", [](const PhasingResult& r) { return r.largestE.value; });
+    text += Ranking(phasings.ranked, false, "|E|", LargestE);
     if (phasings.rankedByB.empty())
         return text;
     text += "\r\n\r\nTe same wyniki od najmniejszego największego |B|:\r\n\r\n";
-    return text + Ranking(phasings.rankedByB, true, "|B|", [](const PhasingResult& r) { return r.largestB->value; });
+    return text + Ranking(phasings.rankedByB, true, "|B|", LargestB);
+}
+
+// The report's closing sections, with the line's fields as the report ends them: without the blank lines
+// that set them apart from the tables before them.
+std::string Closing(const Line& line, const LineCase& given)
+{
+    std::string text = PeaksAndLimits(line, given);
+    if (given.magnetic)
+        text += MagneticPeakAndLimits(line, *given.magnetic);
+    text.erase(0, text.find_first_not_of("\r\n"));
+    return text;
 }
 
 }  // namespace
+
+std::string ResultsSummary(const Line& line, const LineCase& given, const PhasingComparison* phasings)
+{
+    std::string text = Closing(line, given);
+    if (phasings) {
+        text += "\r\n\r\nPorównanie kolejności faz (cała lista w raporcie)\r\n\r\n";
+        text += BestAndWorst(phasings->ranked, false, "|E|", LargestE);
+        if (!phasings->rankedByB.empty())
+            text += "\r\nWedług |B|:\r\n" + BestAndWorst(phasings->rankedByB, true, "|B|", LargestB);
+    }
+    return engine::Utf8ToWindows1250(text);
+}
 
 std::string PhasingText(const Phasing& phasing)
 {

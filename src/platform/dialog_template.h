@@ -50,6 +50,8 @@ enum class ControlStyle : unsigned {
     Disabled = 1u << 2,
     Centred = 1u << 3,  // the text of a check box or static text centred (a check box's also vertically)
     TabStop = 1u << 4,  // a frame that takes the focus by Tab and click, and with it the arrow keys
+    ScrollsSideways = 1u << 5,  // a multi-line field with a horizontal scroll bar where its lines are longer
+    ReadOnly = 1u << 6,         // a field that shows its text, to be read, selected and copied, not changed
 };
 
 constexpr ControlStyle operator|(ControlStyle a, ControlStyle b)
