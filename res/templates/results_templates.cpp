@@ -33,7 +33,8 @@ DialogTemplate ResultsTemplateWithButton3(int id, std::string_view caption)
 }
 
 // The own line's: 780 × 536 pixels, within a 1366 × 768 screen with a taskbar; the summary over the
-// report, both as wide as the report's longest ranked phase orders need, the buttons at the right.
+// report, the buttons at the right; on the dialogs' own background, which the exercises' picture, drawn
+// for their smaller window, would not cover.
 DialogTemplate LineResultsTemplate()
 {
     const ControlStyle sideways = ControlStyle::ScrollsSideways;
@@ -49,7 +50,6 @@ DialogTemplate LineResultsTemplate()
                 DefaultPushButton(IdOk, "Powrót", {450, 20, 50, 14}),
                 PushButton(results_dialog::SaveButton, "Zapisz", {450, 136, 50, 14}),
                 PushButton(results_dialog::ChartButton, "Wykres", {450, 158, 50, 14}),
-                Picture(188, {0, 0, 20, 20}),
             }};
 }
 
