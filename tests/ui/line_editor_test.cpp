@@ -273,6 +273,16 @@ TEST(LineEditor, ResultsOpenLargerWithTheSummaryAboveTheReport)
                     QApplication::processEvents();
                     EXPECT_GT(report->horizontalScrollBar()->maximum(), 0) << "the ranked orders' long lines";
                 }
+                // Made 200 pixels wider and 100 higher: both fields widen, the report grows down, the
+                // buttons keep their distance from the right edge.
+                QWidget* window = summary->window();
+                const QRect summaryAt = summary->geometry(), reportAt = report->geometry();
+                const QRect backAt = Widget(run, platform::IdOk)->geometry();
+                EXPECT_GE(window->maximumWidth(), 980);
+                window->resize(980, 636);
+                EXPECT_EQ(summary->geometry(), summaryAt.adjusted(0, 0, 200, 0));
+                EXPECT_EQ(report->geometry(), reportAt.adjusted(0, 0, 200, 100));
+                EXPECT_EQ(Widget(run, platform::IdOk)->geometry(), backAt.translated(200, 0));
                 run.PressEnter();
                 return;
             }
