@@ -108,8 +108,8 @@ inline constexpr int StepField = 1003;
 
 inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
 // The columns of a circuit row and of an earth wire's, one per key of the line file's description (two
-// for a position, x and y): name, voltage, radius, bundle, spacing, then x and y of A, B and C; x, y and
-// radius.
+// for a position, x and y): name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its
+// angle; x, y and radius.
 inline constexpr int CircuitColumnCount = line::ColumnCount<line::Circuit>(line::CircuitKeys);
 inline constexpr int FirstPositionColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, line::Phase{0});
 static_assert(CircuitColumnCount <= 20, "a circuit row's ids are 20 apart");
