@@ -128,12 +128,14 @@ inline constexpr int AddEarthWireButton = 1012;
 inline constexpr int RemoveEarthWireButton = 1013;
 inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
+inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
 inline constexpr int DrawingFrame = 1500;
 inline constexpr int ChartFrame = 1501;
 inline constexpr int ResultsButton = 1020;
 inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
+inline constexpr int ChartSwitchButton = 1024;  // the chart of |E| or of |B|, for a line with currents
 }  // namespace line_editor
 
 }  // namespace templates
