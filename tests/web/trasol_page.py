@@ -52,9 +52,16 @@ DOWNLOAD_TIME = 2.0 * float(os.environ.get("TRASOL_PATIENCE_FACTOR", "1"))
 # (every page the browser opens has it so).
 COUNT_PRINTS = "window.trasolPrints = 0; window.print = () => { window.trasolPrints += 1; };"
 
-# Has every canvas keep the texts drawn on it since it was last cleared whole: [text, x, y], (x, y) being the top-left corner the text was placed at, as the page translates there before drawing.
+# Has every canvas keep the texts drawn on it since it was last cleared whole: [text, x, y], (x, y) being the top-left corner the text was placed at, as the page translates there before drawing. The page prints an image made from a canvas that is in no document: the image's address and that canvas's texts are kept as window.trasolImageTexts.
 RECORD_CANVAS_TEXTS = """
 (() => {
+  const toDataURL = HTMLCanvasElement.prototype.toDataURL;
+  HTMLCanvasElement.prototype.toDataURL = function() {
+    const url = toDataURL.apply(this, arguments);
+    if (!this.isConnected)
+      window.trasolImageTexts = {url: url, texts: this.trasolTexts || []};
+    return url;
+  };
   const context = CanvasRenderingContext2D.prototype;
   const clearRect = context.clearRect, fillText = context.fillText;
   context.clearRect = function(x, y, width, height) {
@@ -257,13 +264,15 @@ class Page:
         return self.driver.execute_script("return arguments[0].trasolTexts || [];", data)
 
     def printed_texts(self):
-        """The same of the printed page's canvas."""
+        """The same of the canvas the printed page's image was made from."""
         return self.driver.execute_script(
-            "const c = document.querySelector('#print canvas'); return c ? c.trasolTexts || [] : [];")
+            "const i = document.querySelector('#print img'), made = window.trasolImageTexts;"
+            "return i && made && made.url === i.src ? made.texts : [];")
 
     def printed_page(self):
+        """The printed page's image, once the page has printed it."""
         url = self.driver.execute_script(
-            "const c = document.querySelector('#print canvas'); return c ? c.toDataURL('image/png') : null;")
+            "const i = document.querySelector('#print img'); return i && window.trasolPrints ? i.src : null;")
         return None if url is None else Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
     def downloaded(self, name):
