@@ -20,6 +20,7 @@ from PIL import Image
 from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -208,6 +209,21 @@ class Page:
     def keys(self, *keys):
         """Keys to whatever has the focus."""
         self.driver.switch_to.active_element.send_keys(*keys)
+
+    # Without asking the driver for elements: chromedriver keeps every element it hands out alive in the
+    # page, a closed window's included, which a test of what the page holds must not see.
+    def is_shown(self, dialog):
+        return self.driver.execute_script("return document.querySelector(arguments[0]) !== null;", selector(dialog))
+
+    def press_where_shown(self, dialog, control):
+        """A click of the pointer at the middle of the control, where the page shows it."""
+        middle = self.until(lambda: self.driver.execute_script(
+            "const e = document.querySelector(arguments[0]); if (!e) return null;"
+            "const box = e.getBoundingClientRect(); return [box.left + box.width / 2, box.top + box.height / 2];",
+            selector(dialog, control)), f"control {control} of {dialog}")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(middle[0]), int(middle[1])).click()
+        actions.perform()
 
     def open_line_editor(self):
         """The own line's editor, through the exercise selection's window menu."""
