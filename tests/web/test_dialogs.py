@@ -156,13 +156,14 @@ class VariantChoices(PageTest):
 
 
 class Saving(PageTest):
-    def test_the_file_name_box_starts_empty_and_cancelled_saves_nothing(self):
+    def test_the_file_name_box_proposes_the_reports_name_selected_and_cancelled_saves_nothing(self):
         self.page.open_form(142)
         self.page.click(142, 1000)
         for cancel in (lambda: self.page.click(FILE_NAME_BOX, 2), lambda: self.page.keys(Keys.ESCAPE)):
             self.page.click(143, 1000)
-            self.assertEqual(self.page.value(FILE_NAME_BOX, FILE_NAME_FIELD), "")
+            self.assertEqual(self.page.value(FILE_NAME_BOX, FILE_NAME_FIELD), "raport.txt")
             self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
+            self.assertEqual(self.page.selected_text(), "raport.txt", "typing replaces the proposal")
             cancel()
             self.page.gone(FILE_NAME_BOX)
         self.page.click(143, 1)
@@ -174,7 +175,11 @@ class Saving(PageTest):
         self.page.open_form(142)
         self.page.click(142, 1000)
         self.page.click(143, 1000)
-        self.page.click(FILE_NAME_BOX, 1)  # "OK" with no name: the box waits for one
+        self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, "")
+        self.page.click(FILE_NAME_BOX, 1)  # "OK" with no name: the box says so and waits for one
+        self.assertEqual(self.page.message(), "Podaj nazwę pliku.")
+        self.page.keys(Keys.ENTER)
+        self.page.gone("message")
         self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
         for name in ("..", "a/b.txt"):
             with self.subTest(name):
@@ -198,6 +203,19 @@ class Saving(PageTest):
             self.page.click(FILE_NAME_BOX, 1)
             self.assertEqual(self.page.downloaded(name), reference_report(case))
         self.assertEqual(self.page.downloads_after_a_while(), ["drugi.txt", "pierwszy.txt"])
+
+    def test_a_name_without_an_extension_gets_the_reports_and_one_with_its_own_keeps_it(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        for typed, saved in (("wyniki", "wyniki.txt"), ("wyniki.csv", "wyniki.csv"),
+                             ("raport z zajęć", "raport z zajęć.txt")):
+            with self.subTest(typed):
+                self.page.click(143, 1000)
+                self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, typed)
+                self.page.click(FILE_NAME_BOX, 1)
+                self.assertEqual(self.page.downloaded(saved), reference_report(case))
 
 
 class ChartBoxes(PageTest):

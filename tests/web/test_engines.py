@@ -1,6 +1,6 @@
 """What a person meets first in each engine, the engine named by TRASOL_ENGINE (chromium, firefox or webkit):
 the window menu worked by keys, windows that fit a laptop's window and a phone's, the end of the program in
-view, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
+view, the save box's proposal, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
 Chromium (the other test modules); these behaviours run in every engine."""
 
 import base64
@@ -13,7 +13,7 @@ from PIL import Image
 from selenium.webdriver.common.keys import Keys
 
 import engines
-from trasol_page import (LINE_EDITOR, PAGE, PATIENCE, SELECTION_BUTTONS, line_pixel_differences, reference_cases,
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_EDITOR, PAGE, PATIENCE, SELECTION_BUTTONS, line_pixel_differences, reference_cases,
                          reference_printed_page, reference_report, selector, shown_report)
 
 ENGINE = os.environ.get("TRASOL_ENGINE", "chromium")
@@ -177,6 +177,27 @@ class Fitting(Engine):
         self.assertEqual(self.engine.run("return document.activeElement.id;"), "restart")
         self.engine.press(Keys.ENTER)
         self.dialog(102)
+
+
+class SaveBox(Engine):
+    def test_it_proposes_the_reports_name_selected_and_says_that_an_empty_one_is_no_name(self):
+        self.click(102, 1000)
+        self.click(SELECTION, SELECTION_BUTTONS[142])  # a form whose fields open filled in
+        self.click(142, 1000)  # "Wyniki"
+        self.click(143, 1000)  # "Zapisz"
+        field = self.control(FILE_NAME_BOX, FILE_NAME_FIELD)
+        self.assertEqual(self.engine.run(
+            "const f = arguments[0]; return [f.value, f.value.substring(f.selectionStart, f.selectionEnd),"
+            " document.activeElement === f];", field), ["raport.txt", "raport.txt", True])
+        self.engine.press(Keys.DELETE)
+        self.engine.press(Keys.ENTER)
+        message = self.until(lambda: self.engine.find('[data-dialog="message"] .message-text'), "the message")
+        self.assertEqual(self.engine.run("return arguments[0].textContent;", message), "Podaj nazwę pliku.")
+        self.engine.press(Keys.ENTER)
+        self.gone("message")
+        self.assertEqual(self.focused()[:2], [str(FILE_NAME_BOX), str(FILE_NAME_FIELD)])
+        self.engine.press(Keys.ESCAPE)
+        self.gone(FILE_NAME_BOX)
 
 
 class WorkedExample(Engine):
