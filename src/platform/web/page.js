@@ -51,15 +51,19 @@ mergeInto(LibraryManager.library, {
     // Scales a window down, never up, to fit in the visible part of the page (a dialog laid out for a
     // larger screen shrinks whole rather than losing its edges), and centres it over the window `below`
     // it (over the visible part when there is none), moved into the visible part as far as it fits. The
-    // pointer's points are measured on the scaled canvas, so what it draws on stays where it was.
+    // pointer's points are measured on the scaled canvas, so what it draws on stays where it was. A
+    // scaled window is a layer of its own, scaled as a whole when the page is put together: WebKit would
+    // otherwise draw it scaled again for each repaint of its chart, three to five times slower.
     place: function(element, below) {
       var view = document.documentElement;
       element.style.transform = '';
+      element.style.willChange = '';
       var width = element.offsetWidth, height = element.offsetHeight;
       var scale = Math.min(1, view.clientWidth / width, view.clientHeight / height);
       if (scale < 1) {
         element.style.transformOrigin = '0 0';
         element.style.transform = 'scale(' + scale + ')';
+        element.style.willChange = 'transform';
         width *= scale;
         height *= scale;
       }
