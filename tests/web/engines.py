@@ -1,6 +1,6 @@
 """The three browser engines a person may open the page in, each driven through WebDriver's commands alike:
 Chromium (chromium-driver) and WebKitGTK (webkit2gtk-driver's WebKitWebDriver, whose MiniBrowser needs an
-X display) through Selenium, Firefox (firefox-esr) through Marionette. Keys and clicks are WebDriver's
+X display) through Selenium, Firefox (firefox-esr) through Marionette. Keys, clicks and drags are WebDriver's
 actions, which reach the page as a person's do: through the engine's own input handling, not as events a
 script made."""
 
@@ -14,6 +14,7 @@ import time
 from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 
 from marionette import ELEMENT, Firefox
@@ -51,6 +52,16 @@ class SeleniumEngine:
         actions.key_down(key).key_up(key)
         for modifier in reversed(modifiers):
             actions.key_up(modifier)
+        actions.perform()
+
+    def drag(self, points):
+        """The left button pressed at the first point of the viewport, moved through the others, released
+        at the last."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*points[0]).pointer_down()
+        for point in points[1:]:
+            actions.pointer_action.move_to_location(*point)
+        actions.pointer_action.pointer_up()
         actions.perform()
 
     def set_window_size(self, width, height):
@@ -93,6 +104,13 @@ class FirefoxEngine:
                  [{"type": "keyUp", "value": modifier} for modifier in reversed(modifiers)])
         self.browser.command("WebDriver:PerformActions",
                              {"actions": [{"type": "key", "id": "keyboard", "actions": steps}]})
+        self.browser.command("WebDriver:ReleaseActions")
+
+    def drag(self, points):
+        moves = [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport", "duration": 0} for x, y in points]
+        steps = [moves[0], {"type": "pointerDown", "button": 0}, *moves[1:], {"type": "pointerUp", "button": 0}]
+        self.browser.command("WebDriver:PerformActions", {"actions": [
+            {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": steps}]})
         self.browser.command("WebDriver:ReleaseActions")
 
     def set_window_size(self, width, height):

@@ -1,5 +1,6 @@
 """What a person meets first in each engine, the engine named by TRASOL_ENGINE (chromium, firefox or webkit):
-the window menu worked by keys, windows that fit a laptop's window and a phone's, the end of the program in
+the window menu worked by keys, windows that fit a laptop's window and a phone's, a wire dragged in a
+window scaled down, the end of the program in
 view, the save box's proposal, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
 Chromium (the other test modules); these behaviours run in every engine."""
 
@@ -13,7 +14,7 @@ from PIL import Image
 from selenium.webdriver.common.keys import Keys
 
 import engines
-from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_EDITOR, PAGE, PATIENCE, SELECTION_BUTTONS, line_pixel_differences, reference_cases,
+from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_DRAWING, LINE_EDITOR, first_circuits_wire, PAGE, PATIENCE, SELECTION_BUTTONS, line_pixel_differences, reference_cases,
                          reference_printed_page, reference_report, selector, shown_report)
 
 ENGINE = os.environ.get("TRASOL_ENGINE", "chromium")
@@ -167,6 +168,33 @@ class Fitting(Engine):
                     self.assertInView(self.control(LINE_EDITOR, control), f"button {control}")
                 self.click(LINE_EDITOR, 2)  # a pointer's click lands on the scaled button
                 self.gone(LINE_EDITOR)
+
+    def test_a_wire_dragged_in_the_editor_scaled_down_to_a_phone_stays_under_the_pointer(self):
+        engines.fit_viewport(self.engine, *PHONE)
+        self.engine.open(PAGE.as_uri())
+        self.dialog(102)
+        self.open_line_editor()
+        canvas = self.until(lambda: self.engine.find(f"{selector(LINE_EDITOR, LINE_DRAWING)} canvas"), "the drawing")
+
+        def wire_in_view():
+            """Where the page shows the first circuit's leftmost wire, in the viewport's pixels."""
+            url, left, top, scale = self.engine.run(
+                "const c = arguments[0], box = c.getBoundingClientRect();"
+                "return [c.toDataURL('image/png'), box.left, box.top, box.width / c.width];", canvas)
+            drawn = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1])))
+            wire = first_circuits_wire(drawn)
+            return left + wire[0] * scale, top + wire[1] * scale, scale
+
+        x, y, scale = wire_in_view()
+        self.assertLess(scale, 0.6, "the editor is scaled down to the phone")
+        start = (round(x), round(y))
+        end = (start[0] - 30, start[1] + 15)
+        self.engine.drag([start] + [(start[0] - 6 * step, start[1] + 3 * step) for step in range(1, 6)])
+        moved = self.until(lambda: (lambda at: abs(at[0] - x) > 1 and at)(wire_in_view()), "the wire moved")
+        # Two viewport pixels: the wire's mark is found to the nearest canvas pixel, and its position is kept
+        # to the centimetre.
+        self.assertAlmostEqual(moved[0], end[0], delta=2)
+        self.assertAlmostEqual(moved[1], end[1], delta=2)
 
     def test_the_notice_of_the_programs_end_is_in_view_with_the_focus_on_its_button(self):
         self.click(102, 1000)
