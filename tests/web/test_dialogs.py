@@ -324,6 +324,23 @@ class WindowMenu(unittest.TestCase):
         page.gone(100)
         self.assertEqual(page.shown_dialogs(), ["102"])
 
+    def test_the_menu_key_opens_the_menu_and_enter_on_an_entry_chooses_it_without_pressing_the_default_button(self):
+        page = Page(TITLED_INTRO_PAGE)
+        self.addCleanup(page.close)
+        page.dialog(102)
+        # The Menu key through the browser's own input, as a keyboard sends it (WebDriver has no name for it).
+        for kind in ("keyDown", "keyUp"):
+            page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
+        self.assertEqual(page.focused(), ("102", None))
+        self.assertEqual(page.driver.switch_to.active_element.text, "About Trasol...")
+        page.keys(Keys.ENTER)
+        page.dialog(100)
+        self.assertEqual(page.shown_dialogs(), ["102", "100"], "the intro's default button was not pressed")
+        page.keys(Keys.ENTER)
+        page.gone(100)
+        self.assertEqual(page.driver.switch_to.active_element.get_attribute("class"), "menu-button")
+
 
 if __name__ == "__main__":
     unittest.main()
