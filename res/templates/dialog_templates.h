@@ -4,6 +4,7 @@
 // order, measured in dialog units (platform/dialog_template.h). Each is named after the dialog class
 // that is built from it.
 
+#include "line/line_keys.h"
 #include "platform/dialog_template.h"
 
 namespace templates {
@@ -95,7 +96,7 @@ inline constexpr int LineChartFrame = 1004;
 // The own line: its editor, and its results and chart dialogs.
 extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
 extern const platform::DialogTemplate LineResults;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
-extern const platform::DialogTemplate LineChart;  // 302 "WŁASNA LINIA - WYKRES"
+extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
 
 // The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
 // a cell's id comes from its row and column.
@@ -106,14 +107,18 @@ inline constexpr int HeightField = 1002;
 inline constexpr int StepField = 1003;
 
 inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
-// The columns of a circuit row: name, voltage, radius, bundle, spacing, then x and y of A, B and C.
-inline constexpr int CircuitColumnCount = 11;
-inline constexpr int FirstPositionColumn = 5;
+// The columns of a circuit row and of an earth wire's, one per key of the line file's description (two
+// for a position, x and y): name, voltage, radius, bundle, spacing, then x and y of A, B and C; x, y and
+// radius.
+inline constexpr int CircuitColumnCount = line::ColumnCount<line::Circuit>(line::CircuitKeys);
+inline constexpr int FirstPositionColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, line::Phase{0});
+static_assert(CircuitColumnCount <= 20, "a circuit row's ids are 20 apart");
 constexpr int CircuitCell(int row, int column) { return 1100 + row * 20 + column; }
 constexpr int CircuitLabel(int row) { return 1280 + row; }
 
 inline constexpr int EarthWireSlots = 4;  // rows shown at once; more earth wires scroll through them
-inline constexpr int EarthWireColumnCount = 3;  // x, y, radius
+inline constexpr int EarthWireColumnCount = line::ColumnCount<line::EarthWire>(line::EarthWireKeys);
+static_assert(EarthWireColumnCount <= 10, "an earth wire row's ids are 10 apart");
 constexpr int EarthWireCell(int row, int column) { return 1300 + row * 10 + column; }
 constexpr int EarthWireLabel(int row) { return 1350 + row; }
 

@@ -6,6 +6,9 @@
 // numbers need. Rows beyond the line's circuits and earth wires are hidden by the editor.
 
 #include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "templates/dialog_templates.h"
 
@@ -27,29 +30,34 @@ struct Column {
 };
 
 constexpr int LabelX = Margin;  // a row's label
-constexpr std::array<Column, CircuitColumnCount> CircuitColumns = {{
-    {31, 56, "Nazwa"},
-    {89, 28, "U [kV]"},
-    {119, 30, "r [m]"},
-    {151, 14, "n"},
-    {167, 24, "a [m]"},
-    {193, 30, "x [m]"},
-    {225, 30, "y [m]"},
-    {257, 30, "x [m]"},
-    {289, 30, "y [m]"},
-    {321, 30, "x [m]"},
-    {353, 30, "y [m]"},
-}};
+constexpr int FirstColumnX = 31;
+constexpr int ColumnGap = 2;
+
+// A table's columns, one per key of the line file's description (x and y side by side for a position,
+// in metres as every position is), each as wide as the key's field and 2 units from the one before.
+template <class Owner>
+std::vector<Column> ColumnsOf(std::span<const line::LineKey<Owner>> keys)
+{
+    std::vector<Column> columns;
+    int x = FirstColumnX;
+    for (const line::LineKey<Owner>& key : keys) {
+        const int count = line::ColumnsOf(key);
+        for (int c = 0; c < count; ++c) {
+            columns.push_back({x, key.fieldWidth, count == 2 ? (c == 0 ? "x [m]" : "y [m]") : key.heading});
+            x += key.fieldWidth + ColumnGap;
+        }
+    }
+    return columns;
+}
+
+const std::vector<Column> CircuitColumns = ColumnsOf(std::span<const line::LineKey<line::Circuit>>(line::CircuitKeys));
 constexpr int CircuitHeadingY = 34;
 constexpr int CircuitRowsY = 44;
 constexpr std::array<std::string_view, CircuitSlots> CircuitLabels = {"Tor 1", "Tor 2", "Tor 3", "Tor 4",
                                                                       "Tor 5", "Tor 6", "Tor 7", "Tor 8"};
 
-constexpr std::array<Column, EarthWireColumnCount> EarthWireColumns = {{
-    {31, 40, "x [m]"},
-    {73, 40, "y [m]"},
-    {115, 34, "r [m]"},
-}};
+const std::vector<Column> EarthWireColumns =
+    ColumnsOf(std::span<const line::LineKey<line::EarthWire>>(line::EarthWireKeys));
 constexpr int EarthWireTitleY = 180;
 constexpr int EarthWireHeadingY = 190;
 constexpr int EarthWireRowsY = 200;
@@ -70,8 +78,8 @@ void AddLineFields(std::vector<Control>& controls)
 }
 
 // A table's headings over its columns, then its rows: a label and a field per column.
-template <std::size_t columns, std::size_t rows>
-void AddTable(std::vector<Control>& controls, const std::array<Column, columns>& columnsOf, int headingY, int rowsY,
+template <std::size_t rows>
+void AddTable(std::vector<Control>& controls, const std::vector<Column>& columnsOf, int headingY, int rowsY,
               const std::array<std::string_view, rows>& labels, int (*cell)(int, int), int (*label)(int))
 {
     for (const Column& column : columnsOf)
@@ -81,20 +89,25 @@ void AddTable(std::vector<Control>& controls, const std::array<Column, columns>&
         const int y = rowsY + r * RowPitch;
         controls.push_back(Text(labels[row], {LabelX, y + TextDrop, 22, 8}));
         controls.back().id = label(r);
-        for (std::size_t column = 0; column < columns; ++column) {
+        for (std::size_t column = 0; column < columnsOf.size(); ++column) {
             const Column& c = columnsOf[column];
             controls.push_back(Edit(cell(r, static_cast<int>(column)), {c.x, y, c.width, FieldHeight}));
         }
     }
 }
 
+// The circuits' table: its title, each phase position's name over its x and y columns, the rows, the
+// buttons that add and remove a circuit.
 void AddCircuitTable(std::vector<Control>& controls)
 {
     controls.push_back(Text("Tory", {Margin, 24, 30, 8}));
-    for (int phase = 0; phase < 3; ++phase) {
-        constexpr std::array<std::string_view, 3> names = {"Faza A", "Faza B", "Faza C"};
-        const Column& x = CircuitColumns[FirstPositionColumn + 2 * phase];
-        controls.push_back(Text(names[phase], {x.x, 24, 2 * x.width + 2, 8}, ControlStyle::Centred));
+    for (std::size_t k = 0; k < line::CircuitKeys.size(); ++k) {
+        const line::LineKey<line::Circuit>& key = line::CircuitKeys[k];
+        if (line::ColumnsOf(key) != 2)
+            continue;
+        const Column& x = CircuitColumns[static_cast<std::size_t>(
+            line::FirstColumnOf(std::span<const line::LineKey<line::Circuit>>(line::CircuitKeys), k))];
+        controls.push_back(Text(key.heading, {x.x, 24, 2 * x.width + ColumnGap, 8}, ControlStyle::Centred));
     }
     AddTable(controls, CircuitColumns, CircuitHeadingY, CircuitRowsY, CircuitLabels, CircuitCell, CircuitLabel);
     const int buttonsY = CircuitRowsY + CircuitSlots * RowPitch + 2;

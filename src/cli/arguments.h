@@ -39,6 +39,7 @@ struct Command {
     std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> statesChart;
+    std::optional<ChartRequest> magneticChart;  // a batch row's own line: its chart of B
 };
 
 // What is wrong with the command line, in one line without the program's name.

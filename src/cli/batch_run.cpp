@@ -43,12 +43,13 @@ std::string NameOf(const std::string& file)
     return IsStandardInput(file) ? "standard input" : file;
 }
 
-// The whole content of `file`, or nothing after saying why it cannot be read: a batch file, CSV or a
-// workbook, is a class list and may be as large as one.
+// The whole content of `file`, or nothing after saying why it cannot be read. It is read up to the
+// larger cap, a workbook's; the table's reader holds a CSV table to its own.
 std::optional<std::string> ReadBatchFile(const std::string& file)
 {
-    engine::OutsideFile read = IsStandardInput(file) ? engine::ReadOutsideStream(STDIN_FILENO, engine::TextTableSizeLimit)
-                                                     : engine::ReadOutsideFile(file, engine::TextTableSizeLimit);
+    constexpr std::size_t SizeLimit = engine::WorkbookSizeLimit;
+    engine::OutsideFile read = IsStandardInput(file) ? engine::ReadOutsideStream(STDIN_FILENO, SizeLimit)
+                                                     : engine::ReadOutsideFile(file, SizeLimit);
     if (!read.Read()) {
         Complain(NameOf(file) + ": " + read.refusal);
         return std::nullopt;
@@ -201,7 +202,8 @@ private:
         const LineCommand lineCommand{.file = LineFileOf(command),
                                       .saveFile = command.saveFile,
                                       .profilesFile = command.profilesFile,
-                                      .chart = command.chart};
+                                      .chart = command.chart,
+                                      .magneticChart = command.magneticChart};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
             FinishAll();

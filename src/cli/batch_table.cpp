@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string_view>
 
 #include "cli/ascii_case.h"
 #include "cli/command_builder.h"
 #include "engine/format.h"
+#include "line/control_characters.h"
 #include "platform/number_text.h"
 
 namespace cli {
@@ -15,6 +17,9 @@ namespace {
 constexpr std::string_view TaskColumn = "task";
 constexpr std::string_view VariantColumn = "variant";
 constexpr std::string_view LineColumn = "line";
+// The ignored columns the notice names one by one; a sheet with more (a header of thousands of cells)
+// gets their number.
+constexpr std::size_t NamedIgnoredColumns = 10;
 
 bool IsInputName(std::string_view name)
 {
@@ -103,16 +108,19 @@ std::variant<std::vector<BatchColumn>, ArgumentError> ReadBatchHeader(const std:
 std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& columns)
 {
     std::vector<std::string_view> ignored;
+    std::set<std::string_view> named;
     for (const BatchColumn& column : columns) {
-        if (column.kind == ColumnKind::Ignored && !column.name.empty() &&
-            std::find(ignored.begin(), ignored.end(), column.name) == ignored.end())
+        if (column.kind == ColumnKind::Ignored && !column.name.empty() && named.insert(column.name).second)
             ignored.push_back(column.name);
     }
     if (ignored.empty())
         return std::nullopt;
     std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
-    for (std::size_t i = 0; i < ignored.size(); ++i)
-        notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
+    const std::size_t shown = std::min(ignored.size(), NamedIgnoredColumns);
+    for (std::size_t i = 0; i < shown; ++i)
+        notice.append(i == 0 ? " \"" : ", \"").append(line::EscapeControlCharacters(ignored[i])).append("\"");
+    if (shown < ignored.size())
+        notice += engine::Format(" and %zu more", ignored.size() - shown);
     return notice + " (the columns read are task, line, the inputs of the exercises, variant, " + OutputColumnList() +
            ")";
 }
@@ -163,7 +171,7 @@ sheets::WorkbookRows BatchTemplateRows(const Exercise& exercise)
         example.push_back({"1", true});
     }
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart() && !exercise.hasStatesChart)
+        if ((output.IsStatesChart() && !exercise.hasStatesChart) || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});
@@ -175,8 +183,9 @@ sheets::WorkbookRows LineBatchTemplateRows()
 {
     std::vector<sheets::WorkbookCell> header = {{std::string(TaskColumn)}, {std::string(LineColumn)}};
     std::vector<sheets::WorkbookCell> example = {{std::string(LineTask)}, {"student01.trasol"}};
+    // Without the chart of B: the example's line file need not carry currents.
     for (const OutputKind& output : OutputKinds()) {
-        if (output.IsStatesChart())
+        if (output.IsStatesChart() || output.IsLineOnly())
             continue;
         header.push_back({std::string(output.column)});
         example.push_back({std::string(output.example)});

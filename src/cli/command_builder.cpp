@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "line/control_characters.h"
 #include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
+// A word or a cell in quotes, as a message shows it: its control characters escaped, such as a line end
+// in a quoted CSV cell, so that the message stays one line and moves no terminal.
 std::string Quoted(std::string_view text)
 {
-    return std::string("\"").append(text).append("\"");
+    return std::string("\"").append(line::EscapeControlCharacters(text)).append("\"");
 }
 
 }  // namespace
@@ -159,7 +162,8 @@ void CommandBuilder::Chart(std::string_view option, std::optional<std::string_vi
         return;
     const auto format = ChartFormatOf(*name);
     if (!format) {
-        Refuse(*name + ": unknown chart format (the file name must end in .png, .svg or .pdf)");
+        Refuse(line::EscapeControlCharacters(*name) +
+               ": unknown chart format (the file name must end in .png, .svg or .pdf)");
         return;
     }
     request = ChartRequest{*name, *format};
@@ -189,6 +193,8 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "missing inputs of exercise " + std::to_string(command_.exercise->number) + ":" + missing;
         else if (command_.statesChart && !(command_.exercise && command_.exercise->hasStatesChart))
             error_ = "--states-chart is for exercise 6 only";
+        else if (command_.magneticChart && !command_.lineFile)
+            error_ = "--magnetic-chart is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
-       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
+       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -30,8 +30,9 @@ x measured from the line axis (positive to the right), y the height above ground
 )";
 
 constexpr const char* Closing = R"(  --phasings           line: compare every order of the phases A, B, C on each circuit's positions
-                       (up to four circuits, 6^4 orders), ranked by the largest |E| in the report,
-                       with the best and the worst order's |E| on the chart
+                       (up to four circuits, 6^4 orders), ranked by the largest |E| in the report
+                       and, when the line carries currents, once more by the largest |B|, with the
+                       best and the worst order's |E| on the chart and for |B| on the chart of |B|
   --batch-template TASK
                        print the header of a batch for exercise TASK and one example row (TASK line:
                        a batch of own lines, its row naming the line file student01.trasol); with
@@ -40,8 +41,12 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
 
 trasol-cli line FILE computes an own line from its line file (TOML, see trasol-line(5)): the same
 report, with the largest |Ey| and |E| and where |E| exceeds each limit at its end, and a chart of |Ey|
-and |E| with the limits; --csv prints x, |Ex|, |Ey| and |E|. A refused file is reported with its line
-and column, and nothing is computed.
+and |E| with the limits; --csv prints x, |Ex|, |Ey| and |E|. When its circuits carry currents, the
+report gives the flux density |Bx|, |By| and |B| in microtesla at every point too (each wire a
+straight current, the earth wires' induced currents neglected, no return current in the ground), its
+largest |B| and where it exceeds each magnetic limit; --csv adds Bx, By and B, and --magnetic-chart
+draws |B| with the magnetic limits. A refused file is reported with its line and column, and nothing is
+computed.
 
 Exit status: 0 done, 1 an output file could not be written, 2 a wrong command line or, with --batch,
 a file that cannot be used or any row that failed, or a line file that is refused.
@@ -83,18 +88,21 @@ std::string Wrapped(std::string_view text)
     return wrapped + "\n";
 }
 
+// An option too long for its column stands on a line of its own, what it does below.
 std::string OptionRow(std::string_view option, std::string_view does)
 {
     const int width = static_cast<int>(TextColumn) - 3;
+    if (option.size() > static_cast<std::size_t>(width))
+        return "  " + std::string(option) + "\n" + std::string(TextColumn, ' ') + Wrapped(does);
     return engine::Format("  %-*.*s ", width, static_cast<int>(option.size()), option.data()) + Wrapped(does);
 }
 
-// The options naming files, for the usage line.
+// The options naming files, for the exercises' usage line.
 std::string UsageFileOptions()
 {
     std::string options;
     for (const OutputKind& output : OutputKinds()) {
-        if (!output.option.empty())
+        if (!output.option.empty() && !output.IsLineOnly())
             options.append(" [").append(output.option).append(" FILE]");
     }
     return options;
@@ -123,8 +131,9 @@ std::string FileOptionRows()
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
                                 "exercises may share a file; missing folders are made. A row whose task is line runs "
                                 "trasol-cli line on the line file its line column names, relative to FILE, with its "
-                                "save, chart and csv files. A bad row, or a refused line file with its messages, is "
-                                "reported with its line number and the others go on; one line sums up at the end.");
+                                "save, chart, magnetic-chart and csv files. A bad row, or a refused line file with its "
+                                "messages, is reported with its line number and the others go on; one line sums up at "
+                                "the end.");
 }
 
 std::string Row(std::string_view name, std::string_view unit, std::string_view meaning)

@@ -25,6 +25,16 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             target = std::string(arguments[next++]);
             return std::nullopt;
         };
+        auto chartAfter = [&](std::optional<ChartRequest>& target) -> std::optional<ArgumentError> {
+            std::optional<std::string> path = target ? std::optional(target->path) : std::nullopt;
+            if (std::optional<ArgumentError> error = fileAfter(path))
+                return error;
+            const auto format = ChartFormatOf(*path);
+            if (!format)
+                return ArgumentError{*path + ": unknown chart format (the file name must end in .png, .svg or .pdf)"};
+            target = ChartRequest{*path, *format};
+            return std::nullopt;
+        };
         std::optional<ArgumentError> error;
         if (word == "--csv") {
             command.csv = true;
@@ -33,14 +43,9 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
         } else if (word == "--save") {
             error = fileAfter(command.saveFile);
         } else if (word == "--chart") {
-            std::optional<std::string> path = command.chart ? std::optional(command.chart->path) : std::nullopt;
-            error = fileAfter(path);
-            if (!error) {
-                const auto format = ChartFormatOf(*path);
-                if (!format)
-                    return ArgumentError{*path + ": unknown chart format (the file name must end in .png, .svg or .pdf)"};
-                command.chart = ChartRequest{*path, *format};
-            }
+            error = chartAfter(command.chart);
+        } else if (word == "--magnetic-chart") {
+            error = chartAfter(command.magneticChart);
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of an own line, read without running anything:
-//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--phasings]
+//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -16,11 +16,12 @@ namespace cli {
 
 struct LineCommand {
     std::string file;
-    bool csv = false;       // x, |Ex|, |Ey| and |E| on standard output instead of the report
+    bool csv = false;       // the profiles on standard output instead of the report
     bool phasings = false;  // every phase order compared: in the report, and best and worst on the chart
     std::optional<std::string> saveFile;
     std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
+    std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

@@ -14,10 +14,15 @@ namespace cli {
 
 std::string LineProfilesCsv(const line::LineCase& computed)
 {
-    std::string csv = "x,Ex,Ey,E\n";
     const engine::FieldProfile& profile = computed.profile;
-    for (std::size_t k = 0; k < profile.x.size(); ++k)
-        csv += engine::Format("%.17g,%.17g,%.17g,%.17g\n", profile.x[k], profile.Ex[k], profile.Ey[k], computed.E[k]);
+    const engine::MagneticProfile* magnetic = computed.magnetic ? &computed.magnetic->profile : nullptr;
+    std::string csv = magnetic ? "x,Ex,Ey,E,Bx,By,B\n" : "x,Ex,Ey,E\n";
+    for (std::size_t k = 0; k < profile.x.size(); ++k) {
+        csv += engine::Format("%.17g,%.17g,%.17g,%.17g", profile.x[k], profile.Ex[k], profile.Ey[k], computed.E[k]);
+        if (magnetic)
+            csv += engine::Format(",%.17g,%.17g,%.17g", magnetic->Bx[k], magnetic->By[k], magnetic->B[k]);
+        csv += "\n";
+    }
     return csv;
 }
 
@@ -26,12 +31,21 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
     line::LineFileResult read = line::ReadLineFile(command.file);
     if (auto* reasons = std::get_if<std::vector<std::string>>(&read))
         return std::move(*reasons);
-    const line::Line& line = std::get<line::Line>(read);
+    return RunLine(command, std::get<line::Line>(read));
+}
+
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line)
+{
+    if (command.magneticChart && !line::HasCurrents(line))
+        return std::vector<std::string>{command.file + ": no circuit carries a current, so there is no chart of B (" +
+                                        command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
+    if (command.magneticChart)
+        line::SetUpResultsMagneticChart(run.magneticChart, line, results);
     return run;
 }
 
@@ -44,6 +58,10 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
     if (command.chart) {
         PendingBytes chart = charts.FileBytes(run.chart, command.chart->format);
         writes.push_back(StartFileWrite(command.chart->path, std::move(chart), policy));
+    }
+    if (command.magneticChart) {
+        PendingBytes chart = charts.FileBytes(run.magneticChart, command.magneticChart->format);
+        writes.push_back(StartFileWrite(command.magneticChart->path, std::move(chart), policy));
     }
     if (command.profilesFile)
         writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));

@@ -16,15 +16,20 @@
 namespace cli {
 
 // An own line read from its file and computed as the command asks: the line as given, its report (with
-// the phasings compared when asked), and its chart set up when the command names one.
+// the phasings compared when asked), and its charts set up when the command names them.
 struct LineRun {
     line::LineCase given;
     std::string report;
     CWykres chart;
+    CWykres magneticChart;
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.
 std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command);
+
+// The run of a line read, or why the command cannot be run on it: a chart of B asked of a line without
+// currents.
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line);
 
 // Writes the files the command names, as WriteCommandFiles writes an exercise's: the saved report, the
 // profiles, the chart. The chart is drawn before this returns.
@@ -36,7 +41,8 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
 int RunLineCommand(const LineCommand& command);
 
 // The profiles of a line as CSV with LF line ends: the header "x,Ex,Ey,E" and one row per calculation
-// point, every number "%.17g" as the exercises' --csv prints them.
+// point, every number "%.17g" as the exercises' --csv prints them; a line with currents adds the columns
+// Bx, By and B (µT).
 std::string LineProfilesCsv(const line::LineCase& computed);
 
 }  // namespace cli

@@ -40,10 +40,19 @@ struct MagneticProfile {
     std::array<double, ProfilePointCount> B{};
 };
 
-// The factors by which conductor i's current enters the flux density at calculation point k, at height h:
+// The complex Bx and By at the calculation points, index k − 1, real and imaginary parts apart: the same
+// four arrays as the electric field's components.
+using MagneticComponents = FieldComponents;
+
+// |Bx|, |By| and B of complex components at the calculation points x.
+MagneticProfile MagneticProfileOf(const MagneticComponents& field, const std::array<double, ProfilePointCount>& x);
+
+// The conductors' positions and the calculation points at height h, shared by every set of currents of one
+// line. Conductor i's current enters the flux density at point k by the factors
 //   fx(k, i) = −0.2·(h − y_i) / d²,   fy(k, i) = 0.2·(x_k − x_i) / d²
-// They depend on the conductors' positions and the points only, so every set of currents of one line
-// shares them, as FieldGeometry's factors are shared by its phasings.
+// worked out as the sum needs them: only the conductors that carry a current cost anything, and no table
+// of factors is kept (a line's phasings add up the fields of one phase position at a time, each wire's
+// factors then wanted once).
 class MagneticGeometry {
 public:
     MagneticGeometry(const ConductorSystem& system, double s, double h);
@@ -51,12 +60,17 @@ public:
     // The profile of the currents I, summed over the conductors in order.
     MagneticProfile Profile(const CurrentVector& I) const;
 
+    // Bx and By themselves, before their moduli are taken: the field of a sum of currents is the sum of
+    // their fields, so a line's phasings can be added up from them.
+    MagneticComponents Components(const CurrentVector& I) const;
+
+    // The calculation points' x.
+    const std::array<double, ProfilePointCount>& x() const { return x_; }
+
 private:
     std::array<double, ProfilePointCount> x_{};
-    int n_ = 0;
-    // Conductor by conductor, the factor of point k for conductor i at (i − 1)·ProfilePointCount + (k − 1).
-    std::vector<double> fx_;
-    std::vector<double> fy_;
+    double h_ = 0.0;
+    std::vector<Conductor> conductors_;  // conductor i at i − 1
 };
 
 }  // namespace engine

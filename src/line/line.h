@@ -2,9 +2,12 @@
 
 // A lecturer's own line: any cross-section of one to eight three-phase circuits and their earth wires,
 // as a line file describes it and the editor changes it. Lengths in metres (x from the line axis,
-// positive to the right; y the height above ground), voltages in kV, field strengths in kV/m.
+// positive to the right; y the height above ground), voltages in kV, field strengths in kV/m, currents
+// in A, angles in degrees, flux densities in µT.
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,8 @@ struct Circuit {
     int bundle = 1;               // wires per phase position, 1 … MaxBundle
     double spacing = 0.0;         // between neighbouring wires of a bundle; used when bundle > 1
     std::array<Position, PhaseCount> positions{};  // the bundle centres of A, B and C
+    std::optional<double> current{};  // rms of each phase, the whole bundle's; none: the circuit carries none
+    double currentAngle = 0.0;        // by which each phase's current lags its phase voltage
 
     bool operator==(const Circuit&) const = default;
 };
@@ -50,6 +55,11 @@ struct EarthWire {
 // field levels, and 5 kV/m (ICNIRP 2010, general public).
 inline const std::vector<double> DefaultLimits = {1.0, 5.0, 10.0};
 
+// The exposure limits of B drawn and reported when no others are given: 75.4 µT, Poland's 60 A/m of
+// the same regulation wherever people may be; 100 µT of the EU's recommendation 1999/519/EC; 200 µT
+// (ICNIRP 2010, general public).
+inline const std::vector<double> DefaultMagneticLimits = {75.4, 100.0, 200.0};
+
 struct Line {
     std::string title;              // may be empty
     double height = DefaultHeight;  // where the field is computed
@@ -57,9 +67,18 @@ struct Line {
     std::vector<Circuit> circuits;
     std::vector<EarthWire> earthWires;
     std::vector<double> limits = DefaultLimits;  // kV/m, in the order given
+    std::vector<double> magneticLimits = DefaultMagneticLimits;  // µT, in the order given
 
     bool operator==(const Line&) const = default;
 };
+
+// Whether any circuit of the line carries a current, so that its magnetic field is computed. Earth
+// wires never do: the currents induced in them are neglected.
+inline bool HasCurrents(const Line& line)
+{
+    return std::any_of(line.circuits.begin(), line.circuits.end(),
+                       [](const Circuit& circuit) { return circuit.current.has_value(); });
+}
 
 // The name of a phase position or a phase: 'A', 'B' or 'C' for 0, 1, 2.
 inline char PhaseName(int phase) { return static_cast<char>('A' + phase); }

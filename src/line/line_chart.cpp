@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "chart/axis_step.h"
@@ -34,21 +35,16 @@ double YTop(double highest, const std::vector<double>& limits, AxisStep& step)
     return (std::floor(reach / step.step) + 1) * step.step;
 }
 
-}  // namespace
+struct Curve {
+    const Profile* values;
+    platform::Pen pen;
+};
 
-void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best,
-                    const LineCase* worst)
+// The curves over the calculation points x, then each limit below the top of the y axis as a dashed
+// horizontal line; the axes' steps chosen to fit, the y axis named `quantity`.
+void SetUpProfileChart(CWykres& chart, const Line& line, const Profile& x, const std::vector<Curve>& curves,
+                       const std::vector<double>& limits, const std::string& quantity)
 {
-    struct Curve {
-        const Profile* values;
-        platform::Pen pen;
-    };
-    std::vector<Curve> curves = {{&given.profile.Ey, {platform::SolidPen, 2, chart_style::Red}},
-                                 {&given.E, {platform::SolidPen, 2, chart_style::Blue}}};
-    if (best)
-        curves.push_back({&best->E, {platform::SolidPen, 1, chart_style::Green}});
-    if (worst)
-        curves.push_back({&worst->E, {platform::DotPen, 1, chart_style::Magenta}});
     double highest = 0.0;
     for (const Curve& curve : curves)
         highest = std::max(highest, *std::max_element(curve.values->begin(), curve.values->end()));
@@ -57,10 +53,10 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
     const double xmin = -51 * s;
     const double xmax = 51 * s;
     AxisStep yStep;
-    const double ytop = YTop(highest, line.limits, yStep);
+    const double ytop = YTop(highest, limits, yStep);
     const AxisStep xStep = ChooseAxisStep(xmin, xmax, PlotWidth, true);
     std::vector<double> limitsDrawn;
-    for (const double limit : line.limits)
+    for (const double limit : limits)
         if (limit <= ytop)
             limitsDrawn.push_back(limit);
 
@@ -76,20 +72,47 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
     chart.SetOpisOsi('x', chart_style::AxisNumbers(xStep.step, xStep.format));
     chart.SetOpisOsi('y', chart_style::AxisNumbers(yStep.step, yStep.format));
     chart.SetNapis(0, chart_style::ChartLabel("X [m]", 460, 20));
-    chart.SetNapis(1, chart_style::ChartLabel("|Ey|, |E| [kV/m]", 247, 338));
+    chart.SetNapis(1, chart_style::ChartLabel(quantity, 247, 338));
     if (!line.title.empty())
         chart.SetNapis(2, chart_style::ChartLabel(line.title, 20, 338));
 
     for (int k = 0; k < engine::ProfilePointCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         for (std::size_t c = 0; c < curves.size(); ++c)
-            chart.SetPunkt(given.profile.x[i], (*curves[c].values)[i], k, static_cast<int>(c));
+            chart.SetPunkt(x[i], (*curves[c].values)[i], k, static_cast<int>(c));
     }
     for (std::size_t l = 0; l < limitsDrawn.size(); ++l) {
         const int limitSeries = static_cast<int>(curves.size() + l);
         chart.SetPunkt(xmin, limitsDrawn[l], 0, limitSeries);
         chart.SetPunkt(xmax, limitsDrawn[l], 1, limitSeries);
     }
+}
+
+}  // namespace
+
+void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best,
+                    const LineCase* worst)
+{
+    std::vector<Curve> curves = {{&given.profile.Ey, {platform::SolidPen, 2, chart_style::Red}},
+                                 {&given.E, {platform::SolidPen, 2, chart_style::Blue}}};
+    if (best)
+        curves.push_back({&best->E, {platform::SolidPen, 1, chart_style::Green}});
+    if (worst)
+        curves.push_back({&worst->E, {platform::DotPen, 1, chart_style::Magenta}});
+    SetUpProfileChart(chart, line, given.profile.x, curves, line.limits, "|Ey|, |E| [kV/m]");
+}
+
+void SetUpMagneticChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best,
+                        const LineCase* worst)
+{
+    if (!given.magnetic)
+        return;
+    std::vector<Curve> curves = {{&given.magnetic->profile.B, {platform::SolidPen, 2, chart_style::Blue}}};
+    if (best && best->magnetic)
+        curves.push_back({&best->magnetic->profile.B, {platform::SolidPen, 1, chart_style::Green}});
+    if (worst && worst->magnetic)
+        curves.push_back({&worst->magnetic->profile.B, {platform::DotPen, 1, chart_style::Magenta}});
+    SetUpProfileChart(chart, line, given.magnetic->profile.x, curves, line.magneticLimits, "|B| [µT]");
 }
 
 }  // namespace line

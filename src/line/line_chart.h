@@ -1,8 +1,10 @@
 #pragma once
 
-// The chart of an own line on the exercises' CWykres: |Ey| of the line as given (as the exercises draw
-// it) and its |E|; when the phasings were compared, the |E| of the best and the worst order too; each
-// limit as a dashed horizontal line in a colour of its own. The axes' steps are chosen from 1, 2 and 5
+// The charts of an own line on the exercises' CWykres. The field's: |Ey| of the line as given (as the
+// exercises draw it) and its |E|; when the phasings were compared, the |E| of the best and the worst
+// order too; each limit as a dashed horizontal line in a colour of its own. The flux density's, when the
+// line has currents: B of the line as given and of the best and the worst order for B, and the magnetic
+// limits, alike. The axes' steps are chosen from 1, 2 and 5
 // times a power of ten so that their numbers never run into each other, whatever the step between the
 // calculation points.
 
@@ -16,5 +18,10 @@ namespace line {
 // order's |E|, then one per limit drawn (those below the top of the y axis).
 void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best = nullptr,
                     const LineCase* worst = nullptr);
+
+// The series, in order: B of the given order, then with a comparison the best and the worst order's B,
+// then one per magnetic limit drawn. Leaves the chart as it is when `given` has no magnetic field.
+void SetUpMagneticChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best = nullptr,
+                        const LineCase* worst = nullptr);
 
 }  // namespace line

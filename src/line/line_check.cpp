@@ -2,24 +2,18 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/field.h"
 #include "engine/format.h"
 #include "line/control_characters.h"
+#include "line/line_keys.h"
 #include "line/line_wires.h"
 
 namespace line {
 namespace {
-
-// The bounds of a cross-section: far beyond any overhead line, and well within what the engine computes in
-// finite numbers (a coordinate of 1e155 squares to infinity). Wires within 10 km of the line axis and 1 km
-// above the ground; the calculation points, up to 50 steps from the axis, no farther out; a wire's radius
-// of at most 1 m and a bundle's spacing of at most 10 m, some twenty times what overhead lines have.
-constexpr double MaxDistanceFromAxis = 10000.0;
-constexpr double MaxHeight = 1000.0;
-constexpr double MaxStep = MaxDistanceFromAxis / 50;
-constexpr double MaxRadius = 1.0;
-constexpr double MaxSpacing = 10.0;
 
 class Checker {
 public:
@@ -27,11 +21,23 @@ public:
 
     std::vector<LineProblem> Run()
     {
-        LineValues();
-        for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c)
-            CircuitValues(c, line_.circuits[static_cast<std::size_t>(c)]);
-        for (int e = 0; e < static_cast<int>(line_.earthWires.size()); ++e)
-            EarthWireValues(e, line_.earthWires[static_cast<std::size_t>(e)]);
+        Values(Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line_);
+        if (line_.circuits.empty())
+            Report({}, "the line has no circuit: add a [[" + std::string(TableName(Table::Circuit)) + "]]",
+                   "linia nie ma toru: dodaj tor");
+        else if (line_.circuits.size() > MaxCircuits)
+            Report({Table::Circuit, MaxCircuits, ""}, engine::Format("a line has at most %i circuits", MaxCircuits),
+                   engine::Format("linia ma najwyżej %i torów", MaxCircuits));
+        for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c) {
+            const Circuit& circuit = line_.circuits[static_cast<std::size_t>(c)];
+            Values(Table::Circuit, c, std::span<const LineKey<Circuit>>(CircuitKeys), circuit);
+            OverWireLimit({Table::Circuit, c, std::string(BundleKey)}, PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
+        }
+        for (int e = 0; e < static_cast<int>(line_.earthWires.size()); ++e) {
+            Values(Table::EarthWire, e, std::span<const LineKey<EarthWire>>(EarthWireKeys),
+                   line_.earthWires[static_cast<std::size_t>(e)]);
+            OverWireLimit({Table::EarthWire, e, std::string(EarthWirePositionKey)}, 1);
+        }
         // The wires' places are only looked at once every value that builds them is sound.
         if (problems_.empty())
             Geometry();
@@ -39,32 +45,70 @@ public:
     }
 
 private:
+    static constexpr std::string_view BundleKey = KeyOf<Circuit>(CircuitKeys, &Circuit::bundle)->name;
+    static constexpr std::string_view EarthWirePositionKey = KeyOf<EarthWire>(EarthWireKeys, &EarthWire::position)->name;
+
     void Report(LineField field, std::string reason, std::string reasonPolish)
     {
         problems_.push_back({std::move(field), std::move(reason), std::move(reasonPolish)});
     }
 
-    // A finite number above 0; false, with the problem reported, otherwise.
-    bool Positive(const LineField& field, double value)
+    void Report(LineField field, const Reason& reason)
+    {
+        Report(std::move(field), std::string(reason.english), std::string(reason.polish));
+    }
+
+    // Each key's value in the order of the keys; a bundle's measure only where the bundle has more than one
+    // wire, and a bundle of a number of wires the check refuses has none.
+    template <class Owner>
+    void Values(Table table, int index, std::span<const LineKey<Owner>> keys, const Owner& owner)
+    {
+        for (const LineKey<Owner>& key : keys) {
+            const LineField field{table, index, std::string(key.name)};
+            if constexpr (std::is_same_v<Owner, Circuit>) {
+                if (key.presence == Presence::Bundled) {
+                    if (owner.bundle > 1 && owner.bundle <= MaxBundle)
+                        BundleMeasure(field, key.bounds, *std::get<const double*>(ValueIn(owner, key)), owner);
+                    continue;
+                }
+            }
+            std::visit(Overloaded{[&](const std::string* text) { Printable(field, *text); },
+                                  [&](const double* number) { InBounds(field, *number, key.bounds); },
+                                  [&](const int* whole) { InBounds(field, *whole, key.bounds); },
+                                  [&](const Position* at) { Place(field, *at); },
+                                  [&](const std::vector<double>* numbers) {
+                                      for (const double number : *numbers)
+                                          if (!InBounds(field, number, key.bounds))
+                                              break;
+                                  }},
+                       ValueIn(owner, key));
+        }
+    }
+
+    // A finite number within the bounds; false, with the problem reported, otherwise.
+    bool InBounds(const LineField& field, double value, const Bounds& bounds)
     {
         if (!std::isfinite(value))
             Report(field, "must be a finite number", "musi być liczbą skończoną");
-        else if (value <= 0)
-            Report(field, "must be more than 0", "musi być większe od 0");
-        return std::isfinite(value) && value > 0;
+        else if (value < bounds.least || (bounds.leastRefused && value == bounds.least))
+            Report(field, bounds.belowLeast);
+        else if (value > bounds.most)
+            Report(field, bounds.aboveMost);
+        else
+            return true;
+        return false;
     }
 
-    void Finite(const LineField& field, double value)
+    // A bundle's spacing: within its bounds, and wide enough that the bundle's wires do not touch, where
+    // its wires' radius is sound.
+    void BundleMeasure(const LineField& field, const Bounds& bounds, double spacing, const Circuit& circuit)
     {
-        if (!std::isfinite(value))
-            Report(field, "must be a finite number", "musi być liczbą skończoną");
-    }
-
-    // A length of no more than `most` metres (one that is not finite is refused for that).
-    void AtMost(const LineField& field, double value, double most)
-    {
-        if (std::isfinite(value) && value > most)
-            Report(field, engine::Format("must be at most %g m", most), engine::Format("musi być nie większe niż %g m", most));
+        const bool radiusSound = std::isfinite(circuit.radius) && circuit.radius > 0;
+        if (std::isfinite(spacing) && spacing > bounds.least && radiusSound && !(spacing > 2 * circuit.radius))
+            Report(field, "the wires of the bundle touch: the spacing must be more than twice the radius",
+                   "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
+        else
+            InBounds(field, spacing, bounds);
     }
 
     // A text shown in the report, on the chart and on a terminal.
@@ -94,61 +138,6 @@ private:
                    engine::Format("y = %g m leży wyżej niż %g m nad ziemią", at.y, MaxHeight));
     }
 
-    void LineValues()
-    {
-        Printable({LineField::Part::Line, 0, "title"}, line_.title);
-        const LineField height{LineField::Part::Line, 0, "height"};
-        Finite(height, line_.height);
-        if (line_.height < 0)
-            Report(height, "must be 0 or more: the field is computed above the ground",
-                   "musi być nie mniejsze od 0: pole oblicza się nad ziemią");
-        AtMost(height, line_.height, MaxHeight);
-        const LineField step{LineField::Part::Line, 0, "step"};
-        if (Positive(step, line_.step))
-            AtMost(step, line_.step, MaxStep);
-        for (const double limit : line_.limits) {
-            if (!Positive({LineField::Part::Line, 0, "limits"}, limit))
-                break;
-        }
-        if (line_.circuits.empty())
-            Report({}, "the line has no circuit: add a [[circuit]]", "linia nie ma toru: dodaj tor");
-        else if (line_.circuits.size() > MaxCircuits)
-            Report({LineField::Part::Circuit, MaxCircuits, ""},
-                   engine::Format("a line has at most %i circuits", MaxCircuits),
-                   engine::Format("linia ma najwyżej %i torów", MaxCircuits));
-    }
-
-    void CircuitValues(int c, const Circuit& circuit)
-    {
-        auto field = [c](const char* key) { return LineField{LineField::Part::Circuit, c, key}; };
-        Printable(field("name"), circuit.name);
-        Finite(field("voltage"), circuit.voltage);
-        const bool radiusSound = Positive(field("radius"), circuit.radius);
-        if (radiusSound)
-            AtMost(field("radius"), circuit.radius, MaxRadius);
-        if (circuit.bundle < 1 || circuit.bundle > MaxBundle)
-            Report(field("bundle"), engine::Format("a bundle has 1 to %i wires", MaxBundle),
-                   engine::Format("wiązka ma od 1 do %i przewodów", MaxBundle));
-        else if (circuit.bundle > 1 && Positive(field("spacing"), circuit.spacing) && radiusSound &&
-                 !(circuit.spacing > 2 * circuit.radius))
-            Report(field("spacing"), "the wires of the bundle touch: the spacing must be more than twice the radius",
-                   "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
-        else if (circuit.bundle > 1)
-            AtMost(field("spacing"), circuit.spacing, MaxSpacing);
-        for (int p = 0; p < PhaseCount; ++p)
-            Place(field(p == 0 ? "A" : p == 1 ? "B" : "C"), circuit.positions[static_cast<std::size_t>(p)]);
-        OverWireLimit(field("bundle"), PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
-    }
-
-    void EarthWireValues(int e, const EarthWire& earth)
-    {
-        auto field = [e](const char* key) { return LineField{LineField::Part::EarthWire, e, key}; };
-        Place(field("position"), earth.position);
-        if (Positive(field("radius"), earth.radius))
-            AtMost(field("radius"), earth.radius, MaxRadius);
-        OverWireLimit(field("position"), 1);
-    }
-
     // Counts the wires in the order of the file and reports the field where the count passes MaxWires.
     void OverWireLimit(const LineField& field, int wires)
     {
@@ -162,8 +151,9 @@ private:
     static LineField FieldOf(const WireSource& source)
     {
         if (source.circuit < 0)
-            return {LineField::Part::EarthWire, source.index, "position"};
-        return {LineField::Part::Circuit, source.circuit, std::string(1, PhaseName(source.index))};
+            return {Table::EarthWire, source.index, std::string(EarthWirePositionKey)};
+        return {Table::Circuit, source.circuit,
+                std::string(KeyOf<Circuit>(CircuitKeys, Phase{source.index})->name)};
     }
 
     // "tor 2, faza B", "przewód odgromowy 1".
@@ -234,11 +224,11 @@ std::string FieldName(const LineField& field)
 {
     const std::string key = field.key.empty() ? "" : ", " + field.key;
     switch (field.part) {
-    case LineField::Part::Line:
+    case Table::Line:
         return field.key;
-    case LineField::Part::Circuit:
+    case Table::Circuit:
         return engine::Format("circuit %i", field.index + 1) + key;
-    case LineField::Part::EarthWire:
+    case Table::EarthWire:
         return engine::Format("earth wire %i", field.index + 1) + key;
     }
     return field.key;

@@ -1,21 +1,24 @@
 #pragma once
 
-// What makes a line impossible to compute, field by field: a wire at or below the ground, a radius of 0
-// or less, wires that touch, a bundle of more than eight wires or with its wires touching, no circuit or
-// more than eight, more than 120 wires, a step of 0 or less, a calculation point inside a wire, a number
-// that is not finite. The line file's reader names the file position of each field; the editor marks
-// the field itself.
+// What makes a line impossible to compute or unsafe to show, field by field: a number that is not finite
+// or lies beyond the bounds its key's description sets (line_keys.h: a radius of 0 or less, a step of 0
+// or less, a height below 0, a bundle of more than eight wires, …), a wire beyond the bounds of a
+// cross-section, a control character in a title or name, a bundle whose wires touch, no circuit or more
+// than eight, more than 120 wires, a wire at or below the ground, wires that touch, a calculation point
+// inside a wire. The line file's reader names the file position of each field; the editor marks the
+// field itself.
 
 #include <string>
 #include <vector>
 
 #include "line/line.h"
+#include "line/line_keys.h"
 
 namespace line {
 
 // One field of a line: a key of the line itself, of one circuit or of one earth wire.
 struct LineField {
-    enum class Part { Line, Circuit, EarthWire };
+    using Part = Table;
     Part part = Part::Line;
     int index = 0;    // the circuit or earth wire, counted from 0
     std::string key;  // as in the line file: "step", "voltage", "A", "position", "limits", …

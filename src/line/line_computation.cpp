@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace line {
 
@@ -33,6 +34,24 @@ engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase)
     return phase == 0 ? voltages.A : phase == 1 ? voltages.B : voltages.C;
 }
 
+PhaseCurrents MakePhaseCurrents(const Circuit& circuit)
+{
+    PhaseCurrents currents{};
+    if (!circuit.current)
+        return currents;
+    constexpr std::array<double, PhaseCount> voltageAngles = {0.0, 120.0, -120.0};
+    for (std::size_t p = 0; p < currents.size(); ++p) {
+        const double angle = (voltageAngles[p] - circuit.currentAngle) * std::numbers::pi / 180.0;
+        currents[p] = {*circuit.current * std::cos(angle), *circuit.current * std::sin(angle)};
+    }
+    return currents;
+}
+
+engine::Phasor WireShare(engine::Phasor current, int bundle)
+{
+    return {current.re / bundle, current.im / bundle};
+}
+
 LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
@@ -42,6 +61,11 @@ LineSolver::LineSolver(const Line& line)
     inverse_.Invert();
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
+    if (HasCurrents(line_)) {
+        magneticGeometry_.emplace(wires_.system, line_.step, line_.height);
+        for (const Circuit& circuit : line_.circuits)
+            currents_.push_back(MakePhaseCurrents(circuit));
+    }
 }
 
 LineCase LineSolver::Solve(const Phasing& phasing) const
@@ -63,6 +87,25 @@ LineCase LineSolver::Solve(const Phasing& phasing) const
     solved.E = FieldModulus(solved.profile);
     solved.largestEy = LargestOf(solved.profile.Ey, solved.profile.x);
     solved.largestE = LargestOf(solved.E, solved.profile.x);
+    if (magneticGeometry_)
+        solved.magnetic = SolveMagnetic(phasing);
+    return solved;
+}
+
+MagneticCase LineSolver::SolveMagnetic(const Phasing& phasing) const
+{
+    MagneticCase solved;
+    solved.I.resize(wires_.sources.size());
+    for (std::size_t i = 0; i < solved.I.size(); ++i) {
+        const WireSource& source = wires_.sources[i];
+        if (source.circuit >= 0) {
+            const auto c = static_cast<std::size_t>(source.circuit);
+            const int phase = phasing[c][static_cast<std::size_t>(source.index)];
+            solved.I[i] = WireShare(currents_[c][static_cast<std::size_t>(phase)], line_.circuits[c].bundle);
+        }
+    }
+    solved.profile = magneticGeometry_->Profile(solved.I);
+    solved.largestB = LargestOf(solved.profile.B, solved.profile.x);
     return solved;
 }
 

@@ -4,12 +4,16 @@
 // coefficients inverted once, then for a phasing the potentials V (each circuit's phases as the exercises
 // form them from its own voltage, earth wires at 0), the charges q = P⁻¹·V and |Ex|, |Ey| at the line's
 // height over the 100 calculation points; and |E| = √(|Ex|² + |Ey|²), the modulus a field meter shows.
+// When the line carries currents, for the same phasing the current I of every wire (each phase's current
+// moves with its phase) and the flux density |Bx|, |By| and B at the same points.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/conductor_system.h"
 #include "engine/field.h"
+#include "engine/magnetic_field.h"
 #include "line/line.h"
 #include "line/line_wires.h"
 
@@ -34,6 +38,13 @@ struct Peak {
 };
 Peak LargestOf(const Profile& values, const Profile& x);
 
+// The magnetic field of one phasing.
+struct MagneticCase {
+    engine::CurrentVector I;          // per wire, earth wires 0
+    engine::MagneticProfile profile;  // x, |Bx|, |By| and B
+    Peak largestB;
+};
+
 // One phasing of the line computed.
 struct LineCase {
     Phasing phasing;
@@ -43,7 +54,13 @@ struct LineCase {
     Profile E{};                   // |E|
     Peak largestEy;
     Peak largestE;
+    std::optional<MagneticCase> magnetic;  // when the line has currents
 };
+
+// The currents of a circuit's phases A, B and C, whole bundles': each lags its phase voltage (A at 0°,
+// B at +120°, C at −120°) by the circuit's angle φ, so A's is I∠(−φ), B's I∠(120° − φ), C's I∠(−120° − φ).
+using PhaseCurrents = std::array<engine::Phasor, PhaseCount>;
+PhaseCurrents MakePhaseCurrents(const Circuit& circuit);
 
 // What every phasing of one line shares: its wires, their matrix inverted once, and the field factors
 // of the calculation points. Made from a line that CheckLine passes.
@@ -59,17 +76,28 @@ public:
     const engine::FieldGeometry& geometry() const { return geometry_; }
     // The phase voltages of each circuit, from its own rated voltage.
     const std::vector<engine::PhaseVoltages>& voltages() const { return voltages_; }
+    // The flux density factors of the calculation points, when the line has currents.
+    const std::optional<engine::MagneticGeometry>& magneticGeometry() const { return magneticGeometry_; }
+    // The phase currents of each circuit, A, B and C; all 0 in a circuit that carries none.
+    const std::vector<PhaseCurrents>& currents() const { return currents_; }
 
 private:
+    MagneticCase SolveMagnetic(const Phasing& phasing) const;
+
     Line line_;
     LineWires wires_;
     engine::PotentialMatrix inverse_;
     engine::FieldGeometry geometry_;
     std::vector<engine::PhaseVoltages> voltages_;
+    std::optional<engine::MagneticGeometry> magneticGeometry_;
+    std::vector<PhaseCurrents> currents_;
 };
 
 // The phase voltage `phase` (0 A, 1 B, 2 C) of a circuit's voltages.
 engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase);
+
+// The current in each of a bundle's `bundle` wires when the whole bundle carries `current`.
+engine::Phasor WireShare(engine::Phasor current, int bundle);
 
 // The line as given.
 LineCase ComputeLine(const Line& line);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The line file: a line written as TOML, by hand or by the editor, UTF-8, comments allowed.
+// The line file: a line written as TOML, by hand or by the editor, UTF-8, comments allowed. Its keys are
+// described once, in line_keys.h; here they are as a file holds them.
 //
 //   format = 1                  # required
 //   title = "…"                 # optional

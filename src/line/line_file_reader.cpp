@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/format.h"
 #include "engine/outside_file.h"
@@ -11,6 +15,7 @@
 #include "line/line_check.h"
 #include "line/line_file.h"
 #include "line/line_file_nesting.h"
+#include "line/line_keys.h"
 #include "line/toml_parser.h"
 
 namespace line {
@@ -90,64 +95,71 @@ private:
     Line ReadLine(const toml::table& root)
     {
         Line line;
-        const LineField top{LineField::Part::Line, 0, ""};
-        KnownKeys(root, top, {"format", "title", "height", "step", "limits", "circuit", "earth_wire"});
-        if (const toml::node* format = Find(root, {LineField::Part::Line, 0, "format"}, true)) {
+        std::vector<std::string_view> known = NamesOf(std::span<const LineKey<Line>>(LineKeys));
+        known.insert(known.end(), {FormatKey, TableName(Table::Circuit), TableName(Table::EarthWire)});
+        KnownKeys(root, {Table::Line, 0, ""}, known);
+        if (const toml::node* format = Find(root, {Table::Line, 0, std::string(FormatKey)}, true)) {
             const std::optional<std::int64_t> value = format->value_exact<std::int64_t>();
-            if (!value || *value != 1)
-                Complain(PositionOf(format->source()), "\"format\" must be 1, the only format there is");
+            if (!value || *value != FileFormat)
+                Complain(PositionOf(format->source()),
+                         engine::Format("\"%s\" must be %i, the only format there is", FormatKey.data(), FileFormat));
         }
-        ReadText(root, {LineField::Part::Line, 0, "title"}, line.title);
-        ReadNumber(root, {LineField::Part::Line, 0, "height"}, false, line.height);
-        ReadNumber(root, {LineField::Part::Line, 0, "step"}, true, line.step);
-        ReadLimits(root, line.limits);
-        if (const toml::array* circuits = Tables(root, "circuit")) {
-            for (const toml::node& table : *circuits)
-                line.circuits.push_back(ReadCircuit(*table.as_table(), static_cast<int>(line.circuits.size())));
-        }
-        if (const toml::array* earthWires = Tables(root, "earth_wire")) {
-            for (const toml::node& table : *earthWires)
-                line.earthWires.push_back(
-                    ReadEarthWire(*table.as_table(), static_cast<int>(line.earthWires.size())));
-        }
+        ReadKeys(root, Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line);
+        line.circuits = ReadEntries(root, Table::Circuit, std::span<const LineKey<Circuit>>(CircuitKeys));
+        line.earthWires = ReadEntries(root, Table::EarthWire, std::span<const LineKey<EarthWire>>(EarthWireKeys));
         return line;
     }
 
-    Circuit ReadCircuit(const toml::table& table, int index)
+    template <class Owner>
+    static std::vector<std::string_view> NamesOf(std::span<const LineKey<Owner>> keys)
     {
-        Circuit circuit;
-        auto field = [index](const char* key) { return LineField{LineField::Part::Circuit, index, key}; };
-        fieldPositions_.push_back({field(""), PositionOf(table.source())});
-        KnownKeys(table, field(""), {"name", "voltage", "radius", "bundle", "spacing", "A", "B", "C"});
-        ReadText(table, field("name"), circuit.name);
-        ReadNumber(table, field("voltage"), true, circuit.voltage);
-        ReadNumber(table, field("radius"), true, circuit.radius);
-        if (const toml::node* bundle = Find(table, field("bundle"), false)) {
-            if (const std::optional<std::int64_t> value = bundle->value_exact<std::int64_t>())
-                circuit.bundle = *value < 0 ? 0 : *value > MaxBundle ? MaxBundle + 1 : static_cast<int>(*value);
-            else
-                Complain(PositionOf(bundle->source()), Named(field("bundle")) + " must be a whole number");
-        }
-        ReadNumber(table, field("spacing"), circuit.bundle > 1, circuit.spacing);
-        for (int p = 0; p < PhaseCount; ++p)
-            ReadPosition(table, field(p == 0 ? "A" : p == 1 ? "B" : "C"), circuit.positions[static_cast<std::size_t>(p)]);
-        return circuit;
+        std::vector<std::string_view> names;
+        for (const LineKey<Owner>& key : keys)
+            names.push_back(key.name);
+        return names;
     }
 
-    EarthWire ReadEarthWire(const toml::table& table, int index)
+    // The circuits or earth wires of the file's [[…]] tables, in their order.
+    template <class Owner>
+    std::vector<Owner> ReadEntries(const toml::table& root, Table table, std::span<const LineKey<Owner>> keys)
     {
-        EarthWire earth;
-        auto field = [index](const char* key) { return LineField{LineField::Part::EarthWire, index, key}; };
-        fieldPositions_.push_back({field(""), PositionOf(table.source())});
-        KnownKeys(table, field(""), {"position", "radius"});
-        ReadPosition(table, field("position"), earth.position);
-        ReadNumber(table, field("radius"), true, earth.radius);
-        return earth;
+        std::vector<Owner> entries;
+        if (const toml::array* tables = Tables(root, TableName(table))) {
+            for (const toml::node& node : *tables) {
+                const int index = static_cast<int>(entries.size());
+                const LineField entry{table, index, ""};
+                fieldPositions_.push_back({entry, PositionOf(node.source())});
+                KnownKeys(*node.as_table(), entry, NamesOf(keys));
+                ReadKeys(*node.as_table(), table, index, keys, entries.emplace_back());
+            }
+        }
+        return entries;
+    }
+
+    // Each key of `keys` that `table` holds into its member of `owner`, in the order of the keys; a bundle's
+    // measure is required when the bundle read before it has more than one wire.
+    template <class Owner>
+    void ReadKeys(const toml::table& table, Table part, int index, std::span<const LineKey<Owner>> keys, Owner& owner)
+    {
+        for (const LineKey<Owner>& key : keys) {
+            const LineField field{part, index, std::string(key.name)};
+            bool required = key.presence == Presence::Required;
+            if constexpr (std::is_same_v<Owner, Circuit>)
+                required = required || (key.presence == Presence::Bundled && owner.bundle > 1);
+            std::visit(Overloaded{[&](std::string* text) { ReadText(table, field, required, *text); },
+                                  [&](double* number) { ReadNumber(table, field, required, *number); },
+                                  [&](int* whole) { ReadWholeNumber(table, field, required, key.bounds, *whole); },
+                                  [&](Position* at) { ReadPosition(table, field, required, *at); },
+                                  [&](std::vector<double>* numbers) {
+                                      ReadNumbers(table, field, required, key.unit, *numbers);
+                                  }},
+                       ValueIn(owner, key));
+        }
     }
 
     // A key the line file does not have is a mistake (a typo must not pass unnoticed). A table with such a
     // key is not also told of the keys it misses: the unknown key is most likely the missing one misspelt.
-    void KnownKeys(const toml::table& table, const LineField& where, std::initializer_list<std::string_view> keys)
+    void KnownKeys(const toml::table& table, const LineField& where, const std::vector<std::string_view>& keys)
     {
         reportMissing_ = true;
         for (const auto& [key, node] : table) {
@@ -167,11 +179,11 @@ private:
     static std::string Context(const LineField& field)
     {
         switch (field.part) {
-        case LineField::Part::Line:
+        case Table::Line:
             return "";
-        case LineField::Part::Circuit:
+        case Table::Circuit:
             return engine::Format("circuit %i: ", field.index + 1);
-        case LineField::Part::EarthWire:
+        case Table::EarthWire:
             return engine::Format("earth wire %i: ", field.index + 1);
         }
         return "";
@@ -209,9 +221,9 @@ private:
         return std::nullopt;
     }
 
-    void ReadText(const toml::table& table, const LineField& field, std::string& value)
+    void ReadText(const toml::table& table, const LineField& field, bool required, std::string& value)
     {
-        if (const toml::node* node = Find(table, field, false)) {
+        if (const toml::node* node = Find(table, field, required)) {
             if (const auto* text = node->as_string())
                 value = text->get();
             else
@@ -219,9 +231,21 @@ private:
         }
     }
 
-    void ReadPosition(const toml::table& table, const LineField& field, Position& value)
+    // A whole number; one beyond the bounds is kept just beyond them, for the check to refuse.
+    void ReadWholeNumber(const toml::table& table, const LineField& field, bool required, const Bounds& bounds, int& value)
     {
-        const toml::node* node = Find(table, field, true);
+        if (const toml::node* node = Find(table, field, required)) {
+            if (const std::optional<std::int64_t> whole = node->value_exact<std::int64_t>())
+                value = static_cast<int>(std::clamp(*whole, static_cast<std::int64_t>(bounds.least) - 1,
+                                                    static_cast<std::int64_t>(bounds.most) + 1));
+            else
+                Complain(PositionOf(node->source()), Named(field) + " must be a whole number");
+        }
+    }
+
+    void ReadPosition(const toml::table& table, const LineField& field, bool required, Position& value)
+    {
+        const toml::node* node = Find(table, field, required);
         if (!node)
             return;
         const toml::array* pair = node->as_array();
@@ -236,18 +260,18 @@ private:
             Complain(PositionOf(node->source()), Named(field) + " must be [x, y], two numbers in metres");
     }
 
-    void ReadLimits(const toml::table& table, std::vector<double>& limits)
+    void ReadNumbers(const toml::table& table, const LineField& field, bool required, std::string_view unit,
+                     std::vector<double>& numbers)
     {
-        const LineField field{LineField::Part::Line, 0, "limits"};
-        const toml::node* node = Find(table, field, false);
+        const toml::node* node = Find(table, field, required);
         if (!node)
             return;
-        limits.clear();
+        numbers.clear();
         const toml::array* list = node->as_array();
         if (list) {
             for (const toml::node& element : *list) {
                 if (const std::optional<double> number = Number(element)) {
-                    limits.push_back(*number);
+                    numbers.push_back(*number);
                 } else {
                     list = nullptr;
                     break;
@@ -255,12 +279,13 @@ private:
             }
         }
         if (!list)
-            Complain(PositionOf(node->source()), "\"limits\" must be a list of numbers in kV/m, such as [1.0, 5.0, 10.0]");
+            Complain(PositionOf(node->source()),
+                     Named(field) + " must be a list of numbers in " + std::string(unit) + ", such as [1.0, 5.0, 10.0]");
     }
 
     // The [[key]] tables of the file; nothing when there are none (CheckLine tells when a circuit is
     // missing) or the key holds something else (reported).
-    const toml::array* Tables(const toml::table& table, const char* key)
+    const toml::array* Tables(const toml::table& table, std::string_view key)
     {
         const toml::node* node = table.get(key);
         if (!node)
@@ -269,7 +294,8 @@ private:
         if (tables && tables->empty())
             return nullptr;
         if (!tables || !tables->is_array_of_tables()) {
-            Complain(PositionOf(node->source()), std::string("\"") + key + "\" must be written as [[" + key + "]] tables");
+            const std::string name(key);
+            Complain(PositionOf(node->source()), "\"" + name + "\" must be written as [[" + name + "]] tables");
             return nullptr;
         }
         return tables;
@@ -288,12 +314,15 @@ LineFileResult ParseLineFile(std::string_view text, const std::string& name)
     return FileReader(name).Read(text);
 }
 
+// The file is named in its messages as its path is spelt, control characters written as escapes (a
+// class list may name a file "\x1B]0;…").
 LineFileResult ReadLineFile(const std::filesystem::path& path)
 {
+    const std::string name = EscapeControlCharacters(path.string());
     const engine::OutsideFile file = engine::ReadOutsideFile(path, engine::LineFileSizeLimit);
     if (!file.Read())
-        return std::vector<std::string>{path.string() + ": " + file.refusal};
-    return ParseLineFile(file.bytes, path.string());
+        return std::vector<std::string>{name + ": " + file.refusal};
+    return ParseLineFile(file.bytes, name);
 }
 
 }  // namespace line

@@ -1,7 +1,11 @@
 #include <cstdlib>
+#include <span>
+#include <type_traits>
+#include <vector>
 
 #include "engine/format.h"
 #include "line/line_file.h"
+#include "line/line_keys.h"
 
 namespace line {
 namespace {
@@ -43,39 +47,62 @@ std::string Pair(Position at)
     return pair;
 }
 
+std::string Value(const std::vector<double>& numbers)
+{
+    std::string list = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        list += (i > 0 ? ", " : "") + Number(numbers[i]);
+    return list + "]";
+}
+
+// A line, circuit or earth wire as it is when the file leaves out every key it may.
+template <class Owner>
+const Owner Defaults{};
+
+// Whether the key's value in `owner` is the one it has when the file leaves the key out.
+template <class Owner>
+bool HoldsDefault(const Owner& owner, const LineKey<Owner>& key)
+{
+    return std::visit([&key](const auto* value) { return *value == *std::get<decltype(value)>(ValueIn(Defaults<Owner>, key)); },
+                      ValueIn(owner, key));
+}
+
+// The keys the line needs, one line each: what is required and what is always stated, an optional key
+// that differs from its default, a bundle's measure where there is a bundle (and a spacing the line has,
+// also while its bundle is a single wire).
+template <class Owner>
+void WriteKeys(std::string& text, std::span<const LineKey<Owner>> keys, const Owner& owner)
+{
+    for (const LineKey<Owner>& key : keys) {
+        bool written = key.presence == Presence::Required || key.presence == Presence::Defaulted || !HoldsDefault(owner, key);
+        if constexpr (std::is_same_v<Owner, Circuit>)
+            written = written || (key.presence == Presence::Bundled && owner.bundle != 1);
+        if (!written)
+            continue;
+        text += std::string(key.name) + " = ";
+        std::visit(Overloaded{[&text](const std::string* words) { text += Quoted(*words); },
+                              [&text](const double* number) { text += Number(*number); },
+                              [&text](const int* whole) { text += engine::Format("%i", *whole); },
+                              [&text](const Position* at) { text += Pair(*at); },
+                              [&text](const std::vector<double>* numbers) { text += Value(*numbers); }},
+                   ValueIn(owner, key));
+        text += "\n";
+    }
+}
+
 }  // namespace
 
 std::string LineFileText(const Line& line)
 {
-    std::string text = "format = 1\n";
-    if (!line.title.empty())
-        text += "title = " + Quoted(line.title) + "\n";
-    text += "height = " + Number(line.height) + "\n";
-    text += "step = " + Number(line.step) + "\n";
-    if (line.limits != DefaultLimits) {
-        text += "limits = [";
-        for (std::size_t i = 0; i < line.limits.size(); ++i)
-            text += (i > 0 ? ", " : "") + Number(line.limits[i]);
-        text += "]\n";
-    }
+    std::string text = engine::Format("%s = %i\n", FormatKey.data(), FileFormat);
+    WriteKeys(text, std::span<const LineKey<Line>>(LineKeys), line);
     for (const Circuit& circuit : line.circuits) {
-        text += "\n[[circuit]]\n";
-        if (!circuit.name.empty())
-            text += "name = " + Quoted(circuit.name) + "\n";
-        text += "voltage = " + Number(circuit.voltage) + "\n";
-        text += "radius = " + Number(circuit.radius) + "\n";
-        if (circuit.bundle != 1)
-            text += engine::Format("bundle = %i\n", circuit.bundle);
-        // A spacing the line has is kept, also while its bundle is a single wire.
-        if (circuit.bundle != 1 || circuit.spacing != 0.0)
-            text += "spacing = " + Number(circuit.spacing) + "\n";
-        for (int p = 0; p < PhaseCount; ++p)
-            text += std::string(1, PhaseName(p)) + " = " + Pair(circuit.positions[static_cast<std::size_t>(p)]) + "\n";
+        text += "\n[[" + std::string(TableName(Table::Circuit)) + "]]\n";
+        WriteKeys(text, std::span<const LineKey<Circuit>>(CircuitKeys), circuit);
     }
     for (const EarthWire& earth : line.earthWires) {
-        text += "\n[[earth_wire]]\n";
-        text += "position = " + Pair(earth.position) + "\n";
-        text += "radius = " + Number(earth.radius) + "\n";
+        text += "\n[[" + std::string(TableName(Table::EarthWire)) + "]]\n";
+        WriteKeys(text, std::span<const LineKey<EarthWire>>(EarthWireKeys), earth);
     }
     return text;
 }

@@ -60,4 +60,15 @@ std::string LimitMeaning(double limit)
     return "";
 }
 
+std::string MagneticLimitMeaning(double limit)
+{
+    if (limit == 75.4)
+        return "miejsca dostępne dla ludności";
+    if (limit == 100.0)
+        return "zalecenie Rady 1999/519/WE, ogół ludności";
+    if (limit == 200.0)
+        return "ICNIRP 2010, ogół ludności";
+    return "";
+}
+
 }  // namespace line

@@ -1,6 +1,6 @@
 #pragma once
 
-// The exposure limits of |E| and where a profile exceeds them.
+// The exposure limits of |E| and of B, and where a profile exceeds them.
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace line {
 
-// A stretch of x where |E| exceeds a limit: from where it rises above it to where it falls back, each
+// A stretch of x where |E| (or B) exceeds a limit: from where it rises above it to where it falls back, each
 // end interpolated linearly between the two points around it; at the first or last calculation point
 // when the profile starts or ends above the limit.
 struct Stretch {
@@ -31,5 +31,9 @@ std::string LimitVerdict(const Profile& E, const Profile& x, double limit, Limit
 // for 10 kV/m, "tereny przeznaczone pod zabudowę mieszkaniową" for 1 kV/m, "ICNIRP 2010, ogół
 // ludności" for 5 kV/m; nothing for a limit of the lecturer's own.
 std::string LimitMeaning(double limit);
+
+// The same for a limit of B in µT: "miejsca dostępne dla ludności" for 75.4 µT (Poland's 60 A/m),
+// "zalecenie Rady 1999/519/WE, ogół ludności" for 100 µT, "ICNIRP 2010, ogół ludności" for 200 µT.
+std::string MagneticLimitMeaning(double limit);
 
 }  // namespace line

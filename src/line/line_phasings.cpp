@@ -11,8 +11,14 @@ namespace {
 constexpr std::size_t Points = engine::ProfilePointCount;
 constexpr int OrderCount = 6;
 
-// Complex Ex and Ey at every point.
+// Complex components at every point: Ex and Ey, or Bx and By.
 using Components = engine::FieldComponents;
+
+// The electric field of some of the line's phase positions and, when it has currents, their magnetic field.
+struct Fields {
+    Components E{};
+    Components B{};
+};
 
 void Add(Components& sum, const Components& part)
 {
@@ -24,8 +30,8 @@ void Add(Components& sum, const Components& part)
     }
 }
 
-// The field of one phase position held at the potential v, from that of the position at 1 kV (real):
-// the field is linear in the potentials.
+// The field of one phase position held at the potential v, or carrying the current v, from that of the
+// position at 1 kV or 1 A (real): the fields are linear in the potentials and in the currents.
 void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
 {
     for (std::size_t k = 0; k < Points; ++k) {
@@ -36,29 +42,38 @@ void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
     }
 }
 
-// The field of every phase position of every circuit held at 1 kV, all other wires at 0.
-std::vector<std::array<Components, PhaseCount>> UnitFields(const LineSolver& solver)
+// The fields of every phase position of every circuit on its own: held at 1 kV, all other wires at 0;
+// and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any.
+std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
 {
     const LineWires& wires = solver.wires();
     const int n = wires.system.size();
-    std::vector<std::array<Components, PhaseCount>> fields(solver.line().circuits.size());
+    const std::optional<engine::MagneticGeometry>& magnetic = solver.magneticGeometry();
+    std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
     for (std::size_t c = 0; c < fields.size(); ++c) {
+        const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
         for (int p = 0; p < PhaseCount; ++p) {
             engine::PotentialVector V(static_cast<std::size_t>(n));
+            engine::CurrentVector I(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
                 const WireSource& source = wires.sources[static_cast<std::size_t>(i)];
-                if (source.circuit == static_cast<int>(c) && source.index == p)
+                if (source.circuit == static_cast<int>(c) && source.index == p) {
                     V[static_cast<std::size_t>(i)] = {1.0, 0.0};
+                    I[static_cast<std::size_t>(i)] = wireShare;
+                }
             }
             const engine::ChargeVector q =
                 engine::ComputeCharges(solver.inverse(), V, wires.system.phaseConductorCount, 0);
-            fields[c][static_cast<std::size_t>(p)] = solver.geometry().Components(q);
+            Fields& field = fields[c][static_cast<std::size_t>(p)];
+            field.E = solver.geometry().Components(q);
+            if (magnetic)
+                field.B = magnetic->Components(I);
         }
     }
     return fields;
 }
 
-// Whether two |E| profiles are the same field, as they stand or mirrored in the line axis (point k at
+// Whether two profiles of |E| (or of B) are the same field, as they stand or mirrored in the line axis (point k at
 // x = (k − 50)·s mirrors point 100 − k; point 100 has no mirror), to a tolerance far above rounding
 // and far below any difference a phase order makes.
 bool SameField(const Profile& a, const Profile& b, double tolerance)
@@ -86,23 +101,28 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
 {
     const Line& line = solver.line();
     const auto circuits = static_cast<int>(line.circuits.size());
+    const bool magnetic = solver.magneticGeometry().has_value();
     PhasingComparison comparison;
     comparison.variedCircuits = std::min(circuits, MaxVariedCircuits);
     const auto unit = UnitFields(solver);
     const Profile& x = solver.geometry().x();
 
-    // Each varied circuit's field in each of its orders; the other circuits' field in their given order.
-    std::vector<std::array<Components, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
-    Components fixed{};
+    // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
+    std::vector<std::array<Fields, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
+    Fields fixed{};
     for (int c = 0; c < circuits; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         const engine::PhaseVoltages& voltages = solver.voltages()[ci];
         for (int o = 0; o < (c < comparison.variedCircuits ? OrderCount : 1); ++o) {
             const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
-            Components& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
-            for (int p = 0; p < PhaseCount; ++p)
-                AddScaled(field, unit[ci][static_cast<std::size_t>(p)],
-                          PhaseVoltage(voltages, order[static_cast<std::size_t>(p)]));
+            Fields& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
+            for (int p = 0; p < PhaseCount; ++p) {
+                const Fields& position = unit[ci][static_cast<std::size_t>(p)];
+                const int phase = order[static_cast<std::size_t>(p)];
+                AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
+                if (magnetic)
+                    AddScaled(field.B, position.B, solver.currents()[ci][static_cast<std::size_t>(phase)]);
+            }
         }
     }
 
@@ -113,6 +133,8 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     comparison.phasingCount = count;
     std::vector<Profile> E(static_cast<std::size_t>(count));
     std::vector<Peak> peaks(static_cast<std::size_t>(count));
+    std::vector<Profile> B(magnetic ? static_cast<std::size_t>(count) : 0);
+    std::vector<Peak> peaksB(B.size());
     auto ordersOf = [&](int index) {
         std::vector<int> orders(static_cast<std::size_t>(comparison.variedCircuits));
         for (int c = comparison.variedCircuits - 1; c >= 0; --c, index /= OrderCount)
@@ -120,22 +142,41 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         return orders;
     };
     for (int index = 0; index < count; ++index) {
-        Components field = fixed;
+        const auto i = static_cast<std::size_t>(index);
+        Fields field = fixed;
         const std::vector<int> orders = ordersOf(index);
-        for (std::size_t c = 0; c < orders.size(); ++c)
-            Add(field, orderFields[c][static_cast<std::size_t>(orders[c])]);
-        E[static_cast<std::size_t>(index)] = FieldModulus(engine::ProfileOf(field, x));
-        peaks[static_cast<std::size_t>(index)] = LargestOf(E[static_cast<std::size_t>(index)], x);
+        for (std::size_t c = 0; c < orders.size(); ++c) {
+            const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
+            Add(field.E, part.E);
+            if (magnetic)
+                Add(field.B, part.B);
+        }
+        E[i] = FieldModulus(engine::ProfileOf(field.E, x));
+        peaks[i] = LargestOf(E[i], x);
+        if (magnetic) {
+            B[i] = engine::MagneticProfileOf(field.B, x).B;
+            peaksB[i] = LargestOf(B[i], x);
+        }
     }
 
-    // Ranked by the largest |E|; a phasing joins the first result before it whose field is the same.
+    // Ranked by the largest |E|; a phasing joins the first result before it whose fields are the same.
     std::vector<int> byPeak(static_cast<std::size_t>(count));
     std::iota(byPeak.begin(), byPeak.end(), 0);
     std::stable_sort(byPeak.begin(), byPeak.end(), [&](int a, int b) {
         return peaks[static_cast<std::size_t>(a)].value < peaks[static_cast<std::size_t>(b)].value;
     });
+    // Tolerances far above rounding and far below any difference a phase order makes.
     const double highest = peaks[static_cast<std::size_t>(byPeak.back())].value;
     const double tolerance = 1e-9 * (highest > 0 ? highest : 1.0);
+    double highestB = 0.0;
+    for (const Peak& peak : peaksB)
+        highestB = std::max(highestB, peak.value);
+    const double toleranceB = 1e-9 * (highestB > 0 ? highestB : 1.0);
+    auto sameFields = [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        return SameField(E[i], E[j], tolerance) && (!magnetic || SameField(B[i], B[j], toleranceB));
+    };
     std::vector<int> firstOf;  // per result, the phasing that stands for it
     for (const int index : byPeak) {
         const Peak& peak = peaks[static_cast<std::size_t>(index)];
@@ -143,7 +184,7 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         for (std::size_t r = comparison.ranked.size(); r-- > 0;) {
             if (comparison.ranked[r].largestE.value < peak.value - tolerance)
                 break;
-            if (SameField(E[static_cast<std::size_t>(firstOf[r])], E[static_cast<std::size_t>(index)], tolerance)) {
+            if (sameFields(firstOf[r], index)) {
                 joined = &comparison.ranked[r];
                 if (index < firstOf[r])
                     firstOf[r] = index;
@@ -154,7 +195,7 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
             ++joined->equals;
             joined->includesGiven = joined->includesGiven || index == 0;
         } else {
-            comparison.ranked.push_back({{}, 1, index == 0, peak});
+            comparison.ranked.push_back({{}, 1, index == 0, peak, std::nullopt});
             firstOf.push_back(index);
         }
     }
@@ -163,8 +204,20 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         const std::vector<int> orders = ordersOf(firstOf[r]);
         for (std::size_t c = 0; c < orders.size(); ++c)
             phasing[c] = CircuitOrders()[static_cast<std::size_t>(orders[c])];
-        comparison.ranked[r].phasing = phasing;
-        comparison.ranked[r].largestE = peaks[static_cast<std::size_t>(firstOf[r])];
+        PhasingResult& result = comparison.ranked[r];
+        result.phasing = phasing;
+        result.largestE = peaks[static_cast<std::size_t>(firstOf[r])];
+        if (magnetic)
+            result.largestB = peaksB[static_cast<std::size_t>(firstOf[r])];
+    }
+
+    // The same results ranked by the largest B; those of equal B keep their order by |E|.
+    if (magnetic) {
+        comparison.rankedByB = comparison.ranked;
+        std::stable_sort(comparison.rankedByB.begin(), comparison.rankedByB.end(),
+                         [](const PhasingResult& a, const PhasingResult& b) {
+                             return a.largestB->value < b.largestB->value;
+                         });
     }
     return comparison;
 }

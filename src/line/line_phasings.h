@@ -2,9 +2,11 @@
 
 // Which phase order gives the lowest field? For each circuit the six orders of A, B, C over its three
 // positions, for up to four circuits every combination (6⁴ = 1296), all on the line's one inverted
-// matrix, ranked by their largest |E|. A line mirrored, or with every phase turned alike, gives the same
-// field, so phasings whose |E| profiles agree, as they are or mirrored in the line axis, are one result.
+// matrix, ranked by their largest |E| and, when the line carries currents, once more by their largest B.
+// A line mirrored, or with every phase turned alike, gives the same field, so phasings whose |E|
+// profiles (and B profiles) agree, as they are or mirrored in the line axis, are one result.
 
+#include <optional>
 #include <vector>
 
 #include "line/line_computation.h"
@@ -22,10 +24,12 @@ struct PhasingResult {
     int equals = 1;             // how many phasings give it
     bool includesGiven = false; // whether the given order is one of them
     Peak largestE;
+    std::optional<Peak> largestB;  // when the line has currents
 };
 
 struct PhasingComparison {
-    std::vector<PhasingResult> ranked;  // distinct results, the lowest largest |E| first
+    std::vector<PhasingResult> ranked;     // distinct results, the lowest largest |E| first
+    std::vector<PhasingResult> rankedByB;  // with currents: the same results, the lowest largest B first
     int phasingCount = 0;               // phasings compared
     int variedCircuits = 0;             // the first circuits, whose orders were varied
 };

@@ -1,6 +1,7 @@
 #include "line/line_report.h"
 
 #include "engine/format.h"
+#include "engine/magnetic_field.h"
 #include "engine/report.h"
 #include "engine/report_header.h"
 #include "engine/windows1250.h"
@@ -24,7 +25,12 @@ std::string Header(const Line& line)
         const Circuit& circuit = line.circuits[c];
         text += Format("Tor nr %i", static_cast<int>(c + 1)) + (circuit.name.empty() ? "" : " - " + circuit.name) +
                 "\r\n";
-        text += Format("Znamionowe napięcie międzyfazowe toru = %g [kV]\r\n\r\n", circuit.voltage);
+        text += Format("Znamionowe napięcie międzyfazowe toru = %g [kV]\r\n", circuit.voltage);
+        if (HasCurrents(line))
+            text += Format("Prąd fazowy toru (skuteczny) = %g [A]\r\n"
+                           "Kąt opóźnienia prądu względem napięcia fazowego = %g [°]\r\n",
+                           circuit.current.value_or(0.0), circuit.currentAngle);
+        text += "\r\n";
         text += engine::BundleCountBlock(circuit.bundle);
         if (circuit.bundle > 1)
             text += Format("Odstęp przewodów w wiązce = %f\r\n", circuit.spacing);
@@ -50,6 +56,18 @@ std::string PeakLine(const char* quantity, const Peak& peak)
     return Format("%s = %f [kV/m] przy x = %.2f [m]\r\n", quantity, peak.value, peak.x);
 }
 
+// For each limit its value, what it is in brackets, and what `values` say of it: the stretches of x
+// where they exceed it. `describe` gives the value and the brackets' words.
+template <typename Describe>
+std::string LimitLines(const std::vector<double>& limits, const Profile& values, const Profile& x, Describe describe)
+{
+    std::string text;
+    for (const double limit : limits) {
+        text += describe(limit) + ": " + LimitVerdict(values, x, limit, LimitWords::Report) + "\r\n";
+    }
+    return text;
+}
+
 std::string PeaksAndLimits(const Line& line, const LineCase& given)
 {
     std::string text = "\r\n\r\nNajwiększe natężenie pola\r\n\r\n";
@@ -57,10 +75,67 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
     if (line.limits.empty())
         return text;
     text += "\r\n\r\nPrzekroczenia granic natężenia pola |E|\r\n\r\n";
-    for (const double limit : line.limits) {
-        const std::string meaning = LimitMeaning(limit);
-        text += Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")") + ": ";
-        text += LimitVerdict(given.E, given.profile.x, limit, LimitWords::Report) + "\r\n";
+    return text + LimitLines(line.limits, given.E, given.profile.x, [](double limit) {
+               const std::string meaning = LimitMeaning(limit);
+               return Format("%g [kV/m]", limit) + (meaning.empty() ? "" : " (" + meaning + ")");
+           });
+}
+
+// The flux density at every point, after the electric field's table.
+std::string MagneticSection(const engine::MagneticProfile& profile)
+{
+    std::string text = "\r\n\r\nSkładowe wektora indukcji magnetycznej (prądy indukowane w przewodach odgromowych "
+                       "pominięto, ziemia nie przewodzi prądu powrotnego)\r\n\r\n"
+                       "x [m]\t |Bx|[µT]\t |By|[µT]\t |B|[µT]\r\n";
+    for (std::size_t k = 0; k < profile.x.size(); ++k)
+        text += Format("%.1f\t %f\t%f\t%f\r\n", profile.x[k], profile.Bx[k], profile.By[k], profile.B[k]);
+    return text;
+}
+
+std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic)
+{
+    const Peak& peak = magnetic.largestB;
+    std::string text = "\r\n\r\nNajwiększa indukcja magnetyczna\r\n\r\n";
+    text += Format("|B| = %f [µT] przy x = %.2f [m] (H = %f [A/m])\r\n", peak.value, peak.x,
+                   engine::FieldStrengthOf(peak.value));
+    if (line.magneticLimits.empty())
+        return text;
+    text += "\r\n\r\nPrzekroczenia granic indukcji magnetycznej |B|\r\n\r\n";
+    return text + LimitLines(line.magneticLimits, magnetic.profile.B, magnetic.profile.x, [](double limit) {
+               const std::string meaning = MagneticLimitMeaning(limit);
+               return Format("%g [µT] (H = %.1f [A/m]", limit, engine::FieldStrengthOf(limit)) +
+                      (meaning.empty() ? "" : ", " + meaning) + ")";
+           });
+}
+
+// One result of a ranking: its largest |E| (and B) where it lies, and its phasing.
+std::string RankedLine(int rank, const PhasingResult& result, bool byB)
+{
+    const std::string E = Format("|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    const std::string B = result.largestB ? Format("|B| = %f [µT] przy x = %.2f [m]", result.largestB->value,
+                                                   result.largestB->x)
+                                          : "";
+    std::string text = Format("%i. ", rank) + (byB ? B + ", " + E : B.empty() ? E : E + ", " + B) + ": " +
+                       PhasingText(result.phasing);
+    if (result.equals > 1)
+        text += Format(" (i %i równoważnych)", result.equals - 1);
+    if (result.includesGiven)
+        text += " - kolejność podana";
+    return text + "\r\n";
+}
+
+// A ranking's results, then its best and worst by `quantity`, whose largest value `largest` gives.
+template <typename Largest>
+std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
+{
+    std::string text;
+    for (std::size_t r = 0; r < ranked.size(); ++r)
+        text += RankedLine(static_cast<int>(r + 1), ranked[r], byB);
+    if (!ranked.empty()) {
+        text += "\r\nNajlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
+                Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n";
+        text += "Najgorsza: " + PhasingText(ranked.back().phasing) + ", " + quantity +
+                Format(" = %f [", largest(ranked.back())) + (byB ? "µT" : "kV/m") + "]\r\n";
     }
     return text;
 }
@@ -73,24 +148,11 @@ std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
         text += Format(" torów od 1 do %i (pozostałe tory jak podano)", phasings.variedCircuits);
     text += Format(", różnych wyników: %i, od najmniejszego największego |E|:\r\n\r\n",
                    static_cast<int>(phasings.ranked.size()));
-    for (std::size_t r = 0; r < phasings.ranked.size(); ++r) {
-        const PhasingResult& result = phasings.ranked[r];
-        text += Format("%i. |E| = %f [kV/m] przy x = %.2f [m]: ", static_cast<int>(r + 1), result.largestE.value,
-                       result.largestE.x) +
-                PhasingText(result.phasing);
-        if (result.equals > 1)
-            text += Format(" (i %i równoważnych)", result.equals - 1);
-        if (result.includesGiven)
-            text += " - kolejność podana";
-        text += "\r\n";
-    }
-    if (!phasings.ranked.empty()) {
-        const PhasingResult& best = phasings.ranked.front();
-        const PhasingResult& worst = phasings.ranked.back();
-        text += "\r\nNajlepsza: " + PhasingText(best.phasing) + Format(", |E| = %f [kV/m]\r\n", best.largestE.value);
-        text += "Najgorsza: " + PhasingText(worst.phasing) + Format(", |E| = %f [kV/m]\r\n", worst.largestE.value);
-    }
-    return text;
+    text += Ranking(phasings.ranked, false, "|E|", [](const PhasingResult& r) { return r.largestE.value; });
+    if (phasings.rankedByB.empty())
+        return text;
+    text += "\r\n\r\nTe same wyniki od najmniejszego największego |B|:\r\n\r\n";
+    return text + Ranking(phasings.rankedByB, true, "|B|", [](const PhasingResult& r) { return r.largestB->value; });
 }
 
 }  // namespace
@@ -110,7 +172,11 @@ std::string LineReport(const Line& line, const LineCase& given, const PhasingCom
 {
     std::string text = engine::ResultReport(Header(line), BuildWires(line).system, engine::ConductorFormat::Full,
                                             given.V, given.q, given.profile);
+    if (given.magnetic)
+        text += MagneticSection(given.magnetic->profile);
     text += PeaksAndLimits(line, given);
+    if (given.magnetic)
+        text += MagneticPeakAndLimits(line, *given.magnetic);
     if (phasings)
         text += RankedPhasings(line, *phasings);
     return engine::Utf8ToWindows1250(text);

@@ -4,7 +4,10 @@
 // data and the earth wires, then the engine's sections (the wires with coordinates and radii, complex
 // potentials, complex charges, the field at every point), and at its end the largest |Ey| and |E| with
 // their x, for each limit the stretches of x where |E| exceeds it and, when they were compared, the
-// phasings ranked. Windows-1250 with CR LF line ends, as the exercises' reports are stored and saved.
+// phasings ranked. A line with currents adds each circuit's current and angle to its data, the flux
+// density at every point after the field's, the largest B and the stretches above each magnetic limit
+// after the electric ones, and ranks the phasings by B too. Windows-1250 with CR LF line ends, as the
+// exercises' reports are stored and saved.
 
 #include <string>
 

@@ -13,6 +13,10 @@ LineResults ComputeResults(const LineSolver& solver, bool comparePhasings)
         results.comparison = ComparePhasings(solver);
         results.best = solver.Solve(results.comparison->ranked.front().phasing);
         results.worst = solver.Solve(results.comparison->ranked.back().phasing);
+        if (!results.comparison->rankedByB.empty()) {
+            results.bestForB = solver.Solve(results.comparison->rankedByB.front().phasing);
+            results.worstForB = solver.Solve(results.comparison->rankedByB.back().phasing);
+        }
     }
     return results;
 }
@@ -26,6 +30,12 @@ void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& resu
 {
     SetUpLineChart(chart, line, results.given, results.best ? &*results.best : nullptr,
                    results.worst ? &*results.worst : nullptr);
+}
+
+void SetUpResultsMagneticChart(CWykres& chart, const Line& line, const LineResults& results)
+{
+    SetUpMagneticChart(chart, line, results.given, results.bestForB ? &*results.bestForB : nullptr,
+                       results.worstForB ? &*results.worstForB : nullptr);
 }
 
 }  // namespace line

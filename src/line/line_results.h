@@ -1,8 +1,8 @@
 #pragma once
 
-// What an own line gives, the same in the editor and in trasol-cli: its field as given and, when its
-// phasings are compared, their ranking with the best and the worst of them computed; the report and the
-// chart made from that.
+// What an own line gives, the same in the editor and in trasol-cli: its fields as given and, when its
+// phasings are compared, their rankings with the best and the worst of each computed; the report and the
+// charts made from that.
 
 #include <optional>
 #include <string>
@@ -18,6 +18,8 @@ struct LineResults {
     std::optional<PhasingComparison> comparison;
     std::optional<LineCase> best;   // with a comparison: the phasing ranked first
     std::optional<LineCase> worst;  // and the one ranked last
+    std::optional<LineCase> bestForB;   // with a comparison and currents: the phasing ranked first by B
+    std::optional<LineCase> worstForB;  // and the one ranked last
 };
 
 LineResults ComputeResults(const LineSolver& solver, bool comparePhasings);
@@ -27,5 +29,8 @@ std::string ResultsReport(const Line& line, const LineResults& results);
 
 // SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared.
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results);
+
+// SetUpMagneticChart() of the results: with the best and the worst phasing's B when they were compared.
+void SetUpResultsMagneticChart(CWykres& chart, const Line& line, const LineResults& results);
 
 }  // namespace line

@@ -15,34 +15,31 @@ DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : dialog_(dialo
 {
 }
 
-void DataExchange::Double(int id, double& value)
+template <typename Number>
+void DataExchange::NumberField(int id, Number& value, std::optional<Number> (*parse)(std::string_view),
+                               std::string (*text)(Number), std::string_view refusal)
 {
     const std::optional<std::size_t> field = Field(id);
     if (!field)
         return;
     DialogWindow& window = *dialog_.ScreenWindow();
     if (!saveAndValidate_) {
-        window.SetText(*field, DoubleText(value));
-    } else if (const auto number = ParseDouble(window.Text(*field))) {
+        window.SetText(*field, text(value));
+    } else if (const std::optional<Number> number = parse(window.Text(*field))) {
         value = *number;
     } else {
-        Refuse(*field, NumberMessage);
+        Refuse(*field, refusal);
     }
+}
+
+void DataExchange::Double(int id, double& value)
+{
+    NumberField(id, value, ParseDouble, DoubleText, NumberMessage);
 }
 
 void DataExchange::Int(int id, int& value)
 {
-    const std::optional<std::size_t> field = Field(id);
-    if (!field)
-        return;
-    DialogWindow& window = *dialog_.ScreenWindow();
-    if (!saveAndValidate_) {
-        window.SetText(*field, IntText(value));
-    } else if (const auto number = ParseInt(window.Text(*field))) {
-        value = *number;
-    } else {
-        Refuse(*field, IntegerMessage);
-    }
+    NumberField(id, value, ParseInt, IntText, IntegerMessage);
 }
 
 void DataExchange::Int(int id, int& value, int min, int max)

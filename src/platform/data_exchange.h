@@ -48,6 +48,10 @@ public:
     void Check(int id, int& flag);
 
 private:
+    // A number in an edit field: written as `text` puts it, read as `parse` reads it, refused with `refusal`.
+    template <typename Number>
+    void NumberField(int id, Number& value, std::optional<Number> (*parse)(std::string_view),
+                     std::string (*text)(Number), std::string_view refusal);
     // The template position of control `id`; nothing once failed, and when the dialog has no control `id`
     // or is not on screen.
     std::optional<std::size_t> Field(int id) const;

@@ -21,6 +21,10 @@ inline constexpr std::size_t SheetCellLimit = 1u << 20;
 // The text the table's cells hold, together: as much as a CSV class list may hold.
 inline constexpr std::size_t SheetTextLimit = 16u << 20;
 
+// The members of a workbook's zip archive (sheets, styles, pictures): as many as a zip archive holds
+// without its 64-bit extension.
+inline constexpr std::size_t MemberCountLimit = 65'535;
+
 // A member of a workbook's zip archive once unpacked (a sheet, its shared strings, its styles).
 inline constexpr std::size_t MemberSizeLimit = 64u << 20;
 

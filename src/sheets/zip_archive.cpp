@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/outside_file.h"
+#include "sheets/zip_directory.h"
 
 namespace sheets {
 namespace {
@@ -38,7 +39,8 @@ UnpackedMember Refused(std::string refusal)
 
 UnpackedMember LargerThan(std::size_t sizeLimit)
 {
-    return Refused("unpacks to more than " + engine::SizeInWords(sizeLimit) + ", more than any part of a workbook holds");
+    return Refused("unpacks to more than " + engine::SizeInWords(sizeLimit) +
+                   ", more than any part of a workbook holds");
 }
 
 }  // namespace
@@ -50,6 +52,10 @@ bool IsZipArchive(std::string_view bytes)
 
 ZipArchiveReader::ZipArchiveReader(std::string_view bytes)
 {
+    if (ClaimedMemberCount(bytes) > MemberCountLimit) {
+        error_ = "it lists more than " + std::to_string(MemberCountLimit) + " members, more than any workbook has";
+        return;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -91,8 +97,8 @@ UnpackedMember ZipArchiveReader::Unpack(const std::string& name, std::size_t siz
     if (!file)
         return Refused(std::string("cannot be unpacked: ") + zip_strerror(archive_));
     UnpackedMember member;
-    const ReadEnd end =
-        ReadAll([file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); }, sizeLimit, member.bytes);
+    const auto read = [file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); };
+    const ReadEnd end = ReadAll(read, sizeLimit, member.bytes);
     if (end == ReadEnd::Failed)
         member = Refused(std::string("cannot be unpacked: ") + zip_file_strerror(file));
     else if (end == ReadEnd::BeyondLimit)

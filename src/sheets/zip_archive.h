@@ -36,7 +36,8 @@ public:
     ZipArchiveReader(const ZipArchiveReader&) = delete;
     ZipArchiveReader& operator=(const ZipArchiveReader&) = delete;
 
-    // Why the bytes are no archive; empty when they are one.
+    // Why the bytes are no archive, or one that claims more than MemberCountLimit members; empty when
+    // they are one.
     const std::string& Error() const { return error_; }
 
     // Whether the archive has a member `name`.

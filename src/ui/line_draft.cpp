@@ -1,8 +1,9 @@
 #include "ui/line_draft.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <span>
+#include <variant>
 
 #include "engine/format.h"
 #include "platform/number_text.h"
@@ -12,14 +13,10 @@ namespace {
 using line::Circuit;
 using line::EarthWire;
 using line::Line;
+using line::CircuitKeys;
+using line::EarthWireKeys;
 using line::LineField;
-using namespace line_cells;
-
-constexpr std::array<std::string_view, CircuitColumns> CircuitColumnNames = {
-    "nazwa", "napięcie [kV]", "promień [m]", "wiązka", "odstęp w wiązce [m]",
-    "faza A, x [m]", "faza A, y [m]", "faza B, x [m]", "faza B, y [m]", "faza C, x [m]", "faza C, y [m]"};
-constexpr std::array<std::string_view, EarthWireColumns> EarthWireColumnNames = {"x [m]", "y [m]", "promień [m]"};
-constexpr std::array<std::string_view, 3> LineColumnNames = {"Tytuł", "Wysokość obliczeń [m]", "Krok [m]"};
+using line::LineKeys;
 
 // Where a new circuit goes: this far to the right of the one it copies, measured between their widest
 // positions, so that their wires stay apart.
@@ -32,84 +29,132 @@ std::size_t Index(int row)
     return static_cast<std::size_t>(row);
 }
 
-// The value a numeric field holds; null for the title and a circuit's name, which are texts, and the
-// bundle, a whole number. `LineType` is Line or const Line.
+// The key a cell shows, of one of the tables' keys: the key and which of its columns the cell is (0, or 1
+// for the y of a position); nothing for a column beyond the keys.
+template <class Owner>
+struct KeyAt {
+    const line::LineKey<Owner>* key = nullptr;
+    int coordinate = 0;
+};
+
+template <class Owner>
+KeyAt<Owner> KeyAtColumn(std::span<const line::LineKey<Owner>> keys, int column)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int first = line::FirstColumnOf(keys, i);
+        if (column >= first && column < first + line::ColumnsOf(keys[i]))
+            return {&keys[i], column - first};
+    }
+    return {};
+}
+
+// What a cell's row and column hold, in the line as typed (`LineType` is Line or const Line): a pointer to
+// the key's member as ValueIn gives it, which coordinate of a position, the key's names for the editor;
+// nothing for a cell beyond the line's rows or the tables' columns.
 template <class LineType>
-auto NumberOf(LineType& line, const LineCell& cell) -> decltype(&line.height)
+struct CellValue {
+    line::ValueRef<LineType> value;
+    int coordinate = 0;
+    std::string_view cellName;
+    std::string_view unit;
+};
+
+template <class LineType, class Owner>
+std::optional<CellValue<LineType>> ValueOfKey(line::Like<Owner, LineType>& owner,
+                                              std::span<const line::LineKey<Owner>> keys, int column)
+{
+    const KeyAt<Owner> at = KeyAtColumn(keys, column);
+    if (!at.key)
+        return std::nullopt;
+    return CellValue<LineType>{line::ValueIn(owner, *at.key), at.coordinate, at.key->cellName, at.key->unit};
+}
+
+template <class LineType>
+std::optional<CellValue<LineType>> ValueOfCell(LineType& line, const LineCell& cell)
 {
     switch (cell.part) {
     case LineCell::Part::Line:
-        return cell.column == Height ? &line.height : cell.column == Step ? &line.step : nullptr;
-    case LineCell::Part::Circuit: {
-        auto& circuit = line.circuits[Index(cell.row)];
-        switch (cell.column) {
-        case Voltage:
-            return &circuit.voltage;
-        case Radius:
-            return &circuit.radius;
-        case Spacing:
-            return &circuit.spacing;
-        case Name:
-        case Bundle:
-            return nullptr;
-        default: {
-            auto& position = circuit.positions[Index((cell.column - FirstX) / 2)];
-            return (cell.column - FirstX) % 2 == 0 ? &position.x : &position.y;
-        }
-        }
-    }
-    case LineCell::Part::EarthWire: {
-        auto& earth = line.earthWires[Index(cell.row)];
-        return cell.column == EarthX ? &earth.position.x : cell.column == EarthY ? &earth.position.y : &earth.radius;
-    }
-    }
-    return nullptr;
-}
-
-template <class LineType>
-auto TextOf(LineType& line, const LineCell& cell) -> decltype(&line.title)
-{
-    if (cell.part == LineCell::Part::Line && cell.column == Title)
-        return &line.title;
-    if (cell.part == LineCell::Part::Circuit && cell.column == Name)
-        return &line.circuits[Index(cell.row)].name;
-    return nullptr;
-}
-
-bool IsBundle(const LineCell& cell)
-{
-    return cell.part == LineCell::Part::Circuit && cell.column == Bundle;
-}
-
-bool Exists(const Line& line, const LineCell& cell)
-{
-    switch (cell.part) {
-    case LineCell::Part::Line:
-        return cell.row == 0 && cell.column >= 0 && cell.column < static_cast<int>(LineColumnNames.size());
+        if (cell.row != 0)
+            return std::nullopt;
+        return ValueOfKey<LineType, Line>(line, std::span<const line::LineKey<Line>>(LineKeys), cell.column);
     case LineCell::Part::Circuit:
-        return cell.row >= 0 && Index(cell.row) < line.circuits.size() && cell.column >= 0 && cell.column < CircuitColumns;
+        if (cell.row < 0 || Index(cell.row) >= line.circuits.size())
+            return std::nullopt;
+        return ValueOfKey<LineType, Circuit>(line.circuits[Index(cell.row)],
+                                             std::span<const line::LineKey<Circuit>>(CircuitKeys), cell.column);
     case LineCell::Part::EarthWire:
-        return cell.row >= 0 && Index(cell.row) < line.earthWires.size() && cell.column >= 0 &&
-               cell.column < EarthWireColumns;
+        if (cell.row < 0 || Index(cell.row) >= line.earthWires.size())
+            return std::nullopt;
+        return ValueOfKey<LineType, EarthWire>(line.earthWires[Index(cell.row)],
+                                               std::span<const line::LineKey<EarthWire>>(EarthWireKeys), cell.column);
+    }
+    return std::nullopt;
+}
+
+// The number a numeric field holds, a coordinate of a position among them; null for a text or a whole
+// number.
+template <class LineType>
+auto NumberOf(const CellValue<LineType>& cell) -> line::Like<double, LineType>*
+{
+    using Number = line::Like<double, LineType>*;
+    return std::visit(line::Overloaded{[](Number number) { return number; },
+                                       [&cell](line::Like<line::Position, LineType>* at) -> Number {
+                                           return cell.coordinate == 0 ? &at->x : &at->y;
+                                       },
+                                       [](auto*) -> Number { return nullptr; }},
+                      cell.value);
+}
+
+template <class LineType>
+auto TextOf(const CellValue<LineType>& cell) -> line::Like<std::string, LineType>*
+{
+    using Text = line::Like<std::string, LineType>*;
+    const Text* text = std::get_if<Text>(&cell.value);
+    return text ? *text : nullptr;
+}
+
+template <class LineType>
+auto WholeNumberOf(const CellValue<LineType>& cell) -> line::Like<int, LineType>*
+{
+    using Whole = line::Like<int, LineType>*;
+    const Whole* whole = std::get_if<Whole>(&cell.value);
+    return whole ? *whole : nullptr;
+}
+
+template <class Owner>
+bool HoldsWholeNumber(std::span<const line::LineKey<Owner>> keys, int column)
+{
+    const KeyAt<Owner> at = KeyAtColumn(keys, column);
+    return at.key && std::holds_alternative<int Owner::*>(at.key->member);
+}
+
+// Whether a field holds a whole number, as a bundle's does; by its column alone, so that a field whose row
+// was removed is still told as it was.
+bool IsWholeNumber(const LineCell& cell)
+{
+    switch (cell.part) {
+    case LineCell::Part::Line:
+        return HoldsWholeNumber(std::span<const line::LineKey<Line>>(LineKeys), cell.column);
+    case LineCell::Part::Circuit:
+        return HoldsWholeNumber(std::span<const line::LineKey<Circuit>>(CircuitKeys), cell.column);
+    case LineCell::Part::EarthWire:
+        return HoldsWholeNumber(std::span<const line::LineKey<EarthWire>>(EarthWireKeys), cell.column);
     }
     return false;
 }
 
-// The widest x of a circuit's positions, bundles included, and the highest y of the line's wires.
-double RightmostX(const Circuit& circuit)
-{
-    double right = circuit.positions[0].x;
-    for (const line::Position& position : circuit.positions)
-        right = std::max(right, position.x);
-    return right + circuit.spacing * circuit.bundle;
-}
-
-double LeftmostX(const Circuit& circuit)
+// How far a circuit reaches across, bundles included: from its leftmost position less a bundle's spread
+// to its rightmost one and the spread; and the highest y of the line's wires.
+double WidthAcross(const Circuit& circuit)
 {
     double left = circuit.positions[0].x;
-    for (const line::Position& position : circuit.positions)
+    double right = left;
+    for (const line::Position& position : circuit.positions) {
         left = std::min(left, position.x);
-    return left - circuit.spacing * circuit.bundle;
+        right = std::max(right, position.x);
+    }
+    const double spread = circuit.spacing * circuit.bundle;
+    return (right + spread) - (left - spread);
 }
 
 double HighestY(const Line& line)
@@ -134,60 +179,76 @@ Circuit FirstCircuit()
 
 std::string CellName(const LineCell& cell)
 {
+    auto name = [&cell](auto keys) {
+        const auto at = KeyAtColumn(keys, cell.column);
+        if (!at.key)
+            return std::string();
+        const std::string unit = at.key->unit.empty() ? "" : " [" + std::string(at.key->unit) + "]";
+        if (line::ColumnsOf(*at.key) == 2)
+            return (at.key->cellName.empty() ? "" : std::string(at.key->cellName) + ", ") + (at.coordinate == 0 ? "x" : "y") + unit;
+        return std::string(at.key->cellName) + unit;
+    };
     switch (cell.part) {
     case LineCell::Part::Line:
-        return std::string(LineColumnNames[Index(cell.column)]);
+        return name(std::span<const line::LineKey<Line>>(LineKeys));
     case LineCell::Part::Circuit:
-        return engine::Format("Tor %i, ", cell.row + 1).append(CircuitColumnNames[Index(cell.column)]);
+        return engine::Format("Tor %i, ", cell.row + 1) + name(std::span<const line::LineKey<Circuit>>(CircuitKeys));
     case LineCell::Part::EarthWire:
-        return engine::Format("Przewód odgromowy %i, ", cell.row + 1).append(EarthWireColumnNames[Index(cell.column)]);
+        return engine::Format("Przewód odgromowy %i, ", cell.row + 1) +
+               name(std::span<const line::LineKey<EarthWire>>(EarthWireKeys));
     }
     return {};
 }
 
 std::vector<LineCell> CellsOf(const LineField& field)
 {
-    using Part = LineCell::Part;
+    // The line's own fields make one row.
+    const int row = field.part == LineField::Part::Line ? 0 : field.index;
+    auto cells = [&field, row](auto keys) {
+        std::vector<LineCell> cells;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].name != field.key)
+                continue;
+            for (int c = 0; c < line::ColumnsOf(keys[i]); ++c)
+                cells.push_back({field.part, row, line::FirstColumnOf(keys, i) + c});
+        }
+        return cells;
+    };
     switch (field.part) {
     case LineField::Part::Line:
-        if (field.key == "height")
-            return {{Part::Line, 0, Height}};
-        if (field.key == "step")
-            return {{Part::Line, 0, Step}};
-        return {};
-    case LineField::Part::Circuit: {
-        const int row = field.index;
-        if (field.key == "voltage")
-            return {{Part::Circuit, row, Voltage}};
-        if (field.key == "radius")
-            return {{Part::Circuit, row, Radius}};
-        if (field.key == "bundle")
-            return {{Part::Circuit, row, Bundle}};
-        if (field.key == "spacing")
-            return {{Part::Circuit, row, Spacing}};
-        if (field.key.size() == 1 && field.key[0] >= 'A' && field.key[0] <= 'C') {
-            const auto [x, y] = CellsOf(line::WirePick{.kind = line::WirePick::Kind::Phase, .index = row,
-                                                       .phase = field.key[0] - 'A'});
-            return {x, y};
-        }
-        return {};
-    }
+        return cells(std::span<const line::LineKey<Line>>(LineKeys));
+    case LineField::Part::Circuit:
+        return cells(std::span<const line::LineKey<Circuit>>(CircuitKeys));
     case LineField::Part::EarthWire:
-        if (field.key == "radius")
-            return {{Part::EarthWire, field.index, EarthRadius}};
-        if (field.key == "position")
-            return {{Part::EarthWire, field.index, EarthX}, {Part::EarthWire, field.index, EarthY}};
-        return {};
+        return cells(std::span<const line::LineKey<EarthWire>>(EarthWireKeys));
     }
     return {};
 }
 
 std::pair<LineCell, LineCell> CellsOf(const line::WirePick& wire)
 {
-    if (wire.kind == line::WirePick::Kind::EarthWire)
-        return {{LineCell::Part::EarthWire, wire.index, EarthX}, {LineCell::Part::EarthWire, wire.index, EarthY}};
-    const int x = FirstX + 2 * wire.phase;
+    if (wire.kind == line::WirePick::Kind::EarthWire) {
+        const int x = line::ColumnOf<EarthWire>(EarthWireKeys, &EarthWire::position);
+        return {{LineCell::Part::EarthWire, wire.index, x}, {LineCell::Part::EarthWire, wire.index, x + 1}};
+    }
+    const int x = line::ColumnOf<Circuit>(CircuitKeys, line::Phase{wire.phase});
     return {{LineCell::Part::Circuit, wire.index, x}, {LineCell::Part::Circuit, wire.index, x + 1}};
+}
+
+std::optional<line::WirePick> WireOf(const LineCell& cell)
+{
+    using Kind = line::WirePick::Kind;
+    if (cell.part == LineCell::Part::Circuit) {
+        const KeyAt<Circuit> at = KeyAtColumn(std::span<const line::LineKey<Circuit>>(CircuitKeys), cell.column);
+        if (const line::Phase* phase = at.key ? std::get_if<line::Phase>(&at.key->member) : nullptr)
+            return line::WirePick{.kind = Kind::Phase, .index = cell.row, .phase = phase->index};
+    }
+    if (cell.part == LineCell::Part::EarthWire) {
+        const KeyAt<EarthWire> at = KeyAtColumn(std::span<const line::LineKey<EarthWire>>(EarthWireKeys), cell.column);
+        if (at.key && std::holds_alternative<line::Position EarthWire::*>(at.key->member))
+            return line::WirePick{.kind = Kind::EarthWire, .index = cell.row};
+    }
+    return std::nullopt;
 }
 
 LineDraft::LineDraft(Line line) : typed_(std::move(line)), valid_(typed_)
@@ -204,32 +265,35 @@ std::string LineDraft::Text(const LineCell& cell) const
 {
     if (const auto refused = refused_.find(cell); refused != refused_.end())
         return refused->second;
-    if (!Exists(typed_, cell))
+    const std::optional<CellValue<const Line>> value = ValueOfCell(typed_, cell);
+    if (!value)
         return {};
-    if (const std::string* text = TextOf(typed_, cell))
+    if (const std::string* text = TextOf(*value))
         return *text;
-    if (IsBundle(cell))
-        return platform::IntText(typed_.circuits[Index(cell.row)].bundle);
-    const double* number = NumberOf(typed_, cell);
+    if (const int* whole = WholeNumberOf(*value))
+        return platform::IntText(*whole);
+    const double* number = NumberOf(*value);
     return number ? platform::DoubleText(*number) : std::string();
 }
 
 bool LineDraft::Type(const LineCell& cell, std::string_view text)
 {
-    if (!Exists(typed_, cell))
+    const std::optional<CellValue<Line>> value = ValueOfCell(typed_, cell);
+    if (!value)
         return false;
     refused_.erase(cell);
-    if (std::string* field = TextOf(typed_, cell)) {
+    if (std::string* field = TextOf(*value)) {
         *field = text;
-    } else if (IsBundle(cell)) {
-        if (const std::optional<int> bundle = platform::ParseInt(text))
-            typed_.circuits[Index(cell.row)].bundle = *bundle;
+    } else if (int* whole = WholeNumberOf(*value)) {
+        if (const std::optional<int> read = platform::ParseInt(text))
+            *whole = *read;
         else
             refused_[cell] = text;
-    } else if (const std::optional<double> number = platform::ParseDouble(text)) {
-        *NumberOf(typed_, cell) = *number;
-    } else {
-        refused_[cell] = text;
+    } else if (double* number = NumberOf(*value)) {
+        if (const std::optional<double> read = platform::ParseDouble(text))
+            *number = *read;
+        else
+            refused_[cell] = text;
     }
     return Changed();
 }
@@ -237,7 +301,7 @@ bool LineDraft::Type(const LineCell& cell, std::string_view text)
 bool LineDraft::Move(const line::WirePick& wire, const line::Position& position)
 {
     const auto [x, y] = CellsOf(wire);
-    if (!Exists(typed_, x))
+    if (!ValueOfCell(typed_, x))
         return false;
     refused_.erase(x);
     refused_.erase(y);
@@ -254,7 +318,7 @@ bool LineDraft::AddCircuit()
     } else {
         Circuit copy = typed_.circuits.back();
         copy.name.clear();
-        const double shift = RightmostX(copy) - LeftmostX(copy) + NewCircuitGap;
+        const double shift = WidthAcross(copy) + NewCircuitGap;
         for (line::Position& position : copy.positions)
             position.x += shift;
         typed_.circuits.push_back(copy);
@@ -297,7 +361,7 @@ bool LineDraft::Changed()
 {
     problems_.clear();
     for (const auto& [cell, text] : refused_) {
-        problems_.push_back({{cell}, IsBundle(cell) ? "musi być liczbą całkowitą" : "musi być liczbą"});
+        problems_.push_back({{cell}, IsWholeNumber(cell) ? "musi być liczbą całkowitą" : "musi być liczbą"});
     }
     for (const line::LineProblem& problem : line::CheckLine(typed_)) {
         problems_.push_back({CellsOf(problem.field), problem.reasonPolish});

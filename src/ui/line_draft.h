@@ -11,15 +11,17 @@
 #include <string_view>
 #include <vector>
 
-#include "line/wire_pick.h"
 #include "line/line.h"
 #include "line/line_check.h"
+#include "line/line_keys.h"
+#include "line/wire_pick.h"
 
 // One field of the editor's tables, by what it holds: the line's title, height or step; a circuit's name,
 // voltage, radius, bundle, spacing or a coordinate of a phase position; an earth wire's coordinate or
-// radius. Rows count circuits and earth wires from 0.
+// radius. Rows count circuits and earth wires from 0; columns follow the line file's keys in the order
+// its description lists them, a position taking two (x, then y).
 struct LineCell {
-    enum class Part { Line, Circuit, EarthWire };
+    using Part = line::Table;
     Part part = Part::Line;
     int row = 0;
     int column = 0;
@@ -28,13 +30,9 @@ struct LineCell {
 };
 
 namespace line_cells {
-inline constexpr int Title = 0, Height = 1, Step = 2;                              // the line's
-inline constexpr int Name = 0, Voltage = 1, Radius = 2, Bundle = 3, Spacing = 4;  // a circuit's
-// A circuit's phase position p (0 A, 1 B, 2 C): x in column FirstX + 2p, y in the next.
-inline constexpr int FirstX = 5;
-inline constexpr int CircuitColumns = 11;
-inline constexpr int EarthX = 0, EarthY = 1, EarthRadius = 2;  // an earth wire's
-inline constexpr int EarthWireColumns = 3;
+inline constexpr int Title = line::ColumnOf<line::Line>(line::LineKeys, &line::Line::title);
+inline constexpr int Height = line::ColumnOf<line::Line>(line::LineKeys, &line::Line::height);
+inline constexpr int Step = line::ColumnOf<line::Line>(line::LineKeys, &line::Line::step);
 }  // namespace line_cells
 
 // What a screen reader calls a field: "Tor 1, faza A, x [m]", "Przewód odgromowy 2, promień [m]".
@@ -46,6 +44,9 @@ std::vector<LineCell> CellsOf(const line::LineField& field);
 
 // The fields that hold where a wire hangs, x and y.
 std::pair<LineCell, LineCell> CellsOf(const line::WirePick& wire);
+
+// The wire whose coordinate a field holds, if it holds one.
+std::optional<line::WirePick> WireOf(const LineCell& cell);
 
 class LineDraft {
 public:

@@ -63,16 +63,6 @@ const std::vector<Slot>& Slots()
     return slots;
 }
 
-// The wire whose coordinate a field holds, if it holds one.
-std::optional<WirePick> WireOf(const LineCell& cell)
-{
-    if (cell.part == LineCell::Part::Circuit && cell.column >= line_cells::FirstX)
-        return WirePick{.kind = WirePick::Kind::Phase, .index = cell.row, .phase = (cell.column - line_cells::FirstX) / 2};
-    if (cell.part == LineCell::Part::EarthWire && cell.column != line_cells::EarthRadius)
-        return WirePick{.kind = WirePick::Kind::EarthWire, .index = cell.row};
-    return std::nullopt;
-}
-
 // What `problems` say against field `cell`, one after the other; nothing if it has none.
 std::string ReasonsAt(const std::vector<LineDraft::Problem>& problems, const LineCell& cell)
 {

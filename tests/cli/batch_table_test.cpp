@@ -124,11 +124,28 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
     // Each ignored name once, the empty ones not at all.
     EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
               "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, line, the inputs "
-              "of the exercises, variant, save, chart, states-chart and csv)");
+              "of the exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
-              "save, chart, states-chart and csv)");
+              "save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
+    // A name that holds a line end or a terminal's escape is shown escaped, on one line.
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,uwagi\r\n\x1B]0;x\x07")),
+              "ignored column \"uwagi\\r\\n\\x1B]0;x\\x07\" (the columns read are task, line, the inputs of the "
+              "exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
+}
+
+// A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
+// width, and its notice names the first ten ignored columns and counts the others.
+TEST(BatchHeader, NamesTenIgnoredColumnsAndCountsTheRest)
+{
+    std::string header = "task";
+    for (int i = 0; i < 80000; ++i)
+        header += ",c" + std::to_string(i) + ",c" + std::to_string(i);
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns(header)),
+              "ignored columns \"c0\", \"c1\", \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\" "
+              "and 79990 more (the columns read are task, line, the inputs of the exercises, variant, save, chart, "
+              "states-chart, magnetic-chart and csv)");
 }
 
 // Matching without regard to case takes each header cell to one input only.
@@ -231,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "xB: \"x3\" is not a number; rg: \"1e\" is not a number; exercise 1 has no input \"d\"; "
                        "variant: \"x\" is not an integer; "
                        "k.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
+        RefusedRowCase{"a cell of line ends and terminal controls",
+                       "k.txt,1,5,20,\r\n3\x1B[2J\u009B,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
+                       "xB: \"\\r\\n3\\x1B[2J\\u009B\" is not a number"},
+        RefusedRowCase{"a chart's name of a line end",
+                       "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,k\n.jpg,",
+                       "k\\n.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
         RefusedRowCase{"too few fields", "k.txt,1,5,20", "4 fields where the header has 18"},
         RefusedRowCase{"too many fields", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,,",
                        "19 fields where the header has 18"}));

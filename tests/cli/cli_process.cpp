@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -15,10 +17,16 @@ extern char** environ;
 namespace cli_test {
 namespace {
 
-bool Inherited(const std::string& entry)
+// Whether the environment's `entry` passes to the child: not a display, not a chosen Qt platform, and no
+// variable that `environment` sets anew.
+bool Inherited(const std::string& entry, const std::vector<std::string>& environment)
 {
     for (const char* dropped : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}) {
         if (entry.starts_with(dropped))
+            return false;
+    }
+    for (const std::string& set : environment) {
+        if (entry.starts_with(set.substr(0, set.find('=') + 1)))
             return false;
     }
     return true;
@@ -46,7 +54,7 @@ CliRun RunProgram(std::vector<std::string> argv, const std::vector<std::string>&
 {
     std::vector<std::string> envp;
     for (char** entry = environ; *entry; ++entry) {
-        if (Inherited(*entry))
+        if (Inherited(*entry, environment))
             envp.emplace_back(*entry);
     }
     envp.insert(envp.end(), environment.begin(), environment.end());
@@ -62,6 +70,7 @@ CliRun RunProgram(std::vector<std::string> argv, const std::vector<std::string>&
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
     pid_t child = 0;
+    const auto start = std::chrono::steady_clock::now();
     const int spawned = posix_spawn(&child, argvPointers[0], &actions, nullptr, argvPointers.data(),
                                     envpPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -71,10 +80,13 @@ CliRun RunProgram(std::vector<std::string> argv, const std::vector<std::string>&
         return run;
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) {
+    rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child) {
         ADD_FAILURE() << "lost the child process";
         return run;
     }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakKilobytes = usage.ru_maxrss;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);

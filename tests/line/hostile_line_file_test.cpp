@@ -199,5 +199,20 @@ TEST(LineFile, NotAFileIsRefusedByWhatItIs)
     }
 }
 
+// A file's name is quoted in its messages with its control characters escaped, as what it holds is.
+TEST(LineFile, NameWithControlCharactersIsEscapedInItsMessages)
+{
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder / "\x1B]0;X\x07\n.trasol";
+    std::ofstream(file) << Replaced("step = 1.0", "step = 0");
+    const std::string shown = (folder / "\\x1B]0;X\\x07\\n.trasol").string();
+    for (const auto& [path, message] : {std::pair{file, shown + ":2:8: step: must be more than 0"},
+                                        std::pair{folder / "\x1B[2J", (folder / "\\x1B[2J").string() + ": No such file or directory"}}) {
+        const LineFileResult read = ReadLineFile(path);
+        ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
+        EXPECT_EQ(std::get<std::vector<std::string>>(read), std::vector<std::string>{message});
+    }
+}
+
 }  // namespace
 }  // namespace line

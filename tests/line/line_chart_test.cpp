@@ -85,5 +85,37 @@ TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
     }
 }
 
+// B of the line as given, then each magnetic limit below the top of the y axis as a dashed line; the y
+// axis named in µT. 1000 A gives about 12 µT at 1.8 m, 14 000 A about 172 µT, between 100 and 200 µT.
+TEST(SetUpMagneticChart, BThenTheMagneticLimitsAsDashedLines)
+{
+    struct Case {
+        double current, below;
+        std::vector<double> limitsDrawn;
+    };
+    for (const Case& c : {Case{1000, 75.4, {75.4}}, Case{14000, 200, {75.4, 100, 200}}}) {
+        Line line = SmallLine(1.0);
+        line.circuits[0].current = c.current;
+        const LineCase given = ComputeLine(line);
+        ASSERT_TRUE(given.magnetic);
+        ASSERT_LT(given.magnetic->largestB.value, c.below) << c.current;
+        CWykres chart;
+        SetUpMagneticChart(chart, line, given);
+        EXPECT_GT(chart.model().yMax, c.below);
+        ASSERT_EQ(chart.model().series.size(), 1 + c.limitsDrawn.size()) << c.current;
+        for (std::size_t k = 0; k < 100; ++k) {
+            EXPECT_EQ(chart.model().series[0].y[k], given.magnetic->profile.B[k]);
+            EXPECT_EQ(chart.model().series[0].x[k], given.profile.x[k]);
+        }
+        for (std::size_t l = 0; l < c.limitsDrawn.size(); ++l) {
+            const CSeria& limit = chart.model().series[1 + l];
+            EXPECT_EQ(limit.penStyle, platform::DashPen);
+            EXPECT_EQ(limit.y, (std::vector<double>(2, c.limitsDrawn[l])));
+        }
+        EXPECT_EQ(chart.model().labels[1].text, "|B| [µT]");
+        EXPECT_EQ(chart.model().labels[2].text, "Linia próbna");
+    }
+}
+
 }  // namespace
 }  // namespace line

@@ -56,6 +56,45 @@ TEST(ComparePhasings, MirroredCircuitsAreBestReversedAndWorstAlike)
     EXPECT_EQ(total, 36);
 }
 
+// With currents the same results are ranked once more by their largest B, each with the B its phasing
+// gives when solved on its own; on the mirrored columns reversing one circuit is the best for B too,
+// and the given order the worst.
+TEST(ComparePhasings, WithCurrentsRanksByBToo)
+{
+    Line line = MirroredColumns();
+    for (Circuit& circuit : line.circuits) {
+        circuit.current = 1000.0;
+        circuit.currentAngle = 20.0;
+    }
+    const LineSolver solver(line);
+    const PhasingComparison comparison = ComparePhasings(solver);
+    ASSERT_FALSE(comparison.rankedByB.empty());
+    EXPECT_EQ(comparison.rankedByB.size(), comparison.ranked.size());
+    for (std::size_t r = 0; r < comparison.rankedByB.size(); ++r) {
+        const PhasingResult& result = comparison.rankedByB[r];
+        ASSERT_TRUE(result.largestB);
+        if (r > 0) {
+            EXPECT_LE(comparison.rankedByB[r - 1].largestB->value, result.largestB->value);
+        }
+        const Peak solved = solver.Solve(result.phasing).magnetic->largestB;
+        EXPECT_NEAR(result.largestB->value, solved.value, 1e-12 * solved.value) << r;
+        EXPECT_EQ(std::abs(result.largestB->x), std::abs(solved.x)) << r;
+    }
+    const double reversed = solver.Solve({{2, 1, 0}, {0, 1, 2}}).magnetic->largestB.value;
+    EXPECT_NEAR(comparison.rankedByB.front().largestB->value, reversed, 1e-12 * reversed);
+    EXPECT_TRUE(comparison.rankedByB.back().includesGiven);
+    EXPECT_LT(reversed, 0.8 * comparison.rankedByB.back().largestB->value);
+}
+
+// Without currents nothing is ranked by B.
+TEST(ComparePhasings, WithoutCurrentsNoRankingByB)
+{
+    const PhasingComparison comparison = ComparePhasings(LineSolver(MirroredColumns()));
+    EXPECT_TRUE(comparison.rankedByB.empty());
+    for (const PhasingResult& result : comparison.ranked)
+        EXPECT_FALSE(result.largestB);
+}
+
 // With more than four circuits only the first four are varied; the others keep their order.
 TEST(ComparePhasings, VariesTheFirstFourCircuitsOfFive)
 {

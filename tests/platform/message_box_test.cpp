@@ -3,6 +3,8 @@
 // and the OK button closes it, from the keyboard as with the mouse. A text that fits is shown as Qt's own
 // box shows it.
 
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -55,16 +57,33 @@ struct Seen {
     bool closed = false;
 };
 
-// Shows `text` through the program's message box and acts as the user once it is on the screen.
-Seen ShowAndClose(const QString& text, Close close)
+// Shows `text` through the program's message box, and has `act` act as the user once it is on the screen;
+// a box left open is then closed.
+void ShowAndAct(const QString& text, const std::function<void(QMessageBox* box)>& act)
 {
-    Seen seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
             ADD_FAILURE() << "no message box on top";
             return;
         }
+        act(box);
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+    });
+    MessageBox(text.toStdString());
+}
+
+// Where a key goes in the box.
+QWidget* KeyTarget(QMessageBox* box)
+{
+    return box->focusWidget() ? box->focusWidget() : box;
+}
+
+Seen ShowAndClose(const QString& text, Close close)
+{
+    Seen seen;
+    ShowAndAct(text, [&](QMessageBox* box) {
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         seen.frame = box->frameGeometry();
         seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
@@ -75,19 +94,15 @@ Seen ShowAndClose(const QString& text, Close close)
             const QScrollBar* scrollBar = view->verticalScrollBar();
             static_cast<void>(QTest::qWaitFor([scrollBar] { return scrollBar->maximum() > 0; }));
             seen.scrollRange = scrollBar->maximum();
-
         } else {
             seen.text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         }
         if (close == Close::Enter)
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            QTest::keyClick(KeyTarget(box), Qt::Key_Return);
         else
             QTest::mouseClick(ok, Qt::LeftButton);
         seen.closed = !box->isVisible();
-        if (!seen.closed)
-            box->done(QMessageBox::Ok);
     });
-    MessageBox(text.toStdString());
     return seen;
 }
 
@@ -128,6 +143,32 @@ TEST_P(MessageBoxOnALaptop, StaysOnTheScreenAndClosesWithItsOkButton)
             EXPECT_GT(seen.scrollRange, 0);
         }
     }
+}
+
+// Without a mouse: Tab reaches a long text, Page Down and Ctrl+End scroll it to its last line, and Enter
+// still closes the box.
+TEST(MessageBoxOnALaptopKeyboard, TabReachesALongTextThatPageDownScrollsAndEnterCloses)
+{
+    bool closed = false;
+    ShowAndAct(Texts[2].text, [&](QMessageBox* box) {
+        const auto* view = box->findChild<QTextEdit*>();
+        ASSERT_NE(view, nullptr) << "a text that scrolls";
+        const QScrollBar* scrollBar = view->verticalScrollBar();
+        ASSERT_TRUE(QTest::qWaitFor([scrollBar] { return scrollBar->maximum() > 0; }));
+        EXPECT_EQ(KeyTarget(box), box->button(QMessageBox::Ok)) << "the box opens with OK to press";
+        QTest::keyClick(KeyTarget(box), Qt::Key_Tab);
+        EXPECT_EQ(KeyTarget(box), view);
+        QTest::keyClick(KeyTarget(box), Qt::Key_PageDown);
+        EXPECT_GT(scrollBar->value(), 0);
+        QTest::keyClick(KeyTarget(box), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(view->textCursor().atEnd());
+        // The text is laid out a part at a time, and the range of the scroll bar follows.
+        EXPECT_TRUE(QTest::qWaitFor([scrollBar] { return scrollBar->value() == scrollBar->maximum(); }))
+            << scrollBar->value() << " of " << scrollBar->maximum();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        closed = !box->isVisible();
+    });
+    EXPECT_TRUE(closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MessageBoxOnALaptop, testing::ValuesIn(Texts),

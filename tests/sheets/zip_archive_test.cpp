@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "sheets/sheet_limits.h"
 #include "sheets/zip_archive.h"
 
 namespace {
@@ -48,7 +50,8 @@ TEST(ZipMember, ThatClaimsFewerBytesIsStoppedAtItsCap)
     const std::string bytes = ArchiveClaiming(10);
     const ZipArchiveReader archive(bytes);
     ASSERT_EQ(archive.Error(), "");
-    EXPECT_EQ(archive.Unpack("part", 1000).refusal, "unpacks to more than 1000 bytes, more than any part of a workbook holds");
+    EXPECT_EQ(archive.Unpack("part", 1000).refusal,
+              "unpacks to more than 1000 bytes, more than any part of a workbook holds");
 }
 
 TEST(ZipMember, ThatIsNotThereIsMissing)
@@ -60,6 +63,21 @@ TEST(ZipMember, ThatIsNotThereIsMissing)
     const sheets::UnpackedMember missing = archive.Unpack("Part");
     EXPECT_TRUE(missing.missing);
     EXPECT_EQ(missing.refusal, "is missing");
+}
+
+// libzip takes room for every member an archive's directory claims; one that claims more than a zip
+// archive holds without its 64-bit extension is refused before that.
+TEST(ZipArchive, ThatListsMoreMembersThanAnyWorkbookIsRefusedBeforeItIsRead)
+{
+    const auto archive = [](std::size_t members) {
+        std::vector<sheets::ZipMember> empty(members);
+        for (std::size_t i = 0; i < members; ++i)
+            empty[i].name = std::to_string(i);
+        return sheets::ZipArchiveBytes(empty).value_or("");
+    };
+    EXPECT_EQ(ZipArchiveReader(archive(sheets::MemberCountLimit)).Error(), "");
+    EXPECT_EQ(ZipArchiveReader(archive(sheets::MemberCountLimit + 1)).Error(),
+              "it lists more than 65535 members, more than any workbook has");
 }
 
 }  // namespace

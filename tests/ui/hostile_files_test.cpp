@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 using cli_test::RunProgram;
 using cli_test::ScratchFolder;
 
-// What the issue of a program against hostile input asks of each run.
+// What each run may take at most, whatever the file: a session on the offscreen platform takes about
+// 32 MiB and a twentieth of a second.
 constexpr long PeakMemoryLimitKiB = 512L << 10;  // 512 MiB
 constexpr std::chrono::seconds TimeLimit{5};
 
@@ -46,7 +47,7 @@ std::string LineWithUnknownKeys(int count)
     const std::size_t tables = line.find("[[");
     std::string keys;
     for (int i = 0; i < count; ++i)
-        keys += "k" + std::to_string(i) + " = 1\n";
+        keys.append("k").append(std::to_string(i)).append(" = 1\n");  // not "k" + …, which g++ 12 -O3 misreads
     return line.substr(0, tables) + keys + line.substr(tables);
 }
 

@@ -36,6 +36,8 @@ const std::vector<FieldCase> FieldCases = {
     {LineField::Part::Circuit, 1, "B", {{Part::Circuit, 1, 7}, {Part::Circuit, 1, 8}}},
     {LineField::Part::EarthWire, 3, "position", {{Part::EarthWire, 3, 0}, {Part::EarthWire, 3, 1}}},
     {LineField::Part::EarthWire, 0, "radius", {{Part::EarthWire, 0, 2}}},
+    {LineField::Part::Line, 0, "title", {{Part::Line, 0, 0}}},
+    {LineField::Part::Circuit, 1, "name", {{Part::Circuit, 1, 0}}},
     {LineField::Part::Line, 0, "", {}},  // the line as a whole
 };
 

@@ -147,8 +147,15 @@ TEST_F(ResultsDialogTest, CancellingTheSaveDialogWritesNothing)
 TEST_F(ResultsDialogTest, AFileThatCannotBeWrittenIsReported)
 {
     const std::filesystem::path missingFolder = Path("brak") / "raport";
+    // A report the student made read-only is never replaced behind its permissions, by root neither.
+    const std::filesystem::path readOnly = Path("tylko do odczytu");
+    const std::string kept = Cp1250("Raport, którego nie wolno zmienić\r\n");
+    std::ofstream(readOnly, std::ios::binary) << kept;
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
     const std::pair<std::filesystem::path, const char*> failures[] = {
         {missingFolder, "Nie mozna otworzyc pliku"},
+        {readOnly, "Nie mozna otworzyc pliku"},
         {"/dev/full", "Nie mozna zapisac pliku"},  // opens, but no byte fits
     };
     for (const auto& [path, message] : failures) {
@@ -162,6 +169,9 @@ TEST_F(ResultsDialogTest, AFileThatCannotBeWrittenIsReported)
         EXPECT_EQ(messages, std::vector<std::string>{message});
     }
     EXPECT_FALSE(std::filesystem::exists(missingFolder));
+    EXPECT_EQ(FileBytes(readOnly), kept);
+    EXPECT_EQ(std::filesystem::status(readOnly).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
 }
 
 // While it lives, files this process writes may grow to `bytes` and no further, as on a disk with that

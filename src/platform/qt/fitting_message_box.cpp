@@ -52,6 +52,8 @@ void FittingMessageBox::ScrollText(const QRect& room)
     auto* view = new QTextEdit;
     view->setReadOnly(true);
     view->setPlainText(label->text());
+    // Selected as Qt's box has its text selected, and gone through with the keys too, which scroll it.
+    view->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     view->setFrameShape(QFrame::NoFrame);
     view->document()->setDocumentMargin(0);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -86,11 +86,16 @@ mergeInto(LibraryManager.library, {
         TrasolPage.place(windows[i], i ? windows[i - 1] : null);
     },
     placesOnResize: false,
+    // The most of a file that is copied into the program's memory: the largest cap of the program's
+    // readers (64 MiB, of a workbook). Of a larger file as much and one byte more is copied, which the
+    // program refuses as larger than its cap, as it would the whole file, without the page ever holding
+    // the whole of a file of gigabytes.
+    uploadLimit: 64 * 1024 * 1024,
 
     // Copies a file the user gave the page into the program's memory, as /uploads/<n>/<its name>; a
     // promise of that path.
     upload: function(file) {
-      return file.arrayBuffer().then(function(bytes) {
+      return file.slice(0, TrasolPage.uploadLimit + 1).arrayBuffer().then(function(bytes) {
         var folder = '/uploads/' + (++TrasolPage.uploads);
         FS.mkdirTree(folder);
         var path = folder + '/' + file.name;
