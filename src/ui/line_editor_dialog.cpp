@@ -296,7 +296,7 @@ void LineEditorDialog::Save()
         platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
         return;
     }
-    if (const auto file = platform::AskSaveFileName())
+    if (const auto file = platform::AskSaveFileName({.name = "linia.trasol", .extension = ".trasol"}))
         ShowSaveOutcome(line::WriteLineFile(*file, draft_.Typed()));
 }
 
