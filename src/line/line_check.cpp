@@ -75,16 +75,16 @@ private:
             }
             std::visit(Overloaded{[&](const std::string* text) { Printable(field, *text); },
                                   [&](const double* number) { InBounds(field, *number, key.bounds); },
-                                  [&](const std::optional<double>* number) {
-                                      if (*number)
-                                          InBounds(field, **number, key.bounds);
-                                  },
                                   [&](const int* whole) { InBounds(field, *whole, key.bounds); },
                                   [&](const Position* at) { Place(field, *at); },
                                   [&](const std::vector<double>* numbers) {
                                       for (const double number : *numbers)
                                           if (!InBounds(field, number, key.bounds))
                                               break;
+                                  },
+                                  [&](const std::optional<double>* number) {
+                                      if (number->has_value())
+                                          InBounds(field, **number, key.bounds);
                                   }},
                        ValueIn(owner, key));
         }

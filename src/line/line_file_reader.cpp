@@ -148,15 +148,15 @@ private:
                 required = required || (key.presence == Presence::Bundled && owner.bundle > 1);
             std::visit(Overloaded{[&](std::string* text) { ReadText(table, field, required, *text); },
                                   [&](double* number) { ReadNumber(table, field, required, *number); },
-                                  [&](std::optional<double>* number) {
-                                      double read = 0.0;
-                                      if (ReadNumber(table, field, required, read))
-                                          *number = read;
-                                  },
                                   [&](int* whole) { ReadWholeNumber(table, field, required, key.bounds, *whole); },
                                   [&](Position* at) { ReadPosition(table, field, required, *at); },
                                   [&](std::vector<double>* numbers) {
-                                      ReadNumbers(table, field, required, key.unit, *numbers);
+                                      ReadNumbers(table, field, required, key, *numbers);
+                                  },
+                                  [&](std::optional<double>* number) {
+                                      double value = 0.0;
+                                      if (ReadNumber(table, field, required, value))
+                                          *number = value;
                                   }},
                        ValueIn(owner, key));
         }
@@ -207,19 +207,17 @@ private:
         return node;
     }
 
-    // Whether the table holds the key as a number, read into `value`.
+    // Whether the table held the number, which is then in `value`.
     bool ReadNumber(const toml::table& table, const LineField& field, bool required, double& value)
     {
-        const toml::node* node = Find(table, field, required);
-        if (!node)
-            return false;
-        const std::optional<double> number = Number(*node);
-        if (!number) {
+        if (const toml::node* node = Find(table, field, required)) {
+            if (const std::optional<double> number = Number(*node)) {
+                value = *number;
+                return true;
+            }
             Complain(PositionOf(node->source()), Named(field) + " must be a number");
-            return false;
         }
-        value = *number;
-        return true;
+        return false;
     }
 
     static std::optional<double> Number(const toml::node& node)
@@ -270,7 +268,9 @@ private:
             Complain(PositionOf(node->source()), Named(field) + " must be [x, y], two numbers in metres");
     }
 
-    void ReadNumbers(const toml::table& table, const LineField& field, bool required, std::string_view unit,
+    // A list of numbers; one that is not is refused with the key's unit and its default list as the example.
+    template <class Owner>
+    void ReadNumbers(const toml::table& table, const LineField& field, bool required, const LineKey<Owner>& key,
                      std::vector<double>& numbers)
     {
         const toml::node* node = Find(table, field, required);
@@ -288,10 +288,17 @@ private:
                 }
             }
         }
-        if (!list)
-            Complain(PositionOf(node->source()),
-                     Named(field) + " must be a list of numbers in " + std::string(unit) + ", such as [1.0, 5.0, 10.0]");
+        if (!list) {
+            std::string example;
+            for (const double number : *std::get<const std::vector<double>*>(ValueIn(Defaults<Owner>, key)))
+                example.append(example.empty() ? "" : ", ").append(engine::Format("%.1f", number));
+            Complain(PositionOf(node->source()), Named(field) + " must be a list of numbers in " +
+                                                     std::string(key.unit) + ", such as [" + example + "]");
+        }
     }
+
+    template <class Owner>
+    static inline const Owner Defaults{};
 
     // The [[key]] tables of the file; nothing when there are none (CheckLine tells when a circuit is
     // missing) or the key holds something else (reported).

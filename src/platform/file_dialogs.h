@@ -5,15 +5,22 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, no
-// default extension and no initial name, which asks before an existing file is replaced. Returns the
-// path as the user typed it (no extension added), or nothing when the user cancels or no toolkit is
-// installed.
-std::optional<std::filesystem::path> AskSaveFileName();
+// What a save dialog proposes: the file's name (UTF-8, "raport.txt"), and the extension (".txt") added to
+// a name the user typed without one. Either may be empty: no name proposed, no extension added.
+struct SaveFileProposal {
+    std::string name;
+    std::string extension;
+};
+
+// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, which
+// proposes `proposal`'s name, adds its extension to a name without one, and asks before an existing file
+// is replaced. Returns the path, or nothing when the user cancels or no toolkit is installed.
+std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal = {});
 
 // Asks the user for a file to open: the toolkit's open dialog offering the files whose names match
 // `pattern` ("*.trasol") as `kind` ("Linie"), and all files. Returns a path the program can read, or

@@ -105,15 +105,6 @@ auto NumberOf(const CellValue<LineType>& cell) -> line::Like<double, LineType>*
                       cell.value);
 }
 
-// The number of a field that may be left empty to have it chosen, as the step's; null for any other.
-template <class LineType>
-auto ChosenNumberOf(const CellValue<LineType>& cell) -> line::Like<std::optional<double>, LineType>*
-{
-    using Chosen = line::Like<std::optional<double>, LineType>*;
-    const Chosen* number = std::get_if<Chosen>(&cell.value);
-    return number ? *number : nullptr;
-}
-
 template <class LineType>
 auto TextOf(const CellValue<LineType>& cell) -> line::Like<std::string, LineType>*
 {
@@ -128,6 +119,21 @@ auto WholeNumberOf(const CellValue<LineType>& cell) -> line::Like<int, LineType>
     using Whole = line::Like<int, LineType>*;
     const Whole* whole = std::get_if<Whole>(&cell.value);
     return whole ? *whole : nullptr;
+}
+
+// The number a field may leave empty, as a circuit's current; null for any other field.
+template <class LineType>
+auto OptionalNumberOf(const CellValue<LineType>& cell) -> line::Like<std::optional<double>, LineType>*
+{
+    using OptionalNumber = line::Like<std::optional<double>, LineType>*;
+    const OptionalNumber* number = std::get_if<OptionalNumber>(&cell.value);
+    return number ? *number : nullptr;
+}
+
+// Whether a field's text holds nothing but spaces.
+bool Blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 template <class Owner>
@@ -281,8 +287,8 @@ std::string LineDraft::Text(const LineCell& cell) const
         return *text;
     if (const int* whole = WholeNumberOf(*value))
         return platform::IntText(*whole);
-    if (const std::optional<double>* chosen = ChosenNumberOf(*value))
-        return *chosen ? platform::DoubleText(**chosen) : std::string();
+    if (const std::optional<double>* optional = OptionalNumberOf(*value))
+        return *optional ? platform::DoubleText(**optional) : std::string();
     const double* number = NumberOf(*value);
     return number ? platform::DoubleText(*number) : std::string();
 }
@@ -300,11 +306,11 @@ bool LineDraft::Type(const LineCell& cell, std::string_view text)
             *whole = *read;
         else
             refused_[cell] = text;
-    } else if (std::optional<double>* chosen = ChosenNumberOf(*value)) {
-        if (text.empty())
-            chosen->reset();
+    } else if (std::optional<double>* optional = OptionalNumberOf(*value)) {
+        if (Blank(text))
+            optional->reset();
         else if (const std::optional<double> read = platform::ParseDouble(text))
-            *chosen = *read;
+            *optional = *read;
         else
             refused_[cell] = text;
     } else if (double* number = NumberOf(*value)) {

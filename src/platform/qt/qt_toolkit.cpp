@@ -43,19 +43,25 @@ void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     box.exec();
 }
 
-void PrepareSaveFileDialog(QFileDialog& dialog)
+void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileProposal& proposal)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDefaultSuffix(QString());
+    // Qt's suffix is the extension without its dot.
+    QString suffix = QString::fromStdString(proposal.extension);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!proposal.name.empty())
+        dialog.selectFile(QString::fromStdString(proposal.name));
 }
 
-std::optional<std::filesystem::path> QtToolkit::AskSaveFileName()
+std::optional<std::filesystem::path> QtToolkit::AskSaveFileName(const SaveFileProposal& proposal)
 {
     KeepNoDialogSettings();
     QFileDialog dialog(QApplication::activeModalWidget());
-    PrepareSaveFileDialog(dialog);
+    PrepareSaveFileDialog(dialog, proposal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());

@@ -22,9 +22,9 @@ void WebToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     web::RunMessageBox(loop_, applicationIcon_, caption, text);
 }
 
-std::optional<std::filesystem::path> WebToolkit::AskSaveFileName()
+std::optional<std::filesystem::path> WebToolkit::AskSaveFileName(const SaveFileProposal& proposal)
 {
-    web::FileNameDialog dialog;
+    web::FileNameDialog dialog(proposal);
     if (dialog.DoModal() != IdOk)
         return std::nullopt;
     return downloads_.Prepare(dialog.Name());
