@@ -174,8 +174,8 @@ std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
     return text + Ranking(phasings.rankedByB, true, "|B|", LargestB);
 }
 
-// The report's closing sections, with the line's fields as the report ends them: without the blank lines
-// that set them apart from the tables before them.
+// The report's closing sections (the largest fields and the limits' stretches), without the blank lines
+// that set them apart in the report from the tables before them.
 std::string Closing(const Line& line, const LineCase& given)
 {
     std::string text = PeaksAndLimits(line, given);
