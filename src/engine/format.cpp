@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <version>
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ bool ReadConversion(const char* at, Conversion& conversion)
     return conversion.width < 1000;
 }
 
+#if __cpp_lib_to_chars >= 201611L
 // A double as "%f", "%e" or "%g" writes it in the "C" locale: std::to_chars rounds the exact binary value
 // correctly, as glibc does, and spells infinities and not-a-number values as it does ("inf", "-nan").
 bool AppendDouble(std::string& text, double value, const Conversion& conversion)
@@ -69,6 +71,13 @@ bool AppendDouble(std::string& text, double value, const Conversion& conversion)
     text.append(digits, length);
     return true;
 }
+#else
+// A standard library without std::to_chars for doubles (the browser edition's) leaves them to the C library.
+bool AppendDouble(std::string&, double, const Conversion&)
+{
+    return false;
+}
+#endif
 
 template <typename Integer>
 void AppendInteger(std::string& text, Integer value, std::size_t width)
