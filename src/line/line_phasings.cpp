@@ -20,13 +20,14 @@ struct Fields {
     Components B{};
 };
 
-void Add(Components& sum, const Components& part)
+void Sum(Components& sum, const Components& a, const Components& b)
 {
+#pragma omp simd
     for (std::size_t k = 0; k < Points; ++k) {
-        sum.xRe[k] += part.xRe[k];
-        sum.xIm[k] += part.xIm[k];
-        sum.yRe[k] += part.yRe[k];
-        sum.yIm[k] += part.yIm[k];
+        sum.xRe[k] = a.xRe[k] + b.xRe[k];
+        sum.xIm[k] = a.xIm[k] + b.xIm[k];
+        sum.yRe[k] = a.yRe[k] + b.yRe[k];
+        sum.yIm[k] = a.yIm[k] + b.yIm[k];
     }
 }
 
@@ -152,16 +153,26 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
             orders[static_cast<std::size_t>(c)] = index % OrderCount;
         return orders;
     };
+    // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
+    // the next: only the circuits from the first whose order changed are added again, and in the order
+    // of a sum from scratch, so that every sum is the same to the last bit.
+    std::vector<Fields> partial(orderFields.size());
+    std::vector<int> previous;
     for (int index = 0; index < count; ++index) {
         const auto i = static_cast<std::size_t>(index);
-        Fields field = fixed;
         const std::vector<int> orders = ordersOf(index);
-        for (std::size_t c = 0; c < orders.size(); ++c) {
+        std::size_t changed = 0;
+        while (changed < previous.size() && previous[changed] == orders[changed])
+            ++changed;
+        for (std::size_t c = changed; c < orders.size(); ++c) {
+            const Fields& before = c == 0 ? fixed : partial[c - 1];
             const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
-            Add(field.E, part.E);
+            Sum(partial[c].E, before.E, part.E);
             if (magnetic)
-                Add(field.B, part.B);
+                Sum(partial[c].B, before.B, part.B);
         }
+        previous = orders;
+        const Fields& field = partial.empty() ? fixed : partial.back();
         E[i] = FieldModulus(engine::ProfileOf(field.E, x));
         peaks[i] = LargestOf(E[i], x);
         if (magnetic) {
