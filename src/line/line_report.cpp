@@ -108,20 +108,47 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
            });
 }
 
-// One result of a ranking: its largest |E| (and B) where it lies, and its phasing.
-std::string RankedLine(int rank, const PhasingResult& result, bool byB)
+void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
-    const std::string E = Format("|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
-    const std::string B = result.largestB ? Format("|B| = %f [µT] przy x = %.2f [m]", result.largestB->value,
-                                                   result.largestB->x)
-                                          : "";
-    std::string text = Format("%i. ", rank) + (byB ? B + ", " + E : B.empty() ? E : E + ", " + B) + ": " +
-                       PhasingText(result.phasing);
+    for (std::size_t c = 0; c < phasing.size(); ++c) {
+        engine::AppendFormat(text, "%stor %i:", c > 0 ? ", " : "", static_cast<int>(c + 1));
+        for (const int phase : phasing[c]) {
+            text += ' ';
+            text += PhaseName(phase);
+        }
+    }
+}
+
+// One result of a ranking: its largest |E| (and B) where it lies, and its phasing; appended to the
+// ranking's text, as every part of the line is, without a string of its own.
+void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, bool byB)
+{
+    const auto appendE = [&] {
+        engine::AppendFormat(text, "|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    };
+    const auto appendB = [&] {
+        if (result.largestB)
+            engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
+    };
+    engine::AppendFormat(text, "%i. ", rank);
+    if (byB) {
+        appendB();
+        text += ", ";
+        appendE();
+    } else {
+        appendE();
+        if (result.largestB) {
+            text += ", ";
+            appendB();
+        }
+    }
+    text += ": ";
+    AppendPhasingText(text, result.phasing);
     if (result.equals > 1)
-        text += Format(" (i %i równoważnych)", result.equals - 1);
+        engine::AppendFormat(text, " (i %i równoważnych)", result.equals - 1);
     if (result.includesGiven)
         text += " - kolejność podana";
-    return text + "\r\n";
+    text += "\r\n";
 }
 
 // A ranking's results, then its best and worst by `quantity`, whose largest value `largest` gives.
@@ -130,7 +157,7 @@ std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const ch
 {
     std::string text;
     for (std::size_t r = 0; r < ranked.size(); ++r)
-        text += RankedLine(static_cast<int>(r + 1), ranked[r], byB);
+        AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
     if (!ranked.empty()) {
         text += "\r\nNajlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
                 Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n";
@@ -160,11 +187,7 @@ std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
 std::string PhasingText(const Phasing& phasing)
 {
     std::string text;
-    for (std::size_t c = 0; c < phasing.size(); ++c) {
-        text += Format("%stor %i:", c > 0 ? ", " : "", static_cast<int>(c + 1));
-        for (const int phase : phasing[c])
-            text += std::string(" ") + PhaseName(phase);
-    }
+    AppendPhasingText(text, phasing);
     return text;
 }
 
