@@ -1,5 +1,7 @@
 #include "line/line_report.h"
 
+#include <charconv>
+
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
 #include "engine/report.h"
@@ -111,7 +113,11 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
 void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
     for (std::size_t c = 0; c < phasing.size(); ++c) {
-        engine::AppendFormat(text, "%stor %i:", c > 0 ? ", " : "", static_cast<int>(c + 1));
+        // "tor N:", the circuit's number written directly: this runs for every circuit of every result.
+        text += c > 0 ? ", tor " : "tor ";
+        char number[24];
+        text.append(number, std::to_chars(number, number + sizeof number, c + 1).ptr);
+        text += ':';
         for (const int phase : phasing[c]) {
             text += ' ';
             text += PhaseName(phase);
