@@ -1,5 +1,7 @@
 #include "line/line_report.h"
 
+#include <charconv>
+
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
 #include "engine/report.h"
@@ -109,20 +111,51 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
            });
 }
 
-// One result of a ranking: its largest |E| (and B) where it lies, and its phasing.
-std::string RankedLine(int rank, const PhasingResult& result, bool byB)
+void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
-    const std::string E = Format("|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
-    const std::string B = result.largestB ? Format("|B| = %f [µT] przy x = %.2f [m]", result.largestB->value,
-                                                   result.largestB->x)
-                                          : "";
-    std::string text = Format("%i. ", rank) + (byB ? B + ", " + E : B.empty() ? E : E + ", " + B) + ": " +
-                       PhasingText(result.phasing);
+    for (std::size_t c = 0; c < phasing.size(); ++c) {
+        // "tor N:", the circuit's number written directly: this runs for every circuit of every result.
+        text += c > 0 ? ", tor " : "tor ";
+        char number[24];
+        text.append(number, std::to_chars(number, number + sizeof number, c + 1).ptr);
+        text += ':';
+        for (const int phase : phasing[c]) {
+            text += ' ';
+            text += PhaseName(phase);
+        }
+    }
+}
+
+// One result of a ranking: its largest |E| (and B) where it lies, and its phasing; appended to the
+// ranking's text, as every part of the line is, without a string of its own.
+void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, bool byB)
+{
+    const auto appendE = [&] {
+        engine::AppendFormat(text, "|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    };
+    const auto appendB = [&] {
+        if (result.largestB)
+            engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
+    };
+    engine::AppendFormat(text, "%i. ", rank);
+    if (byB) {
+        appendB();
+        text += ", ";
+        appendE();
+    } else {
+        appendE();
+        if (result.largestB) {
+            text += ", ";
+            appendB();
+        }
+    }
+    text += ": ";
+    AppendPhasingText(text, result.phasing);
     if (result.equals > 1)
-        text += Format(" (i %i równoważnych)", result.equals - 1);
+        engine::AppendFormat(text, " (i %i równoważnych)", result.equals - 1);
     if (result.includesGiven)
         text += " - kolejność podana";
-    return text + "\r\n";
+    text += "\r\n";
 }
 
 // A ranking's best and worst by `quantity`, whose largest value `largest` gives; nothing for no ranking.
@@ -153,7 +186,7 @@ std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const ch
 {
     std::string text;
     for (std::size_t r = 0; r < ranked.size(); ++r)
-        text += RankedLine(static_cast<int>(r + 1), ranked[r], byB);
+        AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
     if (!ranked.empty())
         text += "\r\n" + BestAndWorst(ranked, byB, quantity, largest);
     return text;
@@ -202,11 +235,7 @@ std::string ResultsSummary(const Line& line, const LineCase& given, const Phasin
 std::string PhasingText(const Phasing& phasing)
 {
     std::string text;
-    for (std::size_t c = 0; c < phasing.size(); ++c) {
-        text += Format("%stor %i:", c > 0 ? ", " : "", static_cast<int>(c + 1));
-        for (const int phase : phasing[c])
-            text += std::string(" ") + PhaseName(phase);
-    }
+    AppendPhasingText(text, phasing);
     return text;
 }
 
