@@ -46,6 +46,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.chart);
         } else if (word == "--magnetic-chart") {
             error = chartAfter(command.magneticChart);
+        } else if (word == "--clearance") {
+            command.clearance = true;
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {
@@ -57,6 +59,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
         if (error)
             return *error;
     }
+    if (command.csv && command.clearance)
+        return ArgumentError{"--csv and --clearance both print to standard output: one at a time"};
     if (!haveFile)
         return ArgumentError{"trasol-cli line needs a line file: trasol-cli line FILE"};
     return command;

@@ -41,11 +41,13 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
+    if (command.clearance)
+        run.clearances = line::ComputeClearances(solver, run.given);
     return run;
 }
 
@@ -77,7 +79,9 @@ int RunLineCommand(const LineCommand& command)
         return ExitWrongArguments;
     }
     LineRun& run = std::get<LineRun>(computed);
-    bool written = Printed(command.csv ? LineProfilesCsv(run.given) : TerminalReport(run.report));
+    bool written = Printed(command.csv         ? LineProfilesCsv(run.given)
+                           : command.clearance ? line::ClearanceCsv(run.clearances)
+                                               : TerminalReport(run.report));
     ChartExport charts(Complain);
     std::vector<FileWrite> writes = WriteLineFiles(command, run, charts, std::launch::deferred);
     written &= ReportWrites(writes, Complain);

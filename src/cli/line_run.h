@@ -11,6 +11,7 @@
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/line_arguments.h"
+#include "line/line_clearance.h"
 #include "line/line_computation.h"
 
 namespace cli {
@@ -22,6 +23,7 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
+    std::vector<line::Clearance> clearances;  // when the command asks for them
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.
