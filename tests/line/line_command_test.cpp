@@ -9,6 +9,7 @@
 
 #include "cli/cli_process.h"
 #include "cli/report_text.h"
+#include "line/line_clearance.h"
 #include "line/line_file.h"
 #include "line/line_phasings.h"
 #include "line/line_report.h"
@@ -53,6 +54,23 @@ TEST(LineCommand, CsvHasXExEyAndE)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, testing::StartsWith("x,Ex,Ey,E\n-24.5,"));
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 101);
+}
+
+// --clearance prints each limit's distances and lift in the line's order, E then B, instead of the report;
+// with --csv, which prints to the same place, it is refused.
+TEST(LineCommand, ClearancePrintsARowPerLimit)
+{
+    const cli_test::CliRun run = RunCli({"line", Example, "--clearance"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Line line = std::get<Line>(ReadLineFile(Example));
+    const LineSolver solver(line);
+    EXPECT_EQ(run.out, ClearanceCsv(ComputeClearances(solver, solver.Solve(GivenPhasing(line)))));
+    EXPECT_THAT(run.out, testing::StartsWith("field,limit,distance_left,distance_right,lift\nE,1,"));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + static_cast<long>(line.limits.size()));
+    const cli_test::CliRun both = RunCli({"line", Example, "--csv", "--clearance"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "trasol-cli: --csv and --clearance both print to standard output: one at a time\n");
+    EXPECT_EQ(both.out, "");
 }
 
 // A refused file: its reasons on standard error, nothing computed, nothing written, status 2.
