@@ -271,3 +271,48 @@ def own_line_magnetic(circuits, s, h):
             by += mu0*I/(2*math.pi*r2) * rx * 1e6
         xs.append(xk); bxs.append(abs(bx)); bys.append(abs(by)); bs.append(math.sqrt(abs(bx)**2 + abs(by)**2))
     return xs, bxs, bys, bs
+
+# Where a house may stand beside an own line and how high the line must hang, for one limit of a profile.
+# The distance on a side: from the range's end inwards, the first point above the limit; beyond it the
+# straight line to the next point outwards meets the limit there (0 where that lies across the axis or no
+# point of the side is above, infinite where the end point itself is). The lift: the least whole number of
+# centimetres by which every wire raised keeps the profile's largest value at or below the limit, looked for
+# metre by metre and then centimetre by centimetre within the metre that first keeps it, up to 200 m.
+
+def distances_beyond(values, xs, limit):
+    """Returns the distances (m) left and right of the axis beyond which values stay at or below limit."""
+    n = len(values)
+    right = 0.0
+    if values[n - 1] > limit:
+        right = math.inf
+    else:
+        for k in range(n - 2, -1, -1):
+            if values[k] > limit:
+                right = max(0.0, xs[k] + (limit - values[k])*(xs[k + 1] - xs[k])/(values[k + 1] - values[k]))
+                break
+    left = 0.0
+    if values[0] > limit:
+        left = math.inf
+    else:
+        for k in range(1, n):
+            if values[k] > limit:
+                left = max(0.0, -(xs[k - 1] + (limit - values[k - 1])*(xs[k] - xs[k - 1])/(values[k] - values[k - 1])))
+                break
+    return left, right
+
+def raised(circuits, earth_wires, lift):
+    """The circuits and earth wires with every y raised by lift."""
+    up = [dict(c, **{ph: (c[ph][0], c[ph][1] + lift) for ph in "ABC"}) for c in circuits]
+    return up, [(x, y + lift, r) for x, y, r in earth_wires]
+
+def least_lift(largest_at, limit, most=200):
+    """largest_at(lift in m) gives the profile's largest value with the line raised so; returns the lift in m,
+    a whole number of centimetres, or math.inf where most metres do not suffice."""
+    if largest_at(0.0) <= limit:
+        return 0.0
+    for metre in range(1, most + 1):
+        if largest_at(float(metre)) <= limit:
+            for cm in range(100*(metre - 1) + 1, 100*metre + 1):
+                if largest_at(cm/100) <= limit:
+                    return cm/100
+    return math.inf
