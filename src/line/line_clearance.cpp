@@ -16,7 +16,7 @@ bool AllFinite(const Profile& values)
     return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
-double Largest(const Profile& values)
+double LargestValue(const Profile& values)
 {
     return *std::max_element(values.begin(), values.end());
 }
@@ -24,35 +24,51 @@ double Largest(const Profile& values)
 // The largest |E| and B of the line raised by whole centimetres, each height solved once for all limits.
 class RaisedLargest {
 public:
+    struct Largest {
+        double E = 0.0;
+        double B = 0.0;  // 0 for a line without currents
+
+        double Of(Field field) const { return field == Field::Electric ? E : B; }
+    };
+
     explicit RaisedLargest(const Line& line) : line_(line) {}
 
-    const std::pair<double, double>& At(int centimetres)
+    const Largest& At(int centimetres)
     {
         auto found = largest_.find(centimetres);
         if (found != largest_.end())
             return found->second;
         const LineCase raised = LineSolver(Raised(line_, centimetres * LiftResolution)).Solve(GivenPhasing(line_));
-        const double largestB = raised.magnetic ? Largest(raised.magnetic->profile.B) : 0.0;
-        return largest_.emplace(centimetres, std::pair(Largest(raised.E), largestB)).first->second;
+        const Largest largest{LargestValue(raised.E),
+                              raised.magnetic ? LargestValue(raised.magnetic->profile.B) : 0.0};
+        return largest_.emplace(centimetres, largest).first->second;
     }
+
+    // The heights solved so far, in centimetres, with their largest fields.
+    const std::map<int, Largest>& solved() const { return largest_; }
 
 private:
     const Line& line_;
-    std::map<int, std::pair<double, double>> largest_;
+    std::map<int, Largest> largest_;
 };
 
 // The least whole number of centimetres at which the field holds the limit, by bisection between the line as
-// given, where it does not, and MaxLift.
+// given, where it does not, and MaxLift. The heights solved for the other limits narrow the bracket first:
+// as the field falls with the lift, one that holds the limit bounds the lift from above, one that does not
+// from below.
 double Lift(RaisedLargest& raised, Field field, double limit)
 {
-    auto holds = [&](int centimetres) {
-        const std::pair<double, double>& largest = raised.At(centimetres);
-        return (field == Field::Electric ? largest.first : largest.second) <= limit;
-    };
+    auto holds = [&](int centimetres) { return raised.At(centimetres).Of(field) <= limit; };
     int low = 0;
     int high = static_cast<int>(std::lround(MaxLift / LiftResolution));
     if (!holds(high))
         return Unreachable;
+    for (const auto& [centimetres, largest] : raised.solved()) {
+        if (largest.Of(field) <= limit)
+            high = std::min(high, centimetres);
+        else
+            low = std::max(low, centimetres);
+    }
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
         (holds(middle) ? high : low) = middle;
@@ -67,7 +83,7 @@ Clearance ClearanceOf(Field field, double limit, const Profile& values, const Pr
         return {field, limit, unknown, unknown, unknown};
     }
     const SideDistances distances = DistancesBeyond(values, x, limit);
-    const double lift = Largest(values) <= limit ? 0.0 : Lift(raised, field, limit);
+    const double lift = LargestValue(values) <= limit ? 0.0 : Lift(raised, field, limit);
     return {field, limit, distances.left, distances.right, lift};
 }
 
