@@ -13,7 +13,7 @@ line::Line LargestLineWithCurrents()
     line::Line line;
     line.step = 0.5;
     line.limits = {1.0, 2.0, 5.0, 10.0};
-    line.magneticLimits = {10.0, 20.0, 75.4, 100.0};
+    line.magneticLimits = {2.0, 5.0, 75.4, 100.0};
     for (int c = 0; c < 5; ++c) {
         const double x = -40.0 + 20.0 * c;
         line::Circuit circuit;

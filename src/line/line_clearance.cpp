@@ -1,6 +1,7 @@
 #include "line/line_clearance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -21,35 +22,39 @@ double LargestValue(const Profile& values)
     return *std::max_element(values.begin(), values.end());
 }
 
-// The largest |E| and B of the line raised by whole centimetres, each height solved once for all limits.
+// The largest |E| or B of the line raised by whole centimetres, each height solved once for all limits of its
+// field. |E| from the raised line solved anew, its charges and their images moved with the wires. B from
+// the given currents at a computation height lowered by the lift instead: the ground carries no current and
+// holds no images for it, so only the wires' distances to the points count, which the two ways share.
 class RaisedLargest {
 public:
-    struct Largest {
-        double E = 0.0;
-        double B = 0.0;  // 0 for a line without currents
+    RaisedLargest(const LineSolver& solver, const LineCase& given) : solver_(solver), given_(given) {}
 
-        double Of(Field field) const { return field == Field::Electric ? E : B; }
-    };
-
-    explicit RaisedLargest(const Line& line) : line_(line) {}
-
-    const Largest& At(int centimetres)
+    double At(Field field, int centimetres)
     {
-        auto found = largest_.find(centimetres);
-        if (found != largest_.end())
-            return found->second;
-        const LineCase raised = LineSolver(Raised(line_, centimetres * LiftResolution)).Solve(GivenPhasing(line_));
-        const Largest largest{LargestValue(raised.E),
-                              raised.magnetic ? LargestValue(raised.magnetic->profile.B) : 0.0};
-        return largest_.emplace(centimetres, largest).first->second;
+        std::map<int, double>& largest = solved_[field == Field::Electric ? 0 : 1];
+        auto found = largest.find(centimetres);
+        if (found == largest.end())
+            found = largest.emplace(centimetres, Solve(field, centimetres * LiftResolution)).first;
+        return found->second;
     }
 
-    // The heights solved so far, in centimetres, with their largest fields.
-    const std::map<int, Largest>& solved() const { return largest_; }
+    // The heights solved so far for the field, in centimetres, with its largest value.
+    const std::map<int, double>& Solved(Field field) const { return solved_[field == Field::Electric ? 0 : 1]; }
 
 private:
-    const Line& line_;
-    std::map<int, Largest> largest_;
+    double Solve(Field field, double lift) const
+    {
+        const Line& line = solver_.line();
+        if (field == Field::Electric)
+            return LargestValue(LineSolver(Raised(line, lift)).Solve(given_.phasing).E);
+        const engine::MagneticGeometry lowered(solver_.wires().system, CalculationStep(line), line.height - lift);
+        return LargestValue(lowered.Profile(given_.magnetic->I).B);
+    }
+
+    const LineSolver& solver_;
+    const LineCase& given_;
+    std::array<std::map<int, double>, 2> solved_;
 };
 
 // The least whole number of centimetres at which the field holds the limit, by bisection between the line as
@@ -58,13 +63,13 @@ private:
 // from below.
 double Lift(RaisedLargest& raised, Field field, double limit)
 {
-    auto holds = [&](int centimetres) { return raised.At(centimetres).Of(field) <= limit; };
+    auto holds = [&](int centimetres) { return raised.At(field, centimetres) <= limit; };
     int low = 0;
     int high = static_cast<int>(std::lround(MaxLift / LiftResolution));
     if (!holds(high))
         return Unreachable;
-    for (const auto& [centimetres, largest] : raised.solved()) {
-        if (largest.Of(field) <= limit)
+    for (const auto& [centimetres, largest] : raised.Solved(field)) {
+        if (largest <= limit)
             high = std::min(high, centimetres);
         else
             low = std::max(low, centimetres);
@@ -126,7 +131,7 @@ Line Raised(const Line& line, double lift)
 std::vector<Clearance> ComputeClearances(const LineSolver& solver, const LineCase& given)
 {
     const Line& line = solver.line();
-    RaisedLargest raised(line);
+    RaisedLargest raised(solver, given);
     std::vector<Clearance> clearances;
     for (const double limit : line.limits)
         clearances.push_back(ClearanceOf(Field::Electric, limit, given.E, given.profile.x, raised));
