@@ -13,7 +13,7 @@ constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [varian
 
 constexpr const char* Usage = R"(
        trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
-                      [--clearance]
+                      [--clearance] [--height H]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -34,6 +34,8 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        (up to four circuits, 6^4 orders), ranked by the largest |E| in the report
                        and, when the line carries currents, once more by the largest |B|, with the
                        best and the worst order's |E| on the chart and for |B| on the chart of |B|
+  --height H           line: compute the field H m above the ground instead of the file's height,
+                       for this run only
   --clearance          line: print as CSV instead of the report, a row per limit of |E| (E, kV/m) and
                        of |B| (B, microtesla): the distances from the axis on each side beyond which the field
                        stays within the limit (0: within it on the whole side; inf: exceeded at the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/number_text.h"
+
 namespace cli {
 
 bool IsLineCommand(const std::vector<std::string_view>& arguments)
@@ -35,6 +37,19 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             target = ChartRequest{*path, *format};
             return std::nullopt;
         };
+        auto heightAfter = [&]() -> std::optional<ArgumentError> {
+            if (command.height)
+                return ArgumentError{"--height given twice"};
+            if (next == arguments.size())
+                return ArgumentError{"--height needs a number (m)"};
+            const std::string_view value = arguments[next++];
+            const std::optional<double> height =
+                platform::FieldReadsWhole(value) ? platform::ParseDouble(value) : std::nullopt;
+            if (!height)
+                return ArgumentError{std::string("--height needs a number (m): \"").append(value).append("\" is none")};
+            command.height = *height;
+            return std::nullopt;
+        };
         std::optional<ArgumentError> error;
         if (word == "--csv") {
             command.csv = true;
@@ -46,6 +61,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.chart);
         } else if (word == "--magnetic-chart") {
             error = chartAfter(command.magneticChart);
+        } else if (word == "--height") {
+            error = heightAfter();
         } else if (word == "--clearance") {
             command.clearance = true;
         } else if (word.starts_with("--")) {

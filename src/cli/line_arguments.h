@@ -2,7 +2,7 @@
 
 // The command line of an own line, read without running anything:
 //   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
-//                  [--clearance]
+//                  [--clearance] [--height H]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -24,6 +24,7 @@ struct LineCommand {
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
     bool clearance = false;  // each limit's distances and lift as CSV on standard output instead of the report
+    std::optional<double> height = std::nullopt;  // m: computed at this height instead of the file's, for this run only
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

@@ -7,6 +7,7 @@
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "line/line_check.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
 
@@ -34,8 +35,34 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
     return RunLine(command, std::get<line::Line>(read));
 }
 
-std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line)
+namespace {
+
+// The line at the command's height, or the reasons that height cannot be computed at, as the file's own
+// would be refused.
+std::variant<line::Line, std::vector<std::string>> AtCommandHeight(const LineCommand& command, line::Line line)
 {
+    if (!command.height)
+        return line;
+    line.height = *command.height;
+    std::vector<std::string> reasons;
+    for (const line::LineProblem& problem : line::CheckLine(line)) {
+        const std::string field = line::FieldName(problem.field);
+        reasons.push_back(std::string(command.file).append(": --height ").append(engine::Format("%g", line.height))
+                              .append(": ").append(field.empty() ? "" : field + ": ").append(problem.reason));
+    }
+    if (!reasons.empty())
+        return reasons;
+    return line;
+}
+
+}  // namespace
+
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& fileLine)
+{
+    std::variant<line::Line, std::vector<std::string>> raised = AtCommandHeight(command, fileLine);
+    if (auto* reasons = std::get_if<std::vector<std::string>>(&raised))
+        return std::move(*reasons);
+    const line::Line& line = std::get<line::Line>(raised);
     if (command.magneticChart && !line::HasCurrents(line))
         return std::vector<std::string>{command.file + ": no circuit carries a current, so there is no chart of B (" +
                                         command.magneticChart->path + ")"};

@@ -73,6 +73,32 @@ TEST(LineCommand, ClearancePrintsARowPerLimit)
     EXPECT_EQ(both.out, "");
 }
 
+// --height computes the line at another height for one run, the report saying so; a height the file could
+// not hold is refused as the file's would be, and so is a word that is not a number.
+TEST(LineCommand, HeightOverridesTheFilesForOneRun)
+{
+    const cli_test::CliRun run = RunCli({"line", Example, "--height", "0.3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Line line = std::get<Line>(ReadLineFile(Example));
+    ASSERT_NE(line.height, 0.3);
+    line.height = 0.3;
+    EXPECT_EQ(run.out, cli::TerminalReport(LineReport(line, ComputeLine(line))));
+    EXPECT_THAT(run.out, testing::HasSubstr("obliczone na wysokości = 0.3 [m]"));
+    for (const auto& [arguments, message] : {
+             std::pair<std::vector<std::string>, std::string>{
+                 {"line", Example, "--height", "-1"},
+                 Example + ": --height -1: height: must be 0 or more: the field is computed above the ground"},
+             {{"line", Example, "--height", "1001"}, Example + ": --height 1001: height: must be at most 1000 m"},
+             {{"line", Example, "--height", "1,5"}, "--height needs a number (m): \"1,5\" is none"},
+             {{"line", Example, "--height"}, "--height needs a number (m)"},
+             {{"line", Example, "--height", "1", "--height", "2"}, "--height given twice"}}) {
+        const cli_test::CliRun refused = RunCli(arguments);
+        EXPECT_EQ(refused.status, 2) << message;
+        EXPECT_EQ(refused.err, "trasol-cli: " + message + "\n");
+        EXPECT_EQ(refused.out, "");
+    }
+}
+
 // A refused file: its reasons on standard error, nothing computed, nothing written, status 2.
 TEST(LineCommand, RefusedFileAndWrongCommandLines)
 {
