@@ -97,6 +97,12 @@ inline constexpr int LineChartFrame = 1004;
 extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
 extern const platform::DialogTemplate LineResults;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
 extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
+// Before a line with unsaved changes is given up: "Zapisz" (IdOk), "Nie zapisuj", "Anuluj" (IdCancel).
+extern const platform::DialogTemplate SaveQuestion;  // 303 "WŁASNA LINIA - NIEZAPISANE ZMIANY"
+namespace save_question {
+inline constexpr int TemplateId = 303;
+inline constexpr int DiscardButton = 1000;
+}  // namespace save_question
 
 // The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
 // a cell's id comes from its row and column.

@@ -83,7 +83,8 @@ int Dialog::DoModal()
              [this](const std::filesystem::path& file) {
                  if (fileDropHandler_)
                      fileDropHandler_(file);
-             }});
+             },
+         .history = historyHandler_});
     if (fileDropHandler_)
         window_->AcceptFileDrops();
     if (OnInitDialog()) {
@@ -239,6 +240,11 @@ void Dialog::OnChange(int id, std::function<void()> handler)
 void Dialog::OnArrow(int id, std::function<void(Arrow arrow, bool shift)> handler)
 {
     arrowHandlers_[id] = std::move(handler);
+}
+
+void Dialog::OnHistoryKey(std::function<void(DialogWindow::HistoryKey key)> handler)
+{
+    historyHandler_ = std::move(handler);
 }
 
 void Dialog::OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler)

@@ -118,6 +118,10 @@ protected:
     // Runs `handler` for what the pointer does over frame `id`, which the dialog draws (OnPaint).
     void OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler);
 
+    // Runs `handler` for Ctrl+Z (Undo) and Ctrl+Y or Ctrl+Shift+Z (Redo) anywhere in the dialog, in place of
+    // an edit field's own undo, for a dialog that keeps the history of its changes itself.
+    void OnHistoryKey(std::function<void(DialogWindow::HistoryKey key)> handler);
+
     // Lets files be dropped on the dialog's window, and runs `handler` with each.
     void OnFileDrop(std::function<void(const std::filesystem::path& file)> handler);
 
@@ -149,6 +153,7 @@ private:
     std::map<int, std::function<void(Arrow, bool)>> arrowHandlers_;
     std::map<int, std::function<void(const DialogWindow::Pointer&)>> pointerHandlers_;
     std::function<void(const std::filesystem::path&)> fileDropHandler_;
+    std::function<void(DialogWindow::HistoryKey)> historyHandler_;
     std::set<std::size_t> shownChanged_;  // controls shown or hidden against the template, this opening
     std::map<int, std::unique_ptr<DrawnControl>> drawnControls_;
     std::unique_ptr<DialogWindow> window_;

@@ -326,9 +326,9 @@ bool LineDraft::AddCircuit()
     return Changed();
 }
 
-bool LineDraft::RemoveCircuit()
+bool LineDraft::RemoveCircuit(int row)
 {
-    return RemoveLastRow(typed_.circuits, LineCell::Part::Circuit);
+    return RemoveRow(typed_.circuits, LineCell::Part::Circuit, row);
 }
 
 bool LineDraft::AddEarthWire()
@@ -338,20 +338,27 @@ bool LineDraft::AddEarthWire()
     return Changed();
 }
 
-bool LineDraft::RemoveEarthWire()
+bool LineDraft::RemoveEarthWire(int row)
 {
-    return RemoveLastRow(typed_.earthWires, LineCell::Part::EarthWire);
+    return RemoveRow(typed_.earthWires, LineCell::Part::EarthWire, row);
 }
 
-// The last circuit or earth wire removed, with whatever was typed into its fields.
+// A circuit or earth wire removed with whatever was typed into its fields; what was typed into the rows
+// after it moves up with them.
 template <class Rows>
-bool LineDraft::RemoveLastRow(Rows& rows, LineCell::Part part)
+bool LineDraft::RemoveRow(Rows& rows, LineCell::Part part, int row)
 {
-    if (rows.empty())
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
         return false;
-    const int row = static_cast<int>(rows.size()) - 1;
-    std::erase_if(refused_, [part, row](const auto& entry) { return entry.first.part == part && entry.first.row == row; });
-    rows.pop_back();
+    std::map<LineCell, std::string> kept;
+    for (auto& [cell, text] : refused_) {
+        if (cell.part != part || cell.row < row)
+            kept.emplace(cell, std::move(text));
+        else if (cell.row > row)
+            kept.emplace(LineCell{part, cell.row - 1, cell.column}, std::move(text));
+    }
+    refused_ = std::move(kept);
+    rows.erase(rows.begin() + row);
     return Changed();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Trasol.h"
 #include "ui/line_file_refusal.h"
 #include "ui/save_outcome.h"
+#include "ui/save_question.h"
 #include "ui/worked_example_line.h"
 
 namespace {
@@ -95,7 +96,8 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 
 }  // namespace
 
-LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(WorkedExampleLine())
+LineEditorDialog::LineEditorDialog()
+    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed())
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
@@ -116,18 +118,28 @@ LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(Wor
     chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
     }));
-    OnCommand(AddCircuitButton, [this] { ChangeRows(&LineDraft::AddCircuit); });
-    OnCommand(RemoveCircuitButton, [this] { ChangeRows(&LineDraft::RemoveCircuit); });
+    OnCommand(AddCircuitButton, [this] { ChangeRows([this] { return draft_.AddCircuit(); }); });
+    OnCommand(RemoveCircuitButton, [this] {
+        const int row = RowToRemove(LineCell::Part::Circuit);
+        ChangeRows([this, row] { return draft_.RemoveCircuit(row); });
+    });
     OnCommand(AddEarthWireButton, [this] {
-        ChangeRows(&LineDraft::AddEarthWire);
+        ChangeRows([this] { return draft_.AddEarthWire(); });
         ScrollEarthWires(static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots);
     });
-    OnCommand(RemoveEarthWireButton, [this] { ChangeRows(&LineDraft::RemoveEarthWire); });
+    OnCommand(RemoveEarthWireButton, [this] {
+        const int row = RowToRemove(LineCell::Part::EarthWire);
+        ChangeRows([this, row] { return draft_.RemoveEarthWire(row); });
+    });
     OnCommand(ResultsButton, [this] { ShowResults(false); });
     OnCommand(CompareButton, [this] { ShowResults(true); });
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
-    OnFileDrop([this](const std::filesystem::path& file) { OpenFile(file); });
+    OnFileDrop([this](const std::filesystem::path& file) {
+        if (MayGiveUpLine())
+            OpenFile(file);
+    });
+    OnHistoryKey([this](platform::DialogWindow::HistoryKey key) { StepThroughHistory(key); });
     Compute();
 }
 
@@ -138,7 +150,9 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
         platform::MessageBox(LineFileRefusal(*reasons));
         return false;
     }
+    history_.Record(draft_, std::nullopt);
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
+    saved_ = draft_.Typed();
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
@@ -158,8 +172,16 @@ bool LineEditorDialog::OnInitDialog()
     return true;
 }
 
+// "Powrót", Esc and the close box end the editor once the line may be given up.
+void LineEditorDialog::OnCancel()
+{
+    if (MayGiveUpLine())
+        Dialog::OnCancel();
+}
+
 void LineEditorDialog::FieldEdited(const LineCell& cell, int id)
 {
+    history_.Record(draft_, Gesture{Gesture::Kind::Typing, cell});
     const bool changed = draft_.Type(cell, GetDlgItemText(id));
     if (const std::optional<WirePick> wire = WireOf(cell))
         selected_ = wire;
@@ -218,6 +240,7 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
         position.y = OnGrid(position.y - step, MillimetresPerMetre);
         break;
     }
+    history_.Record(draft_, std::nullopt);
     const bool changed = draft_.Move(*selected_, position);
     WriteWireFields(*selected_);
     Refresh(changed);
@@ -231,6 +254,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
     using Action = platform::DialogWindow::Pointer::Action;
     if (pointer.action == Action::Press) {
         const line::CrossSectionScale scale = DrawingScale();
+        history_.EndGesture();
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
             drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
@@ -246,6 +270,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
                                      OnGrid(drag_->wireAtPress.y + dy, MillimetresPerMetre)};
     bool changed = false;
     if (position != line::PositionOf(draft_.Typed(), *selected_)) {
+        history_.Record(draft_, Gesture{Gesture::Kind::Drag, {}});
         changed = draft_.Move(*selected_, position);
         WriteWireFields(*selected_);
     }
@@ -254,9 +279,15 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
     Refresh(changed);
 }
 
-void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
+// A row added or removed, as one step of the history; nothing happens when the line has no row to remove
+// or no room for another.
+void LineEditorDialog::ChangeRows(const std::function<bool()>& change)
 {
-    const bool changed = (draft_.*change)();
+    const LineDraft before = draft_;
+    const bool changed = change();
+    if (draft_.Typed() == before.Typed())
+        return;
+    history_.Record(before, std::nullopt);
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
     ScrollEarthWires(firstEarthWire_);
@@ -266,19 +297,58 @@ void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
 
 void LineEditorDialog::Open()
 {
+    if (!MayGiveUpLine())
+        return;
     if (const auto file = platform::AskOpenFileName("Linie", "*.trasol"))
         OpenFile(*file);
 }
 
 // The line is saved whole, as a report is, and only without a fault, so that it opens again.
-void LineEditorDialog::Save()
+bool LineEditorDialog::Save()
 {
     if (!draft_.Problems().empty()) {
         platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
-        return;
+        return false;
     }
-    if (const auto file = platform::AskSaveFileName())
-        ShowSaveOutcome(line::WriteLineFile(*file, draft_.Typed()));
+    const auto file = platform::AskSaveFileName();
+    if (!file)
+        return false;
+    const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
+    ShowSaveOutcome(outcome);
+    if (outcome != engine::SaveOutcome::Saved)
+        return false;
+    saved_ = draft_.Typed();
+    return true;
+}
+
+// The line as it was before the last change, or again after the last change undone; the tables, the
+// drawing and the chart show it at once.
+void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key)
+{
+    const bool stepped = key == platform::DialogWindow::HistoryKey::Undo ? history_.Undo(draft_) : history_.Redo(draft_);
+    if (!stepped)
+        return;
+    drag_.reset();
+    if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
+        selected_.reset();
+    ScrollEarthWires(firstEarthWire_);
+    ShowTables();
+    Refresh(true);
+}
+
+bool LineEditorDialog::MayGiveUpLine()
+{
+    if (draft_.Typed() == saved_ && draft_.Problems().empty())
+        return true;
+    switch (AskToSaveChanges()) {
+    case SaveAnswer::Save:
+        return Save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 // The results of the line as typed, which only a line without a fault has; comparing its phasings also
@@ -477,6 +547,22 @@ std::optional<LineCell> LineEditorDialog::CellOf(const Slot& slot) const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+int LineEditorDialog::RowToRemove(LineCell::Part part) const
+{
+    const int focused = FocusedId();
+    for (const Slot& slot : Slots()) {
+        if (slot.id != focused || slot.part != part)
+            continue;
+        if (const std::optional<LineCell> cell = CellOf(slot))
+            return cell->row;
+    }
+    const WirePick::Kind kind = part == LineCell::Part::Circuit ? WirePick::Kind::Phase : WirePick::Kind::EarthWire;
+    if (selected_ && selected_->kind == kind && HoldsWire(draft_.Typed(), *selected_))
+        return selected_->index;
+    const line::Line& line = draft_.Typed();
+    return static_cast<int>(part == LineCell::Part::Circuit ? line.circuits.size() : line.earthWires.size()) - 1;
 }
 
 line::CrossSectionScale LineEditorDialog::DrawingScale() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,16 @@
 #include "platform/dialog.h"
 #include "ui/line_draft.h"
 #include "ui/line_results_dialogs.h"
+#include "ui/undo_history.h"
 
 // The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
 // of its field, which follows every change. A field that cannot be read, or a value that makes the line
 // impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
 // keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
-// there (0.1 m a press, 1 m with Shift); the table follows. The line lives as long as the editor object.
+// there (0.1 m a press, 1 m with Shift); the table follows. Every change can be undone (Ctrl+Z) and redone
+// (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
+// "Powrót", Esc, the close box) only after the user was asked whether to save it. The line lives as long as
+// the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -39,17 +44,30 @@ public:
         int column;
     };
 
+    // What a change carries on, so that one undo takes the whole of it back: typing into one field, or one
+    // drag of a wire.
+    struct Gesture {
+        enum class Kind { Typing, Drag };
+        Kind kind;
+        LineCell cell;  // the field typed into
+
+        bool operator==(const Gesture&) const = default;
+    };
+
 private:
     bool OnInitDialog() override;
+    void OnCancel() override;
 
     // Changes, each followed by Refresh().
     void FieldEdited(const LineCell& cell, int id);
     void ArrowInTable(const LineCell& cell, platform::Arrow arrow);
     void ArrowInDrawing(platform::Arrow arrow, bool shift);
     void PointerInDrawing(const platform::DialogWindow::Pointer& pointer);
-    void ChangeRows(bool (LineDraft::*change)());
+    void ChangeRows(const std::function<bool()>& change);
     void Open();
-    void Save();
+    // Whether the line was saved.
+    bool Save();
+    void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
 
     // After a change: a changed valid line computed, charted and described; the fields whose problems
@@ -72,8 +90,16 @@ private:
     std::optional<int> FieldOf(const LineCell& cell) const;
     std::optional<LineCell> CellOf(const Slot& slot) const;
     line::CrossSectionScale DrawingScale() const;
+    // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
+    // focus, else the last.
+    int RowToRemove(LineCell::Part part) const;
+    // Whether the line may be given up: it has no changes since it was opened or saved, or the user has
+    // saved it or given the changes up when asked.
+    bool MayGiveUpLine();
 
     LineDraft draft_;
+    UndoHistory<LineDraft, Gesture> history_;
+    line::Line saved_;  // the line as it was last opened or saved
     // The problems the fields' marks and descriptions and the list beside the tables show.
     std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;

@@ -94,17 +94,39 @@ TEST(LineDraft, RowsAddedStandClearAndRowsRemovedTakeTheirFieldsAlong)
     EXPECT_TRUE(draft.Problems().empty());
 
     EXPECT_FALSE(draft.Type({Part::Circuit, 1, 2}, "r"));
-    EXPECT_TRUE(draft.RemoveCircuit());
+    EXPECT_TRUE(draft.RemoveCircuit(1));
     EXPECT_TRUE(draft.Problems().empty());
     EXPECT_FALSE(draft.Refused({Part::Circuit, 1, 2}));
 
-    EXPECT_FALSE(draft.RemoveCircuit()) << "a line without circuits is no valid line";
+    EXPECT_FALSE(draft.RemoveCircuit(0)) << "a line without circuits is no valid line";
     EXPECT_EQ(draft.Problems().size(), 1u);
     EXPECT_EQ(draft.Problems()[0].text, "linia nie ma toru: dodaj tor");
     EXPECT_EQ(draft.Valid().circuits.size(), 1u);
     for (int added = 0; added < line::MaxCircuits; ++added)
         draft.AddCircuit();
     EXPECT_EQ(draft.Typed().circuits.size(), static_cast<std::size_t>(line::MaxCircuits));
+}
+
+// Of three earth wires at 19, 20 and 21 m, the middle one removed: the third moves up into its row, and
+// so does a text typed into the third that could not be read, while the first keeps its own.
+TEST(LineDraft, ARowRemovedFromTheMiddleTakesOnlyItsOwnFieldsAlong)
+{
+    line::Line line = OneCircuit();
+    line.earthWires = {{.position = {0.0, 19.0}, .radius = 0.008},
+                       {.position = {1.0, 20.0}, .radius = 0.008},
+                       {.position = {2.0, 21.0}, .radius = 0.008}};
+    LineDraft draft(line);
+    draft.Type({Part::EarthWire, 0, 2}, "0,5");
+    draft.Type({Part::EarthWire, 2, 1}, "x");
+    EXPECT_FALSE(draft.RemoveEarthWire(1)) << "the valid line waits for the fields that cannot be read";
+    ASSERT_EQ(draft.Typed().earthWires.size(), 2u);
+    EXPECT_EQ(draft.Typed().earthWires[0].position, (line::Position{0.0, 19.0}));
+    EXPECT_EQ(draft.Typed().earthWires[1].position, (line::Position{2.0, 21.0}));
+    EXPECT_EQ(draft.Text({Part::EarthWire, 0, 2}), "0,5");
+    EXPECT_EQ(draft.Text({Part::EarthWire, 1, 1}), "x");
+    EXPECT_FALSE(draft.Refused({Part::EarthWire, 2, 1}));
+    EXPECT_FALSE(draft.RemoveEarthWire(2)) << "there is no third row any more";
+    EXPECT_EQ(draft.Typed().earthWires.size(), 2u);
 }
 
 TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)

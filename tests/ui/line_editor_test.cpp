@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_process.h"
+#include "giving_up_changes.h"
 #include "line/cross_section_scale.h"
 #include "line/line_file.h"
 #include "line/wire_pick.h"
@@ -179,7 +180,7 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
         const line::Line before = editor.CurrentLine();
         std::string shownY;
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             change.act(run, before);
             shownY = run.Text(PhaseY(0, 0));
             if (change.expectedY)
@@ -189,7 +190,7 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
             EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
             SaveThroughButton(run, saved);
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
         ASSERT_TRUE(std::filesystem::exists(saved));
         const auto read = line::ReadLineFile(saved);
@@ -213,7 +214,7 @@ TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
         std::string shownReport;
         LineEditorDialog editor;
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise6-variant1.trasol"));
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             if (run.TemplateId() == ResultsTemplate) {
                 shownReport = static_cast<ResultsDialog&>(run.GetDialog()).Report();
                 run.PressEnter();
@@ -223,7 +224,7 @@ TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
             SaveThroughButton(run, saved);
             run.Click(compare ? CompareButton : ResultsButton);
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
         const std::filesystem::path report = folder.path() / "raport.txt";
         std::vector<std::string> arguments = {"line", saved.string(), "--save", report.string()};
@@ -265,7 +266,7 @@ QImage OnScreen(ModalRun& run, int frame)
 TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         const QImage before = OnScreen(run, ChartFrame);
         TypeInto(run, CircuitCell(0, 1), QStringLiteral("400"));
         const QImage after = OnScreen(run, ChartFrame);
@@ -273,7 +274,7 @@ TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
         QWidget* surface = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
         EXPECT_EQ(after, surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -298,7 +299,7 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
         SCOPED_TRACE(refusal.typed);
         LineEditorDialog editor;
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             const QColor plain = Fill(Widget(run, refusal.field));
             TypeInto(run, HeightField, QStringLiteral("2"));
             const Profile valid = ChartProfile(editor);
@@ -323,7 +324,7 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
             EXPECT_EQ(Fill(Widget(run, refusal.marked.front())), plain);
             EXPECT_NE(ChartProfile(editor).Ey, valid.Ey) << "the chart follows again";
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
     }
 }
@@ -339,7 +340,7 @@ TEST(LineEditor, AMarkStaysWithTheRefusedValue)
     LineEditorDialog editor;
     QColor plain;
     int opening = 0;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         if (++opening == 2) {
             EXPECT_EQ(run.Text(EarthWireLabel(0)), "3");
             EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
@@ -376,7 +377,7 @@ TEST(LineEditor, AMarkStaysWithTheRefusedValue)
         EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
         EXPECT_EQ(run.Text(ProblemsText), "Przewód odgromowy 6, promień [m]: musi być większe od 0");
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     editor.DoModal();
     EXPECT_EQ(opening, 2);
@@ -390,7 +391,7 @@ TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
     const std::filesystem::path first = folder.path() / "pierwszy.trasol";
     const std::filesystem::path second = folder.path() / "drugi.trasol";
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         platform::OpenFileScript open([&] { return std::optional(Examples / "exercise6-variant2.trasol"); });
         run.Click(OpenButton);
         EXPECT_EQ(run.Text(TitleField), std::get<line::Line>(line::ReadLineFile(Examples / "exercise6-variant2.trasol")).title);
@@ -399,7 +400,7 @@ TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
         run.Click(OpenButton);
         SaveThroughButton(run, second);
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     EXPECT_EQ(ReadFile(first), ReadFile(second));
     EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(first)),
@@ -427,7 +428,7 @@ TEST(LineEditor, ARefusedFileLeavesTheLineAndSaysWhy)
 TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
 {
     LineEditorDialog editor;  // the example line: two circuits, two earth wires
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         std::vector<int> expected = {TitleField, HeightField, StepField};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < CircuitColumnCount; ++column)
@@ -453,7 +454,7 @@ TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
         Key(run, Qt::Key_Up);
         EXPECT_EQ(run.FocusId(), CircuitCell(0, 6));
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -461,7 +462,7 @@ TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
 TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         for (int added = 0; added < 4; ++added)
             run.Click(AddEarthWireButton);
         EXPECT_EQ(editor.CurrentLine().earthWires.size(), 6u);
@@ -481,7 +482,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
         EXPECT_TRUE(Widget(run, CircuitCell(1, 0))->isVisible());
         EXPECT_EQ(run.Text(ProblemsText), "") << "a circuit added stands clear of the others";
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -490,7 +491,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
 TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItShows)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         EXPECT_EQ(Accessible(Widget(run, CircuitCell(0, FirstPositionColumn)), QAccessible::Name), "Tor 1, faza A, x [m]");
         EXPECT_EQ(Accessible(Widget(run, EarthWireCell(1, 2)), QAccessible::Name), "Przewód odgromowy 2, promień [m]");
         EXPECT_EQ(Accessible(Widget(run, DrawingFrame), QAccessible::Name), "Przekrój linii");
@@ -502,7 +503,7 @@ TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItSho
         TypeInto(run, CircuitCell(0, 1), QStringLiteral("750"));
         EXPECT_NE(Accessible(Widget(run, ChartFrame), QAccessible::Description), chart);
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -512,7 +513,7 @@ TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
 {
     std::vector<int> shown;
     std::string title;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
         switch (run.TemplateId()) {
         case 102:
@@ -534,7 +535,7 @@ TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
         default:
             run.PressEscape();
         }
-    });
+    }));
     CTrasolApp().InitInstance({.ownLine = true, .lineFile = Examples / "exercise3.trasol"});
     EXPECT_EQ(shown, (std::vector<int>{102, TemplateId, 130, TemplateId}));
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(Examples / "exercise3.trasol")).title);
@@ -545,7 +546,7 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
 {
     const std::filesystem::path file = Examples / "exercise4.trasol";
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
         QWidget* window = platform::QtWindow(run.GetDialog());
@@ -556,7 +557,7 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
         QApplication::sendEvent(window, &drop);
         QApplication::processEvents();  // the drop is taken once the drag has ended
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
 }
@@ -567,7 +568,7 @@ TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
     const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
     std::vector<int> shown;
     std::string title;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
         if (run.TemplateId() == 102) {
             run.Click(1000);
@@ -578,7 +579,7 @@ TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
             title = run.Text(TitleField);
             run.PressEscape();
         }
-    });
+    }));
     CTrasolApp().InitInstance();
     EXPECT_EQ(shown, (std::vector<int>{102, 130, TemplateId}));
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(file)).title);
