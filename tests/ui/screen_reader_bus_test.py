@@ -271,6 +271,12 @@ def own_line(process):
     program.write(voltage, "400")
     wait_for("the chart's description of 400 kV", lambda: chart.description != given)
     program.press(editor, "Powrót")
+    # The changed line is given up only after the question, which a reader hears with its three answers.
+    question = program.window("WŁASNA LINIA - NIEZAPISANE ZMIANY")
+    check("the question's answers",
+          [program.control(question, program.pyatspi.ROLE_PUSH_BUTTON, name).name
+           for name in ("Zapisz", "Nie zapisuj", "Anuluj")], ["Zapisz", "Nie zapisuj", "Anuluj"])
+    program.press(question, "Nie zapisuj")
     program.press(program.window(CAPTION + "WYBÓR ZADANIA"), "WYJŚCIE")
     check("the program's exit status", process.wait(timeout=DEADLINE), 0)
 
