@@ -585,4 +585,92 @@ TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(file)).title);
 }
 
+// Every way a changed line is given up asks first, and each answer does what it says: "Anuluj" keeps the
+// editor and its line, "Nie zapisuj" goes on without saving, "Zapisz" saves the line, then goes on.
+TEST(LineEditor, EveryWayOfGivingUpAChangedLineAsksFirst)
+{
+    struct Way {
+        const char* name;
+        std::function<void(ModalRun&)> giveUp;
+        bool opensAFile;  // else it ends the editor
+    };
+    const Way ways[] = {
+        {"Otwórz…", [](ModalRun& run) { run.Click(OpenButton); }, true},
+        {"Powrót", [](ModalRun& run) { run.Click(platform::IdCancel); }, false},
+        {"Esc", [](ModalRun& run) { run.PressEscape(); }, false},
+        {"the close box", [](ModalRun& run) { run.Close(); }, false},
+    };
+    struct Answer {
+        const char* name;
+        int button;
+    };
+    const Answer answers[] = {{"Anuluj", platform::IdCancel},
+                              {"Nie zapisuj", templates::save_question::DiscardButton},
+                              {"Zapisz", platform::IdOk}};
+    const std::filesystem::path other = Examples / "exercise1-variant2.trasol";
+    const std::string otherTitle = std::get<line::Line>(line::ReadLineFile(other)).title;
+    for (const Way& way : ways) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + answer.name);
+            const cli_test::ScratchFolder folder;
+            const std::filesystem::path saved = folder.path() / "linia.trasol";
+            platform::SaveFileScript saving([&] { return std::optional(saved); });
+            int openAsked = 0;
+            platform::OpenFileScript opening([&] {
+                ++openAsked;
+                return std::optional(other);
+            });
+            LineEditorDialog editor;
+            int asked = 0;
+            bool ended = true;
+            std::string titleShown;
+            platform::ModalScript script([&](ModalRun& run) {
+                if (run.TemplateId() == templates::save_question::TemplateId) {
+                    ++asked;
+                    run.Click(answer.button);
+                    return;
+                }
+                run.Type(TitleField, "Zmieniona");
+                way.giveUp(run);
+                ended = run.Ended();
+                titleShown = run.Text(TitleField);
+            });
+            editor.DoModal();
+            EXPECT_EQ(asked, 1);
+            const bool goesOn = answer.button != platform::IdCancel;
+            EXPECT_EQ(std::filesystem::exists(saved), answer.button == platform::IdOk);
+            if (std::filesystem::exists(saved)) {
+                EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(saved)).title, "Zmieniona");
+            }
+            EXPECT_EQ(openAsked, way.opensAFile && goesOn ? 1 : 0);
+            EXPECT_EQ(ended, !way.opensAFile && goesOn);
+            if (!ended) {
+                EXPECT_EQ(titleShown, way.opensAFile && goesOn ? otherTitle : "Zmieniona");
+            }
+        }
+    }
+}
+
+// A line just opened, or saved since its last change, is given up without a question.
+TEST(LineEditor, ASavedLineIsGivenUpWithoutAQuestion)
+{
+    const cli_test::ScratchFolder folder;
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+    int asked = 0;
+    platform::ModalScript script([&](ModalRun& run) {
+        if (run.TemplateId() == templates::save_question::TemplateId) {
+            ++asked;
+            run.Click(platform::IdCancel);
+            return;
+        }
+        run.Type(TitleField, "Zmieniona");
+        SaveThroughButton(run, folder.path() / "linia.trasol");
+        run.PressEscape();
+        EXPECT_TRUE(run.Ended());
+    });
+    editor.DoModal();
+    EXPECT_EQ(asked, 0);
+}
+
 }  // namespace
