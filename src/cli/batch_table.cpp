@@ -8,6 +8,7 @@
 #include "cli/ascii_case.h"
 #include "cli/command_builder.h"
 #include "engine/format.h"
+#include "line/control_characters.h"
 #include "platform/number_text.h"
 
 namespace cli {
@@ -117,7 +118,7 @@ std::optional<std::string> IgnoredColumnsNotice(const std::vector<BatchColumn>& 
     std::string notice = ignored.size() == 1 ? "ignored column" : "ignored columns";
     const std::size_t shown = std::min(ignored.size(), NamedIgnoredColumns);
     for (std::size_t i = 0; i < shown; ++i)
-        notice.append(i == 0 ? " \"" : ", \"").append(ignored[i]).append("\"");
+        notice.append(i == 0 ? " \"" : ", \"").append(line::EscapeControlCharacters(ignored[i])).append("\"");
     if (shown < ignored.size())
         notice += engine::Format(" and %zu more", ignored.size() - shown);
     return notice + " (the columns read are task, line, the inputs of the exercises, variant, " + OutputColumnList() +

@@ -3,32 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/format.h"
+#include "line/control_characters.h"
 #include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
-// A word or a cell in quotes, as a message quotes it. Its control characters (C0 but the tab, DEL, C1),
-// such as a line end in a quoted CSV cell, are written as escapes, so that the message stays one line and
-// moves no terminal.
+// A word or a cell in quotes, as a message shows it: its control characters escaped, such as a line end
+// in a quoted CSV cell, so that the message stays one line and moves no terminal.
 std::string Quoted(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[at + 1]) <= 0x9F;
-        if (byte == '\n' || byte == '\r')
-            quoted += byte == '\n' ? "\\n" : "\\r";
-        else if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
-            quoted += engine::Format("\\x%02X", static_cast<unsigned>(byte));
-        else if (c1)
-            quoted += engine::Format("\\u%04X", static_cast<unsigned>(static_cast<unsigned char>(text[++at])));
-        else
-            quoted += text[at];
-    }
-    return quoted + "\"";
+    return std::string("\"").append(line::EscapeControlCharacters(text)).append("\"");
 }
 
 }  // namespace
@@ -177,7 +162,8 @@ void CommandBuilder::Chart(std::string_view option, std::optional<std::string_vi
         return;
     const auto format = ChartFormatOf(*name);
     if (!format) {
-        Refuse(*name + ": unknown chart format (the file name must end in .png, .svg or .pdf)");
+        Refuse(line::EscapeControlCharacters(*name) +
+               ": unknown chart format (the file name must end in .png, .svg or .pdf)");
         return;
     }
     request = ChartRequest{*name, *format};

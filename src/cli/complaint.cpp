@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "line/control_characters.h"
+
 namespace cli {
 
 void Complain(const std::string& message)
 {
-    std::fprintf(stderr, "trasol-cli: %s\n", message.c_str());
+    // Whatever a message quotes — a file's name, a cell, a key — reaches the terminal with its control
+    // characters escaped, so that no input can move the cursor, retitle the window or forge a line.
+    std::fprintf(stderr, "trasol-cli: %s\n", line::EscapeControlCharacters(message).c_str());
 }
 
 }  // namespace cli

@@ -5,7 +5,8 @@
 
 namespace cli {
 
-// Says what went wrong on a line of standard error of its own: "trasol-cli: <message>".
+// Says what went wrong on a line of standard error of its own: "trasol-cli: <message>", with the
+// message's control characters escaped.
 void Complain(const std::string& message);
 
 // Takes one problem, a line without the program's name, wherever the caller sends it.

@@ -1,17 +1,17 @@
 // trasol-cli: Trasol's exercises from a shell, for answer keys, batch checks and spreadsheets.
 
-#include <cstdio>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/complaint.h"
 #include "cli/line_run.h"
 #include "cli/run_command.h"
 
 static int WrongArguments(const cli::ArgumentError& error)
 {
-    std::fprintf(stderr, "trasol-cli: %s\n", error.message.c_str());
+    cli::Complain(error.message);
     return cli::ExitWrongArguments;
 }
 

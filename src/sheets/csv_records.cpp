@@ -27,7 +27,8 @@ public:
         record.line = line_;
         do {
             if (record.fields.size() == SheetColumnLimit) {
-                record.error = "more than " + std::to_string(SheetColumnLimit) + " fields, more columns than a sheet has";
+                record.error =
+                    "more than " + std::to_string(SheetColumnLimit) + " fields, more columns than a sheet has";
                 break;
             }
             std::string field;

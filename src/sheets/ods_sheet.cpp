@@ -96,8 +96,8 @@ public:
 
     void Text(std::string_view text) override
     {
-        if (!done_ && readingParagraphs_ && annotationDepth_ == 0 && paragraphs_ > 0)
-            Append(text.size(), [&text](std::string& into) { into.append(text); });
+        if (!done_ && readingParagraphs_ && annotationDepth_ == 0 && paragraphs_ > 0 && Room(text.size()))
+            text_.append(text);
     }
 
 private:
@@ -109,7 +109,8 @@ private:
                 text_ += '\n';
         } else if (element == "s") {
             const std::size_t spaces = Repeats(attributes, "c", SheetTextLimit);
-            Append(spaces, [spaces](std::string& into) { into.append(spaces, ' '); });
+            if (Room(spaces))
+                text_.append(spaces, ' ');
         } else if (element == "tab") {
             text_ += '\t';
         } else if (element == "line-break") {
@@ -117,15 +118,14 @@ private:
         }
     }
 
-    // Adds `size` bytes to the cell's text through `write`, or refuses them beyond what a sheet's cells
-    // may hold.
-    template <class Write>
-    void Append(std::size_t size, Write write)
+    // Whether the cell's text has room for `size` bytes more within what a sheet's cells may hold; when it
+    // has not, they are refused.
+    bool Room(std::size_t size)
     {
-        if (text_.size() + size > SheetTextLimit)
-            Refuse(TextLimitRefusal());
-        else
-            write(text_);
+        if (text_.size() + size <= SheetTextLimit)
+            return true;
+        Refuse(TextLimitRefusal());
+        return false;
     }
 
     int tableDepth_ = 0;

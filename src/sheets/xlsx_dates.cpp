@@ -49,11 +49,12 @@ void XlsxDateStyles::Start(std::string_view element, const XmlAttributes& attrib
     } else if (element == "xf" && inCellFormats_) {
         const std::string_view id = attributes.Find("numFmtId").value_or("0");
         const auto custom = customFormats_.find(id);
+        const bool date = custom != customFormats_.end() ? custom->second
+                                                         : IsBuiltInDateFormat(platform::ParseInt(id).value_or(0));
         if (dateStyles_.size() == CellFormatLimit)
             Refuse(FormatLimitRefusal("cell formats"));
         else
-            dateStyles_.push_back(custom != customFormats_.end() ? custom->second
-                                                                 : IsBuiltInDateFormat(platform::ParseInt(id).value_or(0)));
+            dateStyles_.push_back(date);
     }
 }
 

@@ -39,7 +39,8 @@ UnpackedMember Refused(std::string refusal)
 
 UnpackedMember LargerThan(std::size_t sizeLimit)
 {
-    return Refused("unpacks to more than " + engine::SizeInWords(sizeLimit) + ", more than any part of a workbook holds");
+    return Refused("unpacks to more than " + engine::SizeInWords(sizeLimit) +
+                   ", more than any part of a workbook holds");
 }
 
 }  // namespace
@@ -96,8 +97,8 @@ UnpackedMember ZipArchiveReader::Unpack(const std::string& name, std::size_t siz
     if (!file)
         return Refused(std::string("cannot be unpacked: ") + zip_strerror(archive_));
     UnpackedMember member;
-    const ReadEnd end =
-        ReadAll([file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); }, sizeLimit, member.bytes);
+    const auto read = [file](char* buffer, std::size_t size) { return zip_fread(file, buffer, size); };
+    const ReadEnd end = ReadAll(read, sizeLimit, member.bytes);
     if (end == ReadEnd::Failed)
         member = Refused(std::string("cannot be unpacked: ") + zip_file_strerror(file));
     else if (end == ReadEnd::BeyondLimit)

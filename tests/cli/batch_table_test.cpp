@@ -129,6 +129,10 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
               "save, chart, states-chart, magnetic-chart and csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
+    // A name that holds a line end or a terminal's escape is shown escaped, on one line.
+    EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,uwagi\r\n\x1B]0;x\x07")),
+              "ignored column \"uwagi\\r\\n\\x1B]0;x\\x07\" (the columns read are task, line, the inputs of the "
+              "exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
 }
 
 // A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
@@ -247,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRowCase{"a cell of line ends and terminal controls",
                        "k.txt,1,5,20,\r\n3\x1B[2J\u009B,14,8,14,2,26,220,0.01,0.01,0.5,,,,",
                        "xB: \"\\r\\n3\\x1B[2J\\u009B\" is not a number"},
+        RefusedRowCase{"a chart's name of a line end",
+                       "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,k\n.jpg,",
+                       "k\\n.jpg: unknown chart format (the file name must end in .png, .svg or .pdf)"},
         RefusedRowCase{"too few fields", "k.txt,1,5,20", "4 fields where the header has 18"},
         RefusedRowCase{"too many fields", "k.txt,1,5,20,3,14,8,14,2,26,220,0.01,0.01,0.5,,,,,",
                        "19 fields where the header has 18"}));

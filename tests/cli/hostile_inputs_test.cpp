@@ -325,6 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"an unknown key that would clear the terminal",
                      [](const fs::path& folder) { Write(folder / "t.trasol", LineFile("\"k\\u001b[2J\" = 1\n")); },
                      "cli line t.trasol", 2, Literally("trasol-cli: t.trasol:3:1: unknown key \"k\\x1B[2J\"\n"), {"t.trasol"}, {}},
+        HostileInput{"a line file's name that would clear the terminal",
+                     [](const fs::path&) {}, "cli line \"$(printf 'k\\033[2J.trasol')\"", 2,
+                     Literally("trasol-cli: k\\x1B[2J.trasol: No such file or directory\n"), {}, {}},
+        HostileInput{"a batch file's name that would clear the terminal",
+                     [](const fs::path&) {}, "cli --batch \"$(printf 'k\\033[2J.csv')\"", 2,
+                     Literally("trasol-cli: k\\x1B[2J.csv: No such file or directory\n"), {}, {}},
         HostileInput{"a coordinate beyond any tower", [](const fs::path& folder) {
                          Write(folder / "t.trasol", LineFileWith("A =", "A = [1e155, 20.0]"));
                      },

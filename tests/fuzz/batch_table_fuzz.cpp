@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto& columns = std::get<std::vector<cli::BatchColumn>>(header);
     if (const std::optional<std::string> notice = cli::IgnoredColumnsNotice(columns))
-        Require(notice->starts_with("ignored column"), "the notice of ignored columns names none");
+        Require(notice->starts_with("ignored column") && IsOneLine(*notice),
+                "the notice of ignored columns names none, or not in one line");
     for (std::size_t i = 1; i < table.rows.size(); ++i) {
         if (!table.rows[i].error.empty())
             continue;

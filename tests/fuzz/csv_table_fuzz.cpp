@@ -57,7 +57,8 @@ void CheckRecords(const std::string& text, char separator)
         lastLine = record.line;
         Require(!record.fields.empty() && record.fields.size() == record.quoted.size(),
                 "a record's fields and their quoting differ in number");
-        Require(record.fields.size() <= sheets::SheetColumnLimit, "a record holds more fields than a sheet has columns");
+        Require(record.fields.size() <= sheets::SheetColumnLimit,
+                "a record holds more fields than a sheet has columns");
         fields += record.fields.size();
         if (!record.error.empty())
             continue;

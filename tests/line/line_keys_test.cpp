@@ -35,7 +35,10 @@ TEST(LineKeys, EveryKeyIsWrittenAndReadBackIntoItsMember)
     const Line line = EveryKeyHeld();
     ASSERT_TRUE(CheckLine(line).empty());
     const std::string text = LineFileText(line);
-    auto written = [&text](std::string_view key) { return text.find("\n" + std::string(key) + " = ") != std::string::npos; };
+    // Appended, not "\n" + key: g++ 12 at -O3 takes that for an overlapping copy.
+    auto written = [&text](std::string_view key) {
+        return text.find(std::string("\n").append(key).append(" = ")) != std::string::npos;
+    };
     for (const auto& key : LineKeys)
         EXPECT_TRUE(written(key.name)) << key.name;
     for (const auto& key : CircuitKeys)

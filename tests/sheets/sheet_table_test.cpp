@@ -27,7 +27,8 @@ TEST(SheetTable, IsReadFromAFileUpToTheSizeOfItsKind)
     // A file that begins as a zip archive is a workbook, refused past its own size before it is opened.
     const auto workbook = [](std::size_t size) { return "PK\x03\x04" + std::string(size - 4, '\0'); };
     EXPECT_EQ(Outcome(workbook(engine::WorkbookSizeLimit)), "not a workbook: Not a zip archive");
-    EXPECT_EQ(Outcome(workbook(engine::WorkbookSizeLimit + 1)), "a workbook larger than 64 MiB, more than any class list");
+    EXPECT_EQ(Outcome(workbook(engine::WorkbookSizeLimit + 1)),
+              "a workbook larger than 64 MiB, more than any class list");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bounded_run.h"
+#include "inflating_workbook.h"
 #include "sheets/sheet_limits.h"
 #include "sheets/workbook_sheet.h"
 #include "sheets/zip_archive.h"
@@ -96,8 +97,26 @@ TEST_P(HostileWorkbook, IsReadOrRefusedAsItMustBeWithinBounds)
     EXPECT_LT(cost.peakMiB, bounded_run::PeakMiBBound);
 }
 
-const std::string SheetStart = "<worksheet xmlns=\"" + Main + "\"><sheetData>";
-const std::string SheetEnd = "</sheetData></worksheet>";
+// A few megabytes that unpack to a gibibyte are refused at once, the size the archive claims for the
+// sheet being beyond the cap, and that without unpacking it.
+TEST(HugeSheet, IsRefusedWithoutBeingUnpacked)
+{
+    const std::string bytes = inflating_workbook::XlsxOfSpaces(std::size_t{1} << 30);
+    ASSERT_LT(bytes.size(), 8u << 20);
+    const bounded_run::Cost cost = bounded_run::Measure([&bytes] { return Outcome(bytes); });
+    EXPECT_EQ(cost.result,
+              "xl/worksheets/sheet1.xml unpacks to more than 64 MiB, more than any part of a workbook holds");
+    if (TRASOL_SANITIZED)
+        GTEST_SKIP() << "the sanitizers slow every access and keep freed memory back: read, but not measured";
+    EXPECT_LT(cost.seconds, 1.0);
+    EXPECT_LT(cost.peakMiB, 128);
+}
+
+// The beginning of a worksheet's XML, before its rows.
+std::string SheetStart()
+{
+    return "<worksheet xmlns=\"" + Main + "\"><sheetData>";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, HostileWorkbook,
@@ -105,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkbookCase{"a sheet that unpacks beyond the cap",
                      [] {
                          std::vector<ZipMember> members = Xlsx("", "");
-                         members[3].bytes = BeyondTheMemberCap(SheetStart, SheetEnd);
+                         members[3].bytes = BeyondTheMemberCap(SheetStart(), "</sheetData></worksheet>");
                          return members;
                      },
                      "xl/worksheets/second.xml unpacks to more than 64 MiB, more than any part of a workbook holds"},
@@ -192,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkbookCase{"a row numbered by no number",
                      [] { return Xlsx("<row r=\"2\"><c><v>1</v></c></row><row r=\"-3\"/>", ""); },
                      "xl/worksheets/second.xml: a row is numbered by no whole number after row 2"},
-        WorkbookCase{"the last cell of the sheet", [] { return Xlsx("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>", ""); },
+        WorkbookCase{"the last cell of the sheet",
+                     [] { return Xlsx("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>", ""); },
                      "1048576: " + std::string(16383, '|') + "7\n"},
         WorkbookCase{"a cell beyond the sheet's last column",
                      [] { return Xlsx("<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>", ""); },

@@ -50,7 +50,8 @@ TEST(ZipMember, ThatClaimsFewerBytesIsStoppedAtItsCap)
     const std::string bytes = ArchiveClaiming(10);
     const ZipArchiveReader archive(bytes);
     ASSERT_EQ(archive.Error(), "");
-    EXPECT_EQ(archive.Unpack("part", 1000).refusal, "unpacks to more than 1000 bytes, more than any part of a workbook holds");
+    EXPECT_EQ(archive.Unpack("part", 1000).refusal,
+              "unpacks to more than 1000 bytes, more than any part of a workbook holds");
 }
 
 TEST(ZipMember, ThatIsNotThereIsMissing)

@@ -47,7 +47,7 @@ std::string LineWithUnknownKeys(int count)
     const std::size_t tables = line.find("[[");
     std::string keys;
     for (int i = 0; i < count; ++i)
-        keys += "k" + std::to_string(i) + " = 1\n";
+        keys.append("k").append(std::to_string(i)).append(" = 1\n");  // not "k" + …, which g++ 12 -O3 misreads
     return line.substr(0, tables) + keys + line.substr(tables);
 }
 
