@@ -169,6 +169,8 @@ bool LineEditorDialog::OnInitDialog()
     ScrollEarthWires(firstEarthWire_);
     ShowTables();
     Describe();
+    drawingText_ = {};
+    DescribeDrawing();
     return true;
 }
 
@@ -213,10 +215,16 @@ void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
     }
 }
 
-// With no wire selected, the first arrow selects the first wire; then each moves the selected one.
+// Page Down and Page Up select the next and the previous wire. With no wire selected, the first arrow
+// selects the first wire; then each moves the selected one.
 void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
 {
     const line::Line& line = draft_.Typed();
+    if (arrow == Arrow::PageDown || arrow == Arrow::PageUp) {
+        selected_ = line::NextWire(line, selected_, arrow == Arrow::PageDown);
+        Refresh(false);
+        return;
+    }
     if (!selected_ || !HoldsWire(line, *selected_)) {
         if (line.circuits.empty() && line.earthWires.empty())
             return;
@@ -239,6 +247,9 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     case Arrow::Down:
         position.y = OnGrid(position.y - step, MillimetresPerMetre);
         break;
+    case Arrow::PageUp:
+    case Arrow::PageDown:
+        return;  // they select, above
     }
     history_.Record(draft_, std::nullopt);
     const bool changed = draft_.Move(*selected_, position);
@@ -384,6 +395,7 @@ void LineEditorDialog::Refresh(bool validLineChanged)
         Describe();
     }
     MarkChangedFields();
+    DescribeDrawing();
     drawing_->Invalidate();
 }
 
@@ -497,9 +509,23 @@ void LineEditorDialog::ListProblems()
 
 void LineEditorDialog::Describe()
 {
-    SetDlgItemAccessibleText(DrawingFrame, {.name = "Przekrój linii", .description = line::DescribeCrossSection(draft_.Valid())});
+    wiresDescribed_ = line::DescribeCrossSection(draft_.Valid());
     SetDlgItemAccessibleText(ChartFrame,
                              {.name = "Wykres |Ey| i |E|", .description = ChartDescription(draft_.Valid(), results_)});
+}
+
+// The drawing is named with the selected wire, so that a reader says it whenever the selection or the
+// wire's place changes, and described by every wire.
+void LineEditorDialog::DescribeDrawing()
+{
+    std::string name = "Przekrój linii";
+    if (selected_ && HoldsWire(draft_.Typed(), *selected_))
+        name += ": " + line::DescribeWire(draft_.Typed(), *selected_);
+    const platform::AccessibleText text = {.name = name, .description = wiresDescribed_};
+    if (text == drawingText_)
+        return;
+    drawingText_ = text;
+    SetDlgItemAccessibleText(DrawingFrame, text);
 }
 
 // The earth wires' rows show from wire `first` on, as far as there are wires to fill them.

@@ -19,7 +19,8 @@
 // of its field, which follows every change. A field that cannot be read, or a value that makes the line
 // impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
 // keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
-// there (0.1 m a press, 1 m with Shift); the table follows. Every change can be undone (Ctrl+Z) and redone
+// there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting the next and the previous wire;
+// the table follows, and a screen reader hears the selected wire and where it hangs. Every change can be undone (Ctrl+Z) and redone
 // (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
 // "Powrót", Esc, the close box) only after the user was asked whether to save it. The line lives as long as
 // the editor object.
@@ -75,6 +76,7 @@ private:
     void Refresh(bool validLineChanged);
     void Compute();
     void Describe();
+    void DescribeDrawing();
     // After the rows or the wires they show changed: every row and field shown anew.
     void ShowTables();
     void ShowRows();
@@ -104,6 +106,8 @@ private:
     std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;
     std::optional<line::WirePick> selected_;
+    std::string wiresDescribed_;  // every wire of the valid line in words, as a reader hears the drawing
+    platform::AccessibleText drawingText_;  // what a reader hears of the drawing now
     platform::Window* drawing_ = nullptr;  // the drawing's area
     // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed.
     struct Drag {

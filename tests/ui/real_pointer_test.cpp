@@ -12,6 +12,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -125,6 +126,12 @@ protected:
                                control->mapToGlobal(control->rect().center()).y());
             return QApplication::widgetAt(QCursor::pos()) == control;
         })) << "control " << id << " under the pointer";
+        Click();
+    }
+
+    // The left button pressed and released where the pointer is.
+    void Click()
+    {
         input_.LeftButton(true);
         Settle();
         input_.LeftButton(false);
@@ -296,6 +303,43 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); }));
     });
     EXPECT_EQ(asked, 2) << "no question for a line without changes";
+}
+
+// What a screen reader hears of the drawing: its name, with the selected wire and where it hangs.
+std::string DrawingName(ModalRun& run)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(run, DrawingFrame));
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// A click on Tor 1's phase A selects it; Page Down, pressed on the keyboard, steps on through every wire,
+// Tor 2's and the earth wires', and Page Up back round to the last; a reader hears each selected wire,
+// and the arrows move the one selected.
+TEST_F(RealPointer, PageDownAndPageUpStepThroughEveryWireAndAReaderHearsTheSelectedOne)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        ClickOn(run, TitleField);
+        const QImage unfocused = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage();
+        MoveTo(input_, ScreenPointOf(run, opened, 0, 0));
+        Click();
+        EXPECT_EQ(DrawingName(run), "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m");
+        EXPECT_NE(Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage(), unfocused)
+            << "the drawing shows it has the focus";
+        const auto stepped = [&](unsigned long key, const std::string& heard) {
+            input_.Key(key);
+            EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == heard; })) << "hears " << DrawingName(run);
+        };
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 1, faza B, x = 3 m, y = 14 m");
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 1, faza C, x = 8 m, y = 14 m");
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 2, faza A, x = -5 m, y = 20 m");
+        stepped(XServerInput::Up, "Przekrój linii: Tor 2, faza A, x = -5 m, y = 20.1 m");
+        EXPECT_EQ(run.Text(PhaseY(1, 0)), "20.1");
+        stepped(XServerInput::PageUp, "Przekrój linii: Tor 1, faza C, x = 8 m, y = 14 m");
+        for (int step = 0; step < 3; ++step)
+            input_.Key(XServerInput::PageUp);
+        EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run).starts_with("Przekrój linii: Przewód odgromowy 2"); }))
+            << "from the first wire back round to the last: " << DrawingName(run);
+    });
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ const unsigned long XServerInput::Control = XK_Control_L;
 const unsigned long XServerInput::Shift = XK_Shift_L;
 const unsigned long XServerInput::BackSpace = XK_BackSpace;
 const unsigned long XServerInput::End = XK_End;
+const unsigned long XServerInput::PageUp = XK_Page_Up;
+const unsigned long XServerInput::PageDown = XK_Page_Down;
 const unsigned long XServerInput::LetterZ = XK_z;
 const unsigned long XServerInput::LetterY = XK_y;
 

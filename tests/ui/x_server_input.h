@@ -35,6 +35,8 @@ public:
     static const unsigned long Shift;
     static const unsigned long BackSpace;
     static const unsigned long End;
+    static const unsigned long PageUp;
+    static const unsigned long PageDown;
     static const unsigned long LetterZ;
     static const unsigned long LetterY;
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "platform/qt/qt_device.h"
 
@@ -31,12 +33,34 @@ void DrawingSurface::Invalidate()
     update();
 }
 
+// A surface with the focus shows it with the style's focus rectangle, one pixel inside its edge, over
+// what is drawn.
 void DrawingSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.eraseRect(rect());
-    QtDevice device(painter);
-    paint_(device, width(), height());
+    {
+        QtDevice device(painter);
+        paint_(device, width(), height());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void DrawingSurface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DrawingSurface::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event)

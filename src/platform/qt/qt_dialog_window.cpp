@@ -76,7 +76,7 @@ std::optional<DialogWindow::Key> DialogKey(const QKeyEvent& event)
     }
 }
 
-// An arrow key, alone or with Shift.
+// An arrow key or a page key, alone or with Shift.
 std::optional<Arrow> ArrowKey(const QKeyEvent& event)
 {
     if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
@@ -90,6 +90,10 @@ std::optional<Arrow> ArrowKey(const QKeyEvent& event)
         return Arrow::Up;
     case Qt::Key_Down:
         return Arrow::Down;
+    case Qt::Key_PageUp:
+        return Arrow::PageUp;
+    case Qt::Key_PageDown:
+        return Arrow::PageDown;
     default:
         return std::nullopt;
     }
