@@ -73,6 +73,10 @@ public:
         // then, when an edit field's own undo gives way to the dialog's. Without it the keys stay the
         // controls'.
         std::function<void(HistoryKey key)> history;
+        // Whether a press at a pixel of a frame's client area would take hold of what is drawn there (a
+        // wire to drag): the pointer shows an open hand over it, and a closed one while the button pressed
+        // there is held. Set only for a dialog that takes hold of something in a frame.
+        std::function<bool(std::size_t control, int x, int y)> holdsAt;
     };
     // Paints a control the dialog draws itself: a device over its client area, and that area's size.
     using PaintHandler = std::function<void(Device& device, int width, int height)>;

@@ -115,6 +115,7 @@ LineEditorDialog::LineEditorDialog()
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
     OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
+    ShowHandWhere(DrawingFrame, [this](int x, int y) { return line::WireAt(draft_.Valid(), DrawingScale(), x, y).has_value(); });
     chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
     }));

@@ -342,4 +342,28 @@ TEST_F(RealPointer, PageDownAndPageUpStepThroughEveryWireAndAReaderHearsTheSelec
     });
 }
 
+// The pointer shows what a press will do: an open hand over a wire, a closed one while it drags the wire,
+// the arrow again over the sky, where a press takes hold of nothing.
+TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        const auto* surface = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
+        const auto shows = [&](Qt::CursorShape shape, const char* what) {
+            EXPECT_TRUE(ProcessUntil([&] { return surface->cursor().shape() == shape; }))
+                << what << ": shows " << surface->cursor().shape();
+        };
+        const QPoint wire = ScreenPointOf(run, opened, 0, 0);
+        MoveTo(input_, wire);
+        shows(Qt::OpenHandCursor, "over the wire");
+        input_.LeftButton(true);
+        shows(Qt::ClosedHandCursor, "the wire held");
+        MoveTo(input_, wire - QPoint(0, 20));
+        shows(Qt::ClosedHandCursor, "the wire dragged");
+        input_.LeftButton(false);
+        shows(Qt::OpenHandCursor, "the wire let go, under the pointer");
+        MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
+        shows(Qt::ArrowCursor, "over the sky");
+    });
+}
+
 }  // namespace

@@ -18,6 +18,12 @@ void DrawingSurface::ReportPointer(std::function<void(const DialogWindow::Pointe
     reportPointer_ = std::move(report);
 }
 
+void DrawingSurface::ShowHandWhere(std::function<bool(int x, int y)> holds)
+{
+    holds_ = std::move(holds);
+    setMouseTracking(true);
+}
+
 int DrawingSurface::ClientWidth() const
 {
     return width();
@@ -65,23 +71,42 @@ void DrawingSurface::focusOutEvent(QFocusEvent* event)
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        if (holds_ && holds_(at.x(), at.y()))
+            setCursor(Qt::ClosedHandCursor);
         Report(DialogWindow::Pointer::Action::Press, *event);
+    }
     QWidget::mousePressEvent(event);
 }
 
-// Qt sends moves only while a button is held, as the surface does not track the mouse; it gathers the
-// moves that come while one is handled into one, so a drag never falls behind the pointer.
+// Qt sends moves without a button held only to a surface that shows a hand; it gathers the moves that
+// come while one is handled into one, so a drag never falls behind the pointer.
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
         Report(DialogWindow::Pointer::Action::Move, *event);
+    else
+        ShowHand(*event);
 }
 
 void DrawingSurface::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Report(DialogWindow::Pointer::Action::Release, *event);
+        ShowHand(*event);
+    }
+}
+
+void DrawingSurface::ShowHand(const QMouseEvent& event)
+{
+    if (!holds_)
+        return;
+    const QPoint at = event.position().toPoint();
+    if (holds_(at.x(), at.y()))
+        setCursor(Qt::OpenHandCursor);
+    else
+        unsetCursor();
 }
 
 void DrawingSurface::Report(DialogWindow::Pointer::Action action, const QMouseEvent& event)

@@ -193,6 +193,8 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
             // or the toolkit would pass over the drawing inside it too.
             widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             surface->ReportPointer([this, i](const Pointer& pointer) { events_.pointer(i, pointer); });
+            if (events_.holdsAt)
+                surface->ShowHandWhere([this, i](int x, int y) { return events_.holdsAt(i, x, y); });
             if (TakesTab(control)) {
                 // The frame takes the focus through what is drawn in it, by Tab and by a click.
                 surface->setFocusPolicy(Qt::StrongFocus);
