@@ -508,8 +508,8 @@ TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItSho
 }
 
 // The exercise selection's window menu opens the editor; started with a line file, the program opens it in
-// the editor after the intro, and goes on to the exercise selection.
-TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
+// the editor at once, without the intro, and goes on to the exercise selection.
+TEST(LineEditor, OpensFromTheWindowMenuAndAtOnceWithAFile)
 {
     std::vector<int> shown;
     std::string title;
@@ -537,7 +537,7 @@ TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
         }
     }));
     CTrasolApp().InitInstance({.ownLine = true, .lineFile = Examples / "exercise3.trasol"});
-    EXPECT_EQ(shown, (std::vector<int>{102, TemplateId, 130, TemplateId}));
+    EXPECT_EQ(shown, (std::vector<int>{TemplateId, 130, TemplateId}));
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(Examples / "exercise3.trasol")).title);
 }
 

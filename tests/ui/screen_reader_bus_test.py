@@ -253,7 +253,6 @@ LINE_FILE = pathlib.Path(__file__).resolve().parents[2] / "examples" / "exercise
 def own_line(process):
     """The editor opened with the first exercise's worked layout, variant 1: its |Ey| is the exercise's."""
     program = Program()
-    program.press(program.window("Trasol"), "WEJŚCIE")
     editor = program.window("WŁASNA LINIA")
     fields = {field.name: field for field in program.fields(editor)}
     check("Tor 1, phase A, x", fields["Tor 1, faza A, x [m]"].queryText().getText(0, -1), "5")
