@@ -7,6 +7,7 @@
 
 #include "engine/format.h"
 #include "platform/number_text.h"
+#include "ui/metre_grid.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ bool LineDraft::AddCircuit()
         copy.name.clear();
         const double shift = WidthAcross(copy) + NewCircuitGap;
         for (line::Position& position : copy.positions)
-            position.x += shift;
+            position.x = OnGrid(position.x + shift, MillimetresPerMetre);
         typed_.circuits.push_back(copy);
     }
     return Changed();
@@ -334,7 +335,8 @@ bool LineDraft::RemoveCircuit(int row)
 bool LineDraft::AddEarthWire()
 {
     const double radius = typed_.earthWires.empty() ? 0.0085 : typed_.earthWires.back().radius;
-    typed_.earthWires.push_back({.position = {0.0, HighestY(typed_) + NewEarthWireRise}, .radius = radius});
+    typed_.earthWires.push_back(
+        {.position = {0.0, OnGrid(HighestY(typed_) + NewEarthWireRise, MillimetresPerMetre)}, .radius = radius});
     return Changed();
 }
 

@@ -16,6 +16,7 @@
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/line_file_refusal.h"
+#include "ui/metre_grid.h"
 #include "ui/save_outcome.h"
 #include "ui/save_question.h"
 #include "ui/worked_example_line.h"
@@ -29,17 +30,8 @@ using platform::Arrow;
 // What a wire moves by for a press of an arrow key in the drawing, and with Shift.
 constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
-// A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre, so that it is
-// saved as the decimal the table shows, without the binary fractions that adding tenths leaves.
+// A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre.
 constexpr double DragStepsPerMetre = 10.0;
-constexpr double MillimetresPerMetre = 1000.0;
-
-// The value rounded to whole steps: divided by the steps' count, not multiplied by their size, which is
-// no exact binary fraction, so that the result is the double nearest the decimal.
-double OnGrid(double value, double stepsPerMetre)
-{
-    return std::round(value * stepsPerMetre) / stepsPerMetre;
-}
 
 using Slot = LineEditorDialog::Slot;
 

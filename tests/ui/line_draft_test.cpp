@@ -129,6 +129,24 @@ TEST(LineDraft, ARowRemovedFromTheMiddleTakesOnlyItsOwnFieldsAlong)
     EXPECT_EQ(draft.Typed().earthWires.size(), 2u);
 }
 
+// A circuit added beside one at x = 0.1, 0.2 and 0.7 m lies 5.6 m further, on the millimetre, as the
+// decimals a line file holds: the sum of the doubles alone gives 5.699999999999999 for the first. An earth
+// wire added over a highest wire at 12.001 m hangs at 16.001 m, not at the sum's 16.000999999999998.
+TEST(LineDraft, RowsAddedLieOnTheMillimetre)
+{
+    line::Line line = OneCircuit();
+    line.circuits[0].positions = {{{0.1, 11.0}, {0.2, 12.001}, {0.7, 11.0}}};
+    LineDraft draft(line);
+    draft.AddCircuit();
+    ASSERT_EQ(draft.Typed().circuits.size(), 2u);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[0].x, 5.7);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[1].x, 5.8);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[2].x, 6.3);
+    EXPECT_EQ(draft.Text({Part::Circuit, 1, 5}), "5.7");
+    draft.AddEarthWire();
+    EXPECT_EQ(draft.Typed().earthWires[0].position.y, 16.001);
+}
+
 TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)
 {
     EXPECT_EQ(CellName({Part::Circuit, 0, 5}), "Tor 1, faza A, x [m]");
