@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "platform/message_box.h"
+#include "platform/qt/accessible_dialog_window.h"
 #include "platform/qt/frame_control.h"
 #include "platform/qt/qt_toolkit.h"
 
@@ -45,6 +46,7 @@ Application::Application(int& argc, char** argv, int icon) : session_(std::make_
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(icon)));
     QAccessible::installFactory(AccessibleFrame);
+    QAccessible::installFactory(AccessibleDialogWindow);
     SpeakPolish(session_->translator);
 }
 
