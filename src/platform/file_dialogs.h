@@ -9,11 +9,19 @@
 
 namespace platform {
 
-// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, no
-// default extension and no initial name, which asks before an existing file is replaced. Returns the
-// path as the user typed it (no extension added), or nothing when the user cancels or no toolkit is
-// installed.
-std::optional<std::filesystem::path> AskSaveFileName();
+// What a save dialog offers for a file of one kind: those files shown as `kind` ("Pliki linii") beside
+// all files, `extension` ("trasol") added to a name typed without one, and the file `proposed` (its
+// folder and name) to start from. The default offers nothing: no filter, no extension, no name.
+struct SaveFileOffer {
+    std::string_view kind;
+    std::string_view extension;
+    std::filesystem::path proposed;
+};
+
+// Asks the user for the name of a file to save into: the toolkit's save dialog with what `offer` offers,
+// which asks before an existing file is replaced (under the name with its extension added). Returns
+// the path to save into, or nothing when the user cancels or no toolkit is installed.
+std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer = {});
 
 // Asks the user for a file to open: the toolkit's open dialog offering the files whose names match
 // `pattern` ("*.trasol") as `kind` ("Linie"), and all files. Returns a path the program can read, or

@@ -73,6 +73,25 @@ bool HoldsWire(const line::Line& line, const WirePick& wire)
     return wire.index >= 0 && static_cast<std::size_t>(wire.index) < count;
 }
 
+constexpr std::string_view LineFileExtension = "trasol";
+// The characters that some system's file names cannot hold, and a title may.
+constexpr std::string_view NotInFileNames = "/\\:*?\"<>|";
+
+// A file name made from a line's title: the characters a file name cannot hold become dashes, and
+// spaces and dots at its ends go; a title without anything else gives "linia".
+std::filesystem::path FileNamed(const std::string& title)
+{
+    std::string name;
+    for (const char c : title) {
+        const bool allowed = static_cast<unsigned char>(c) >= ' ' && NotInFileNames.find(c) == std::string_view::npos;
+        name += allowed ? c : '-';
+    }
+    const std::size_t first = name.find_first_not_of(" .");
+    const std::size_t last = name.find_last_not_of(" .");
+    const std::string stem = first == std::string::npos ? "linia" : name.substr(first, last - first + 1);
+    return stem + "." + std::string(LineFileExtension);
+}
+
 // What a screen reader hears of the chart: the largest |Ey| and |E| and where they lie, and for each limit
 // where |E| exceeds it.
 std::string ChartDescription(const line::Line& line, const line::LineResults& results)
@@ -146,6 +165,7 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     history_.Record(draft_, std::nullopt);
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
     saved_ = draft_.Typed();
+    file_ = file;
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
@@ -314,7 +334,7 @@ bool LineEditorDialog::Save()
         platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
         return false;
     }
-    const auto file = platform::AskSaveFileName();
+    const auto file = platform::AskSaveFileName({.kind = "Pliki linii", .extension = LineFileExtension, .proposed = ProposedFile()});
     if (!file)
         return false;
     const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
@@ -322,7 +342,15 @@ bool LineEditorDialog::Save()
     if (outcome != engine::SaveOutcome::Saved)
         return false;
     saved_ = draft_.Typed();
+    file_ = *file;
     return true;
+}
+
+std::filesystem::path LineEditorDialog::ProposedFile() const
+{
+    if (!file_.empty())
+        return file_;
+    return FileNamed(draft_.Typed().title);
 }
 
 // The line as it was before the last change, or again after the last change undone; the tables, the

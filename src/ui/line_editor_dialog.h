@@ -68,6 +68,9 @@ private:
     void Open();
     // Whether the line was saved.
     bool Save();
+    // The file "Zapisz linię…" proposes: the one the line was opened from or last saved into, else one in
+    // the line's title's name.
+    std::filesystem::path ProposedFile() const;
     void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
 
@@ -102,6 +105,7 @@ private:
     LineDraft draft_;
     UndoHistory<LineDraft, Gesture> history_;
     line::Line saved_;  // the line as it was last opened or saved
+    std::filesystem::path file_;  // the file it was last opened from or saved into; empty for none
     // The problems the fields' marks and descriptions and the list beside the tables show.
     std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;

@@ -14,11 +14,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -671,6 +675,45 @@ TEST(LineEditor, ASavedLineIsGivenUpWithoutAQuestion)
     });
     editor.DoModal();
     EXPECT_EQ(asked, 0);
+}
+
+// "Zapisz linię…" in the system's own dialog: it offers line files, proposes a file named after the
+// line's title until the line has a file, then that file, in its folder; a name typed without an
+// extension is saved with ".trasol".
+TEST(LineEditor, SavingOffersLineFilesProposesANameAndAddsTheExtension)
+{
+    const cli_test::ScratchFolder folder;
+    const QString folderPath = QString::fromStdString(folder.path().string());
+    LineEditorDialog editor;
+    QStringList filters;
+    std::vector<QString> proposed;
+    const auto answer = [&](const QString& name) {
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            filters = dialog->nameFilters();
+            proposed.push_back(dialog->selectedFiles().value(0));
+            dialog->setDirectory(folderPath);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        answer(QStringLiteral("nowa"));
+        run.Click(SaveButton);
+        answer(QStringLiteral("druga.trasol"));
+        run.Click(SaveButton);
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Pliki linii (*.trasol)"), QStringLiteral("Wszystkie pliki (*)")}));
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_EQ(QFileInfo(proposed[0]).fileName(), QStringLiteral("Słup M52, dwa tory 220 kV.trasol"));
+    EXPECT_EQ(proposed[1], QDir(folderPath).filePath(QStringLiteral("nowa.trasol")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "nowa.trasol"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowa"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "druga.trasol"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "druga.trasol.trasol"));
 }
 
 }  // namespace

@@ -43,19 +43,27 @@ void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     box.exec();
 }
 
-void PrepareSaveFileDialog(QFileDialog& dialog)
+void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileOffer& offer)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDefaultSuffix(QString());
+    dialog.setDefaultSuffix(QString::fromUtf8(offer.extension));
+    if (!offer.kind.empty())
+        dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(offer.kind), QString::fromUtf8(offer.extension)),
+                               QStringLiteral("Wszystkie pliki (*)")});
+    if (!offer.proposed.empty()) {
+        if (offer.proposed.has_parent_path())
+            dialog.setDirectory(QString::fromStdU16String(offer.proposed.parent_path().u16string()));
+        dialog.selectFile(QString::fromStdU16String(offer.proposed.filename().u16string()));
+    }
 }
 
-std::optional<std::filesystem::path> QtToolkit::AskSaveFileName()
+std::optional<std::filesystem::path> QtToolkit::AskSaveFileName(const SaveFileOffer& offer)
 {
     KeepNoDialogSettings();
     QFileDialog dialog(QApplication::activeModalWidget());
-    PrepareSaveFileDialog(dialog);
+    PrepareSaveFileDialog(dialog, offer);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());

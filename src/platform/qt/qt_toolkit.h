@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog_window.h"
+#include "platform/file_dialogs.h"
 
 class QFileDialog;
 
@@ -15,13 +16,13 @@ public:
                                                      const std::vector<DialogWindow::PaintHandler>& painters,
                                                      DialogWindow::Events events) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
-    std::optional<std::filesystem::path> AskSaveFileName() override;
+    std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer) override;
     std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
     std::unique_ptr<Printer> ChoosePrinter() override;
 };
 
-// The save dialog AskSaveFileName() shows, before it runs: no filter, no default extension, and a
-// question before an existing file is replaced.
-void PrepareSaveFileDialog(QFileDialog& dialog);
+// The save dialog AskSaveFileName() shows, before it runs: the filter, default extension and file that
+// `offer` gives, and a question before an existing file is replaced.
+void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileOffer& offer = {});
 
 }  // namespace platform

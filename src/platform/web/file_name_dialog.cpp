@@ -4,8 +4,14 @@
 
 namespace platform::web {
 
-FileNameDialog::FileNameDialog() : Dialog(FileNameBox)
+FileNameDialog::FileNameDialog(std::string proposed) : Dialog(FileNameBox), proposed_(std::move(proposed))
 {
+}
+
+bool FileNameDialog::OnInitDialog()
+{
+    SetDlgItemText(FileNameField, proposed_);
+    return Dialog::OnInitDialog();
 }
 
 void FileNameDialog::OnOK()
