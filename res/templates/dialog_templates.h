@@ -114,8 +114,8 @@ inline constexpr int StepField = 1003;
 
 inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
 // The columns of a circuit row and of an earth wire's, one per key of the line file's description (two
-// for a position, x and y): name, voltage, radius, bundle, spacing, then x and y of A, B and C; x, y and
-// radius.
+// for a position, x and y): name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its
+// angle; x, y and radius.
 inline constexpr int CircuitColumnCount = line::ColumnCount<line::Circuit>(line::CircuitKeys);
 inline constexpr int FirstPositionColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, line::Phase{0});
 static_assert(CircuitColumnCount <= 20, "a circuit row's ids are 20 apart");
@@ -134,12 +134,14 @@ inline constexpr int AddEarthWireButton = 1012;
 inline constexpr int RemoveEarthWireButton = 1013;
 inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
+inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
 inline constexpr int DrawingFrame = 1500;
 inline constexpr int ChartFrame = 1501;
 inline constexpr int ResultsButton = 1020;
 inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
+inline constexpr int ChartSwitchButton = 1024;  // the chart of |E| or of |B|, for a line with currents
 }  // namespace line_editor
 
 }  // namespace templates

@@ -1,6 +1,6 @@
 // The own line's editor: on the left the line's title, height and step over a table of its circuits and a
-// table of its earth wires, what is wrong with the line beside them, and the buttons; on the right the
-// cross-section drawn to scale over the chart of its field.
+// table of its earth wires, the largest fields and what is wrong with the line under them, and the
+// buttons; on the right the cross-section drawn to scale over the chart of its field, |E| or |B|.
 //
 // A table row is a label and one field per column, rows every 14 units; columns are as wide as their
 // numbers need. Rows beyond the line's circuits and earth wires are hidden by the editor.
@@ -63,7 +63,9 @@ constexpr int EarthWireHeadingY = 190;
 constexpr int EarthWireRowsY = 200;
 constexpr std::array<std::string_view, EarthWireSlots> EarthWireLabels = {"1", "2", "3", "4"};
 
-constexpr int RightX = 397;
+// The drawing and the chart stand 14 units right of the circuits' last column, 330 units wide.
+const int RightX = CircuitColumns.back().x + CircuitColumns.back().width + 14;
+constexpr int RightWidth = 330;
 
 void AddLineFields(std::vector<Control>& controls)
 {
@@ -132,14 +134,17 @@ std::vector<Control> LineEditorControls()
     AddEarthWireTable(controls);
     controls.push_back(Text("", {229, EarthWireTitleY, 154, 8}));
     controls.back().id = RowsShownText;
-    controls.push_back(Text("", {Margin, 262, 376, 104}));
+    controls.push_back(Text("", {Margin, 262, 376, 8}));
+    controls.back().id = SummaryText;
+    controls.push_back(Text("", {Margin, 274, 376, 92}));
     controls.back().id = ProblemsText;
-    controls.push_back(Frame(DrawingFrame, {RightX, Margin, 330, 156}, ControlStyle::TabStop));
-    controls.push_back(Frame(ChartFrame, {RightX, 170, 330, 220}));
+    controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, 156}, ControlStyle::TabStop));
+    controls.push_back(Frame(ChartFrame, {RightX, 170, RightWidth, 220}));
     controls.push_back(DefaultPushButton(ResultsButton, "Wyniki", {Margin, 376, 50, 14}));
     controls.push_back(PushButton(CompareButton, "Porównaj fazy", {60, 376, 60, 14}));
     controls.push_back(PushButton(OpenButton, "Otwórz…", {123, 376, 50, 14}));
     controls.push_back(PushButton(SaveButton, "Zapisz linię…", {176, 376, 60, 14}));
+    controls.push_back(PushButton(ChartSwitchButton, "Wykres |B|", {239, 376, 60, 14}, ControlStyle::Hidden));
     controls.push_back(PushButton(IdCancel, "Powrót", {333, 376, 50, 14}));
     return controls;
 }
@@ -148,7 +153,7 @@ std::vector<Control> LineEditorControls()
 
 const DialogTemplate LineEditor = {
     .id = line_editor::TemplateId,
-    .width = 734,
+    .width = RightX + RightWidth + Margin,
     .height = 397,
     .caption = "WŁASNA LINIA",
     .controls = LineEditorControls(),

@@ -80,6 +80,10 @@ private:
                                       for (const double number : *numbers)
                                           if (!InBounds(field, number, key.bounds))
                                               break;
+                                  },
+                                  [&](const std::optional<double>* number) {
+                                      if (number->has_value())
+                                          InBounds(field, **number, key.bounds);
                                   }},
                        ValueIn(owner, key));
         }

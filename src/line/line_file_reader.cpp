@@ -151,7 +151,12 @@ private:
                                   [&](int* whole) { ReadWholeNumber(table, field, required, key.bounds, *whole); },
                                   [&](Position* at) { ReadPosition(table, field, required, *at); },
                                   [&](std::vector<double>* numbers) {
-                                      ReadNumbers(table, field, required, key.unit, *numbers);
+                                      ReadNumbers(table, field, required, key, *numbers);
+                                  },
+                                  [&](std::optional<double>* number) {
+                                      double value = 0.0;
+                                      if (ReadNumber(table, field, required, value))
+                                          *number = value;
                                   }},
                        ValueIn(owner, key));
         }
@@ -202,14 +207,17 @@ private:
         return node;
     }
 
-    void ReadNumber(const toml::table& table, const LineField& field, bool required, double& value)
+    // Whether the table held the number, which is then in `value`.
+    bool ReadNumber(const toml::table& table, const LineField& field, bool required, double& value)
     {
         if (const toml::node* node = Find(table, field, required)) {
-            if (const std::optional<double> number = Number(*node))
+            if (const std::optional<double> number = Number(*node)) {
                 value = *number;
-            else
-                Complain(PositionOf(node->source()), Named(field) + " must be a number");
+                return true;
+            }
+            Complain(PositionOf(node->source()), Named(field) + " must be a number");
         }
+        return false;
     }
 
     static std::optional<double> Number(const toml::node& node)
@@ -260,7 +268,9 @@ private:
             Complain(PositionOf(node->source()), Named(field) + " must be [x, y], two numbers in metres");
     }
 
-    void ReadNumbers(const toml::table& table, const LineField& field, bool required, std::string_view unit,
+    // A list of numbers; one that is not is refused with the key's unit and its default list as the example.
+    template <class Owner>
+    void ReadNumbers(const toml::table& table, const LineField& field, bool required, const LineKey<Owner>& key,
                      std::vector<double>& numbers)
     {
         const toml::node* node = Find(table, field, required);
@@ -278,10 +288,17 @@ private:
                 }
             }
         }
-        if (!list)
-            Complain(PositionOf(node->source()),
-                     Named(field) + " must be a list of numbers in " + std::string(unit) + ", such as [1.0, 5.0, 10.0]");
+        if (!list) {
+            std::string example;
+            for (const double number : *std::get<const std::vector<double>*>(ValueIn(Defaults<Owner>, key)))
+                example.append(example.empty() ? "" : ", ").append(engine::Format("%.1f", number));
+            Complain(PositionOf(node->source()), Named(field) + " must be a list of numbers in " +
+                                                     std::string(key.unit) + ", such as [" + example + "]");
+        }
     }
+
+    template <class Owner>
+    static inline const Owner Defaults{};
 
     // The [[key]] tables of the file; nothing when there are none (CheckLine tells when a circuit is
     // missing) or the key holds something else (reported).

@@ -67,6 +67,15 @@ bool HoldsDefault(const Owner& owner, const LineKey<Owner>& key)
                       ValueIn(owner, key));
 }
 
+// Whether the key's member is a number the line lacks, which the file then leaves out.
+template <class Owner>
+bool HoldsNothing(const Owner& owner, const LineKey<Owner>& key)
+{
+    const ValueRef<const Owner> value = ValueIn(owner, key);
+    const auto* number = std::get_if<const std::optional<double>*>(&value);
+    return number && !(*number)->has_value();
+}
+
 // The keys the line needs, one line each: what is required and what is always stated, an optional key
 // that differs from its default, a bundle's measure where there is a bundle (and a spacing the line has,
 // also while its bundle is a single wire).
@@ -77,14 +86,15 @@ void WriteKeys(std::string& text, std::span<const LineKey<Owner>> keys, const Ow
         bool written = key.presence == Presence::Required || key.presence == Presence::Defaulted || !HoldsDefault(owner, key);
         if constexpr (std::is_same_v<Owner, Circuit>)
             written = written || (key.presence == Presence::Bundled && owner.bundle != 1);
-        if (!written)
+        if (!written || HoldsNothing(owner, key))
             continue;
         text += std::string(key.name) + " = ";
         std::visit(Overloaded{[&text](const std::string* words) { text += Quoted(*words); },
                               [&text](const double* number) { text += Number(*number); },
                               [&text](const int* whole) { text += engine::Format("%i", *whole); },
                               [&text](const Position* at) { text += Pair(*at); },
-                              [&text](const std::vector<double>* numbers) { text += Value(*numbers); }},
+                              [&text](const std::vector<double>* numbers) { text += Value(*numbers); },
+                              [&text](const std::optional<double>* number) { text += Number(**number); }},
                    ValueIn(owner, key));
         text += "\n";
     }

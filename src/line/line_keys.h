@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,18 +42,20 @@ struct Phase {
 };
 
 // The member of a line, a circuit or an earth wire that a key fills, and so what the file writes: a text
-// in quotes, a number, a whole number, [x, y] or a list of numbers.
+// in quotes, a number, a whole number, [x, y], a list of numbers, or a number the line may lack (a file
+// without the key leaves it empty, which is not the same as 0).
 template <class Owner>
 using Member = std::variant<std::string Owner::*, double Owner::*, int Owner::*, Position Owner::*, Phase,
-                            std::vector<double> Owner::*>;
+                            std::vector<double> Owner::*, std::optional<double> Owner::*>;
 
 // What a key's member holds in one line, circuit or earth wire (`Owner` const where it is only read): a
-// pointer to its text, number, whole number, position or list of numbers.
+// pointer to its text, number, whole number, position, list of numbers or number it may lack.
 template <class T, class Owner>
 using Like = std::conditional_t<std::is_const_v<Owner>, const T, T>;
 template <class Owner>
 using ValueRef = std::variant<Like<std::string, Owner>*, Like<double, Owner>*, Like<int, Owner>*,
-                              Like<Position, Owner>*, Like<std::vector<double>, Owner>*>;
+                              Like<Position, Owner>*, Like<std::vector<double>, Owner>*,
+                              Like<std::optional<double>, Owner>*>;
 
 template <class Owner, class Key>
 ValueRef<Owner> ValueIn(Owner& owner, const Key& key)
@@ -117,7 +120,7 @@ struct LineKey {
     std::string_view name;  // as the file spells it
     Member<Owner> member;
     Presence presence;
-    std::string_view unit;  // "m", "kV", "kV/m"; nothing for a text or a count
+    std::string_view unit;  // "m", "kV", "kV/m", "A", "°", "µT"; nothing for a text or a count
     Bounds bounds;          // for a number or a list of numbers
     // The editor: what a screen reader calls the field ("napięcie", a position's "faza A", with its unit
     // and x or y after it), the heading over its column (over both columns of a position), and the width
@@ -187,6 +190,8 @@ inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
      "Krok", "Krok", 30},
     {"limits", &Line::limits, Presence::Optional, "kV/m", {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero},
      "", "", 0},
+    {"magnetic_limits", &Line::magneticLimits, Presence::Optional, "µT",
+     {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero}, "", "", 0},
 });
 
 // A wire's radius of at most 1 m (a circuit's bundle spacing at most 10 m): twenty times and more what
@@ -209,6 +214,16 @@ inline constexpr auto CircuitKeys = std::to_array<LineKey<Circuit>>({
     {"A", Phase{0}, Presence::Required, "m", {}, "faza A", "Faza A", 30},
     {"B", Phase{1}, Presence::Required, "m", {}, "faza B", "Faza B", 30},
     {"C", Phase{2}, Presence::Required, "m", {}, "faza C", "Faza C", 30},
+    // A phase's current of up to 100 kA: twenty times what the largest overhead lines carry, and far from
+    // where the flux density's squares leave the doubles.
+    {"current", &Circuit::current, Presence::Optional, "A",
+     {.least = 0.0, .belowLeast = {"must be 0 or more", "musi być nie mniejszy od 0"}, .most = 100000.0,
+      .aboveMost = {"must be at most 100000 A", "musi być nie większy niż 100000 A"}},
+     "prąd", "I [A]", 30},
+    {"current_angle", &Circuit::currentAngle, Presence::Optional, "°",
+     {.least = -180.0, .belowLeast = {"must be from -180° to 180°", "musi być od -180° do 180°"}, .most = 180.0,
+      .aboveMost = {"must be from -180° to 180°", "musi być od -180° do 180°"}},
+     "kąt prądu", "φ [°]", 22},
 });
 
 inline constexpr auto EarthWireKeys = std::to_array<LineKey<EarthWire>>({

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/control_kinds.h"
+#include "platform/file_dialogs.h"
 
 namespace platform {
 
@@ -33,7 +34,6 @@ class Window;
 struct AccessibleText;
 struct DialogAccessibleTexts;
 struct DialogTemplate;
-struct SaveFileOffer;
 
 // The window of one dialog while it is on screen, built with all of its template's controls.
 class DialogWindow {
@@ -162,9 +162,9 @@ public:
     // A message box with an OK button; returns when the user has closed it. A screen reader is told it is
     // an alert named by `caption` and described by `text`, so that it reads the text at once.
     virtual void ShowMessageBox(std::string_view caption, std::string_view text) = 0;
-    // The toolkit's file-save dialog with what `offer` offers (platform/file_dialogs.h); nothing when the
-    // user cancels.
-    virtual std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer) = 0;
+    // The toolkit's file-save dialog, proposing `proposal` (platform/file_dialogs.h); nothing when the user
+    // cancels.
+    virtual std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) = 0;
     // The toolkit's file-open dialog, offering the files whose names match `pattern` ("*.trasol") as
     // `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
     virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) = 0;

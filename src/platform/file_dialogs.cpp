@@ -4,12 +4,12 @@
 
 namespace platform {
 
-std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer)
+std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal)
 {
     if (auto scripted = SaveFileScript::Answer())
         return *scripted;
     Toolkit* toolkit = CurrentToolkit();
-    return toolkit ? toolkit->AskSaveFileName(offer) : std::nullopt;
+    return toolkit ? toolkit->AskSaveFileName(proposal) : std::nullopt;
 }
 
 std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern)

@@ -122,6 +122,21 @@ auto WholeNumberOf(const CellValue<LineType>& cell) -> line::Like<int, LineType>
     return whole ? *whole : nullptr;
 }
 
+// The number a field may leave empty, as a circuit's current; null for any other field.
+template <class LineType>
+auto OptionalNumberOf(const CellValue<LineType>& cell) -> line::Like<std::optional<double>, LineType>*
+{
+    using OptionalNumber = line::Like<std::optional<double>, LineType>*;
+    const OptionalNumber* number = std::get_if<OptionalNumber>(&cell.value);
+    return number ? *number : nullptr;
+}
+
+// Whether a field's text holds nothing but spaces.
+bool Blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 template <class Owner>
 bool HoldsWholeNumber(std::span<const line::LineKey<Owner>> keys, int column)
 {
@@ -273,6 +288,8 @@ std::string LineDraft::Text(const LineCell& cell) const
         return *text;
     if (const int* whole = WholeNumberOf(*value))
         return platform::IntText(*whole);
+    if (const std::optional<double>* optional = OptionalNumberOf(*value))
+        return *optional ? platform::DoubleText(**optional) : std::string();
     const double* number = NumberOf(*value);
     return number ? platform::DoubleText(*number) : std::string();
 }
@@ -288,6 +305,13 @@ bool LineDraft::Type(const LineCell& cell, std::string_view text)
     } else if (int* whole = WholeNumberOf(*value)) {
         if (const std::optional<int> read = platform::ParseInt(text))
             *whole = *read;
+        else
+            refused_[cell] = text;
+    } else if (std::optional<double>* optional = OptionalNumberOf(*value)) {
+        if (Blank(text))
+            optional->reset();
+        else if (const std::optional<double> read = platform::ParseDouble(text))
+            *optional = *read;
         else
             refused_[cell] = text;
     } else if (double* number = NumberOf(*value)) {

@@ -17,8 +17,8 @@
 #include "line/wire_pick.h"
 
 // One field of the editor's tables, by what it holds: the line's title, height or step; a circuit's name,
-// voltage, radius, bundle, spacing or a coordinate of a phase position; an earth wire's coordinate or
-// radius. Rows count circuits and earth wires from 0; columns follow the line file's keys in the order
+// voltage, radius, bundle, spacing, a coordinate of a phase position, current or current's angle; an earth
+// wire's coordinate or radius. Rows count circuits and earth wires from 0; columns follow the line file's keys in the order
 // its description lists them, a position taking two (x, then y).
 struct LineCell {
     using Part = line::Table;
@@ -70,7 +70,8 @@ public:
     std::string Text(const LineCell& cell) const;
 
     // Each change returns whether the valid line changed with it.
-    // A field typed: read by the exercises' number rules, a bundle as a whole number.
+    // A field typed: read by the exercises' number rules, a bundle as a whole number; a current left
+    // empty, for a circuit that carries none.
     bool Type(const LineCell& cell, std::string_view text);
     // A wire moved, to where the drawing or the arrow keys put it.
     bool Move(const line::WirePick& wire, const line::Position& position);

@@ -73,7 +73,7 @@ bool HoldsWire(const line::Line& line, const WirePick& wire)
     return wire.index >= 0 && static_cast<std::size_t>(wire.index) < count;
 }
 
-constexpr std::string_view LineFileExtension = "trasol";
+constexpr std::string_view LineFileExtension = ".trasol";
 // The characters that some system's file names cannot hold, and a title may.
 constexpr std::string_view NotInFileNames = "/\\:*?\"<>|";
 
@@ -89,11 +89,22 @@ std::filesystem::path FileNamed(const std::string& title)
     const std::size_t first = name.find_first_not_of(" .");
     const std::size_t last = name.find_last_not_of(" .");
     const std::string stem = first == std::string::npos ? "linia" : name.substr(first, last - first + 1);
-    return stem + "." + std::string(LineFileExtension);
+    return stem + std::string(LineFileExtension);
 }
 
-// What a screen reader hears of the chart: the largest |Ey| and |E| and where they lie, and for each limit
-// where |E| exceeds it.
+// The largest |E| and, with currents, the largest |B|, and where they lie: what the editor shows under
+// its tables whichever chart it shows.
+std::string Summary(const line::LineCase& given)
+{
+    std::string text = engine::Format("Największe |E| = %g kV/m przy x = %g m", given.largestE.value, given.largestE.x);
+    if (given.magnetic)
+        text += engine::Format(", największe |B| = %g µT przy x = %g m", given.magnetic->largestB.value,
+                               given.magnetic->largestB.x);
+    return text + ".";
+}
+
+// What a screen reader hears of the chart: the largest |Ey|, |E| and, with currents, |B| and where they
+// lie, and for each limit of either field where it is exceeded.
 std::string ChartDescription(const line::Line& line, const line::LineResults& results)
 {
     const line::LineCase& given = results.given;
@@ -102,6 +113,13 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     for (const double limit : line.limits)
         text += engine::Format(" Granica %g kV/m ", limit) +
                 line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
+    if (!given.magnetic)
+        return text;
+    const line::MagneticCase& magnetic = *given.magnetic;
+    text += engine::Format(" Największe |B| = %g µT przy x = %g m.", magnetic.largestB.value, magnetic.largestB.x);
+    for (const double limit : line.magneticLimits)
+        text += engine::Format(" Granica %g µT ", limit) +
+                line::LimitVerdict(magnetic.profile.B, magnetic.profile.x, limit, line::LimitWords::Sentence);
     return text;
 }
 
@@ -147,6 +165,7 @@ LineEditorDialog::LineEditorDialog()
     OnCommand(CompareButton, [this] { ShowResults(true); });
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
+    OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (MayGiveUpLine())
             OpenFile(file);
@@ -334,7 +353,11 @@ bool LineEditorDialog::Save()
         platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
         return false;
     }
-    const auto file = platform::AskSaveFileName({.kind = "Pliki linii", .extension = LineFileExtension, .proposed = ProposedFile()});
+    const std::filesystem::path proposed = ProposedFile();
+    const auto file = platform::AskSaveFileName({.name = proposed.filename().string(),
+                                                 .extension = std::string(LineFileExtension),
+                                                 .kind = "Pliki linii",
+                                                 .folder = proposed.parent_path()});
     if (!file)
         return false;
     const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
@@ -393,18 +416,27 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
     }
     if (comparePhasings && !results_.comparison) {
         results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), true);
-        line::SetUpResultsChart(chart_, draft_.Valid(), results_);
-        chart_.Invalidate();
+        SetUpChart();
     }
     line::LineResults shown = results_;
     if (!comparePhasings) {
         shown.comparison.reset();
         shown.best.reset();
         shown.worst.reset();
+        shown.bestForB.reset();
+        shown.worstForB.reset();
     }
     resultsDialog_.SetReport(line::ResultsReport(draft_.Valid(), shown));
     line::SetUpResultsChart(resultsDialog_.Chart(), draft_.Valid(), shown);
     resultsDialog_.DoModal();
+}
+
+// The chart switched between |E| and |B|; the button then names the other one.
+void LineEditorDialog::SwitchChart()
+{
+    magneticChartChosen_ = !magneticChartChosen_;
+    SetUpChart();
+    Describe();
 }
 
 // The drawing is repainted after every change, as it shows the selected wire too; the chart only shows the
@@ -423,7 +455,20 @@ void LineEditorDialog::Refresh(bool validLineChanged)
 void LineEditorDialog::Compute()
 {
     results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
-    line::SetUpResultsChart(chart_, draft_.Valid(), results_);
+    SetUpChart();
+}
+
+bool LineEditorDialog::ShowsMagneticChart() const
+{
+    return magneticChartChosen_ && results_.given.magnetic;
+}
+
+void LineEditorDialog::SetUpChart()
+{
+    if (ShowsMagneticChart())
+        line::SetUpResultsMagneticChart(chart_, draft_.Valid(), results_);
+    else
+        line::SetUpResultsChart(chart_, draft_.Valid(), results_);
     chart_.Invalidate();
 }
 
@@ -531,8 +576,11 @@ void LineEditorDialog::ListProblems()
 void LineEditorDialog::Describe()
 {
     wiresDescribed_ = line::DescribeCrossSection(draft_.Valid());
-    SetDlgItemAccessibleText(ChartFrame,
-                             {.name = "Wykres |Ey| i |E|", .description = ChartDescription(draft_.Valid(), results_)});
+    SetDlgItemAccessibleText(ChartFrame, {.name = ShowsMagneticChart() ? "Wykres |B|" : "Wykres |Ey| i |E|",
+                                          .description = ChartDescription(draft_.Valid(), results_)});
+    SetDlgItemText(SummaryText, Summary(results_.given));
+    ShowDlgItem(ChartSwitchButton, results_.given.magnetic.has_value());
+    SetDlgItemText(ChartSwitchButton, ShowsMagneticChart() ? "Wykres |E|" : "Wykres |B|");
 }
 
 // The drawing is named with the selected wire, so that a reader says it whenever the selection or the

@@ -16,7 +16,8 @@
 #include "ui/undo_history.h"
 
 // The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
-// of its field, which follows every change. A field that cannot be read, or a value that makes the line
+// of its field, which follows every change: of |E|, or of |B| for a line with currents at the press of a
+// button, the largest of both named under the tables. A field that cannot be read, or a value that makes the line
 // impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
 // keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
 // there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting the next and the previous wire;
@@ -73,11 +74,15 @@ private:
     std::filesystem::path ProposedFile() const;
     void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
+    void SwitchChart();
 
     // After a change: a changed valid line computed, charted and described; the fields whose problems
     // changed marked anew; the drawing repainted.
     void Refresh(bool validLineChanged);
     void Compute();
+    // The chart of the results: |B| while the editor is switched to it and the line has currents.
+    void SetUpChart();
+    bool ShowsMagneticChart() const;
     void Describe();
     void DescribeDrawing();
     // After the rows or the wires they show changed: every row and field shown anew.
@@ -121,6 +126,7 @@ private:
     };
     std::optional<Drag> drag_;
     int firstEarthWire_ = 0;  // the earth wire in the first row of its table
+    bool magneticChartChosen_ = false;
     CWykres chart_;
     LineResultsDialog resultsDialog_;
 };

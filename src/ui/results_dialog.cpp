@@ -28,7 +28,7 @@ void ResultsDialog::DoDataExchange(platform::DataExchange& exchange)
 void ResultsDialog::Save()
 {
     UpdateData(true);
-    const auto path = platform::AskSaveFileName();
+    const auto path = platform::AskSaveFileName({.name = "raport.txt", .extension = ".txt"});
     if (!path)
         return;
     ShowSaveOutcome(engine::SaveReportFile(*path, report_));

@@ -1,5 +1,6 @@
 #include "line/line_file.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -141,6 +142,70 @@ INSTANTIATE_TEST_SUITE_P(
                      "lecture.trasol:16:10: earth wire 1, radius: must be more than 0"}}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
 
+// The magnetic field's keys: a circuit's current and its angle (in place of the empty line 13, in the
+// circuit's table) and the line's magnetic limits (in place of the comment on line 4).
+INSTANTIATE_TEST_SUITE_P(
+    MagneticKeys, Refused,
+    testing::Values(
+        RefusedFile{"a negative current", {{13, "current = -1"}}, {"lecture.trasol:13:11: circuit 1, current: must be 0 or more"}},
+        RefusedFile{"a current that is not finite",
+                    {{13, "current = inf"}},
+                    {"lecture.trasol:13:11: circuit 1, current: must be a finite number"}},
+        RefusedFile{"a current that is not a number",
+                    {{13, "current = nan"}},
+                    {"lecture.trasol:13:11: circuit 1, current: must be a finite number"}},
+        RefusedFile{"a current beyond any line's",
+                    {{13, "current = 1e6"}},
+                    {"lecture.trasol:13:11: circuit 1, current: must be at most 100000 A"}},
+        RefusedFile{"a current in quotes",
+                    {{13, "current = \"800 A\""}},
+                    {"lecture.trasol:13:11: circuit 1: \"current\" must be a number"}},
+        RefusedFile{"an angle above 180°",
+                    {{13, "current_angle = 180.5"}},
+                    {"lecture.trasol:13:17: circuit 1, current_angle: must be from -180° to 180°"}},
+        RefusedFile{"an angle below -180°",
+                    {{13, "current_angle = -181"}},
+                    {"lecture.trasol:13:17: circuit 1, current_angle: must be from -180° to 180°"}},
+        RefusedFile{"an angle that is not finite",
+                    {{13, "current_angle = -inf"}},
+                    {"lecture.trasol:13:17: circuit 1, current_angle: must be a finite number"}},
+        RefusedFile{"a misspelt current", {{13, "curent = 800"}}, {"lecture.trasol:13:1: circuit 1: unknown key \"curent\""}},
+        RefusedFile{"a magnetic limit of 0",
+                    {{4, "magnetic_limits = [100, 0]"}},
+                    {"lecture.trasol:4:19: magnetic_limits: must be more than 0"}},
+        RefusedFile{"a magnetic limit that is not finite",
+                    {{4, "magnetic_limits = [nan]"}},
+                    {"lecture.trasol:4:19: magnetic_limits: must be a finite number"}},
+        RefusedFile{"magnetic limits that are not numbers",
+                    {{4, "magnetic_limits = 100"}},
+                    {"lecture.trasol:4:19: \"magnetic_limits\" must be a list of numbers in µT, such as [75.4, 100.0, "
+                     "200.0]"}}),
+    [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
+
+// A current of 0 is a current (the circuit is said to carry none, and B is computed as 0), an angle may be
+// ±180° itself, and an angle without a current is read too; a file without currents has none.
+TEST(LineFile, CurrentsAreReadAsGivenAndAbsentWhereNotGiven)
+{
+    struct Case {
+        std::vector<std::pair<int, std::string>> changes;
+        std::optional<double> current;
+        double angle;
+        std::vector<double> magneticLimits;
+    };
+    for (const Case& c : {Case{{}, std::nullopt, 0.0, {75.4, 100.0, 200.0}},
+                          Case{{{13, "current = 0"}}, 0.0, 0.0, {75.4, 100.0, 200.0}},
+                          Case{{{13, "current = 1500"}, {4, "magnetic_limits = [40, 80]"}}, 1500.0, 0.0, {40.0, 80.0}},
+                          Case{{{13, "current_angle = -180"}}, std::nullopt, -180.0, {75.4, 100.0, 200.0}},
+                          Case{{{13, "current = 2.5e3\ncurrent_angle = 180"}}, 2500.0, 180.0, {75.4, 100.0, 200.0}}}) {
+        const LineFileResult read = ParseLineFile(Changed(c.changes), "lecture.trasol");
+        ASSERT_TRUE(std::holds_alternative<Line>(read)) << testing::PrintToString(std::get<1>(read));
+        const Line& line = std::get<Line>(read);
+        EXPECT_EQ(line.circuits[0].current, c.current);
+        EXPECT_EQ(line.circuits[0].currentAngle, c.angle);
+        EXPECT_EQ(line.magneticLimits, c.magneticLimits);
+    }
+}
+
 // A syntax error is one message, on one line, at its place, in the parser's words (a line end it quotes
 // written as an escape); a table header that is no key at all, or a letter beyond ASCII outside quotes,
 // is one too (the parser does not trip over them).
@@ -193,6 +258,24 @@ TEST(LineFile, WrittenLineReadsBackTheSame)
     const LineFileResult read = ParseLineFile(LineFileText(line), "written.trasol");
     ASSERT_TRUE(std::holds_alternative<Line>(read)) << testing::PrintToString(std::get<1>(read));
     EXPECT_EQ(std::get<Line>(read), line);
+}
+
+// Currents, their angles and magnetic limits are written as read: a circuit of 0 A keeps its current, a
+// circuit without one stays without, and no limits at all stay none; the text written the second time is
+// the first one's.
+TEST(LineFile, WrittenCurrentsReadBackTheSame)
+{
+    Line line;
+    line.step = 0.5;
+    line.magneticLimits = {};
+    line.circuits.push_back({"Tor 1", 400, 0.014, 2, 0.4, {{{-10.5, 22.0}, {0.0, 26.0}, {10.5, 22.0}}}, 1234.5, -12.75});
+    line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{-5.0, 14.0}, {5.0, 14.0}, {0.0, 16.0}}}, 0.0, 1.0 / 3.0});
+    line.circuits.push_back({"Tor 3", 220, 0.01, 1, 0.0, {{{-5.0, 30.0}, {5.0, 30.0}, {0.0, 34.0}}}, std::nullopt, 36.87});
+    const std::string text = LineFileText(line);
+    const LineFileResult read = ParseLineFile(text, "written.trasol");
+    ASSERT_TRUE(std::holds_alternative<Line>(read)) << testing::PrintToString(std::get<1>(read));
+    EXPECT_EQ(std::get<Line>(read), line);
+    EXPECT_EQ(LineFileText(std::get<Line>(read)), text);
 }
 
 }  // namespace

@@ -39,6 +39,33 @@ TEST(SaveFileDialog, AsksBeforeReplacingAFileAndAddsNoExtension)
     EXPECT_EQ(dialog.selectedFiles(), QStringList{QDir(folder.path()).filePath(QStringLiteral("raport"))});
 }
 
+// With a proposal the dialog starts on its name and adds its extension to a name typed without one.
+TEST(SaveFileDialog, ProposesANameAndAddsItsExtensionToANameWithoutOne)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"raport", "raport.txt"},
+        {"raport.txt", "raport.txt"},
+        {"raport.csv", "raport.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(folder.path());
+        PrepareSaveFileDialog(dialog, {.name = "wyniki.txt", .extension = ".txt"});
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{QDir(folder.path()).filePath(QStringLiteral("wyniki.txt"))})
+            << "the proposed name";
+        dialog.selectFile(QString::fromUtf8(c.typed));
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{QDir(folder.path()).filePath(QString::fromUtf8(c.saved))});
+    }
+}
+
 // Acts on the modal window on top as soon as the event loop of the window being opened runs.
 void WhenShown(std::function<void(QWidget* window)> act)
 {

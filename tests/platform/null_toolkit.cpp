@@ -90,7 +90,7 @@ void NullToolkit::ShowMessageBox(std::string_view, std::string_view)
 {
 }
 
-std::optional<std::filesystem::path> NullToolkit::AskSaveFileName(const SaveFileOffer&)
+std::optional<std::filesystem::path> NullToolkit::AskSaveFileName(const SaveFileProposal&)
 {
     return std::nullopt;
 }

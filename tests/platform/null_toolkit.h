@@ -18,7 +18,7 @@ public:
                                                      DialogWindow::Events events) override;
     // Nobody is asked: a message box closes at once, a file name or printer is cancelled.
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
-    std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer) override;
+    std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) override;
     std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
     std::unique_ptr<Printer> ChoosePrinter() override;
 };

@@ -1,14 +1,14 @@
 # Runs `trasol-cli line FILE --csv` on random line files and compares x, |Ex|, |Ey| and |E| with
 # reference_model.py's own_line. The program sums the charges over the phase wires and the model over
 # every wire (adding the earth wires' zeros), so the two may differ in the last bits: they must agree to
-# 1e-12 of the profile's largest value. With MAGNETIC_PROFILE, each line's circuits are given random
-# currents and angles (now and then none) and the x, |Bx|, |By| and B that MAGNETIC_PROFILE prints for
-# them are held against own_line_magnetic to 1e-12 of the largest B; the two compute each wire's term in
-# another order of operations.   Usage: compare_lines.py TRASOL_CLI RUNS [MAGNETIC_PROFILE]
+# 1e-12 of the profile's largest value. Most lines' circuits carry random currents and angles, written in
+# the file (a circuit now and then without one, a line now and then with none at all, whose CSV then has
+# no B columns): the CSV's Bx, By and B are held against own_line_magnetic to 1e-12 of the largest B; the
+# two compute each wire's term in another order of operations.   Usage: compare_lines.py TRASOL_CLI RUNS
 import os, random, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from reference_model import own_line, own_line_magnetic
-CLI = sys.argv[1]; runs = int(sys.argv[2]); MAGNETIC = sys.argv[3] if len(sys.argv) > 3 else None
+CLI = sys.argv[1]; runs = int(sys.argv[2])
 folder = tempfile.mkdtemp(prefix="trasol-lines-")
 rnd = random.Random(23)
 
@@ -35,6 +35,8 @@ def line_file(circuits, earth, step, height):
         text += "[[circuit]]\nvoltage = %r\nradius = %r\nbundle = %d\n" % (c["voltage"], c["radius"], c["bundle"])
         if c["bundle"] > 1: text += "spacing = %r\n" % c["spacing"]
         text += "".join("%s = [%r, %r]\n" % (ph, c[ph][0], c[ph][1]) for ph in "ABC")
+        if "current" in c: text += "current = %r\n" % c["current"]
+        if "current_angle" in c: text += "current_angle = %r\n" % c["current_angle"]
     text += "".join("[[earth_wire]]\nposition = [%r, %r]\nradius = %r\n" % e for e in earth)
     return text
 
@@ -46,39 +48,37 @@ def largest_difference(got, want):
     return max(abs(g - w) for gc, wc in zip(got, want) for g, w in zip(gc, wc))
 
 def give_currents(circuits):
-    """Random currents and angles, the first circuit always with one; the arguments that give them."""
-    arguments = []
+    """Random currents and angles, the first circuit always with a current; an angle now and then left to
+    its default."""
     for i, c in enumerate(circuits):
-        c.pop("current", None)
         if i == 0 or rnd.random() < 0.8:
             c["current"] = round(rnd.uniform(0, 2500), 1)
-        c["current_angle"] = round(rnd.uniform(-90, 90), 1)
-        arguments += ["%r" % c["current"] if "current" in c else "-", "%r" % c["current_angle"]]
-    return arguments
+        if rnd.random() < 0.9:
+            c["current_angle"] = round(rnd.uniform(-180, 180), 1)
 
 bad = 0
 for run in range(runs):
     circuits, earth, step, height = random_line(run)
+    magnetic = run % 4 != 1
+    if magnetic:
+        give_currents(circuits)
     path = os.path.join(folder, "line%d.trasol" % run)
     open(path, "w").write(line_file(circuits, earth, step, height))
     header, count, got = columns(subprocess.run([CLI, "line", path, "--csv"], check=True, capture_output=True,
                                                 text=True).stdout)
     want = own_line(circuits, earth, step, height)
     scale = max(max(column) for column in want[1:])
-    worst = largest_difference(got, want)
-    if header != "x,Ex,Ey,E" or count != 100 or worst > 1e-12 * scale:
+    worst = largest_difference(got[:4], want)
+    expected_header = "x,Ex,Ey,E,Bx,By,B" if magnetic else "x,Ex,Ey,E"
+    if header != expected_header or count != 100 or worst > 1e-12 * scale:
         bad += 1
         print("MISMATCH line", run, "header", header, "rows", count, "largest difference", worst, "of", scale)
-    if MAGNETIC:
-        arguments = give_currents(circuits)
-        header, count, got = columns(subprocess.run([MAGNETIC, path] + arguments, check=True, capture_output=True,
-                                                    text=True).stdout)
+    if magnetic and len(got) == 7:
         want = own_line_magnetic(circuits, step, height)
         scale = max(want[3])
-        worst = largest_difference(got, want)
-        if header != "x,Bx,By,B" or count != 100 or worst > 1e-12 * scale:
+        worst = largest_difference([got[0]] + got[4:], want)
+        if worst > 1e-12 * scale:
             bad += 1
-            print("MISMATCH B of line", run, "currents", arguments, "rows", count, "largest difference", worst,
-                  "of", scale)
+            print("MISMATCH B of line", run, "rows", count, "largest difference", worst, "of", scale)
 print("lines", runs, "mismatches", bad)
 sys.exit(1 if bad else 0)

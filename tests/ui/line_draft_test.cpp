@@ -3,6 +3,9 @@
 
 #include "ui/line_draft.h"
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,9 @@ const std::vector<FieldCase> FieldCases = {
     {LineField::Part::EarthWire, 0, "radius", {{Part::EarthWire, 0, 2}}},
     {LineField::Part::Line, 0, "title", {{Part::Line, 0, 0}}},
     {LineField::Part::Circuit, 1, "name", {{Part::Circuit, 1, 0}}},
+    {LineField::Part::Circuit, 0, "current", {{Part::Circuit, 0, 11}}},
+    {LineField::Part::Circuit, 3, "current_angle", {{Part::Circuit, 3, 12}}},
+    {LineField::Part::Line, 0, "magnetic_limits", {}},
     {LineField::Part::Line, 0, "", {}},  // the line as a whole
 };
 
@@ -78,6 +84,56 @@ TEST(LineDraft, FieldsAreReadByTheNumberRulesAndShownWithFifteenDigits)
     EXPECT_EQ(draft.Problems().back().text, "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
     EXPECT_TRUE(draft.Type({Part::Circuit, 0, 4}, "0.4"));
     EXPECT_EQ(draft.Valid().circuits[0].bundle, 2);
+}
+
+// A circuit's current: a number, or nothing at all for a circuit without one (which a blank field is, and
+// not 0); its angle a number like any other. Each text typed into the circuit's fields after the last
+// valid one, and what the draft makes of it: the current and angle of the valid line, or the problem.
+struct CurrentCase {
+    int column;  // 11 the current, 12 its angle
+    const char* typed;
+    std::optional<double> current;
+    double angle;
+    const char* problem;  // none: the typed line is the valid one
+};
+
+TEST(LineDraft, ACurrentIsANumberOrNothingAndItsAngleANumber)
+{
+    LineDraft draft(OneCircuit());
+    const CurrentCase cases[] = {
+        {11, "800", 800.0, 0.0, nullptr},
+        {12, "-36.87", 800.0, -36.87, nullptr},
+        {11, "", std::nullopt, -36.87, nullptr},
+        {11, "0", 0.0, -36.87, nullptr},
+        {11, "  ", std::nullopt, -36.87, nullptr},
+        {11, "-5", std::nullopt, -36.87, "musi być nie mniejszy od 0"},
+        {11, "200000", std::nullopt, -36.87, "musi być nie większy niż 100000 A"},
+        {11, "1250.5", 1250.5, -36.87, nullptr},
+        {11, "8OO", 1250.5, -36.87, "musi być liczbą"},
+        {11, "1250.5", 1250.5, -36.87, nullptr},
+        {12, "180.5", 1250.5, -36.87, "musi być od -180° do 180°"},
+        {12, "-180", 1250.5, -180.0, nullptr},
+        {12, "", 1250.5, -180.0, "musi być liczbą"},
+        {12, "180", 1250.5, 180.0, nullptr},
+    };
+    for (const CurrentCase& c : cases) {
+        const LineCell cell = {Part::Circuit, 0, c.column};
+        SCOPED_TRACE(CellName(cell) + " \"" + c.typed + "\"");
+        draft.Type(cell, c.typed);
+        EXPECT_EQ(draft.Valid().circuits[0].current, c.current);
+        EXPECT_EQ(draft.Valid().circuits[0].currentAngle, c.angle);
+        if (c.problem) {
+            ASSERT_EQ(draft.Problems().size(), 1u);
+            EXPECT_EQ(draft.Problems()[0].text, c.problem);
+            EXPECT_EQ(draft.Problems()[0].cells, std::vector<LineCell>{cell});
+        } else {
+            EXPECT_TRUE(draft.Problems().empty());
+            EXPECT_EQ(draft.Typed(), draft.Valid());
+        }
+    }
+    EXPECT_EQ(draft.Text({Part::Circuit, 0, 11}), "1250.5");
+    EXPECT_TRUE(draft.Type({Part::Circuit, 0, 11}, ""));
+    EXPECT_EQ(draft.Text({Part::Circuit, 0, 11}), "") << "a circuit without a current shows an empty field";
 }
 
 // A circuit added is the last one moved right by its own width and 5 m; an earth wire hangs 4 m above the
@@ -154,6 +210,8 @@ TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)
     EXPECT_EQ(CellName({Part::Circuit, 1, 4}), "Tor 2, odstęp w wiązce [m]");
     EXPECT_EQ(CellName({Part::EarthWire, 0, 2}), "Przewód odgromowy 1, promień [m]");
     EXPECT_EQ(CellName({Part::Line, 0, 1}), "Wysokość obliczeń [m]");
+    EXPECT_EQ(CellName({Part::Circuit, 0, 11}), "Tor 1, prąd [A]");
+    EXPECT_EQ(CellName({Part::Circuit, 2, 12}), "Tor 3, kąt prądu [°]");
 }
 
 }  // namespace

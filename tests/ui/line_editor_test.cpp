@@ -2,6 +2,7 @@
 // widgets: what the chart shows and "Wyniki" reports is what trasol-cli computes from the file the editor
 // saves.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,11 +26,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cli/cli_process.h"
 #include "giving_up_changes.h"
 #include "line/cross_section_scale.h"
+#include "line/line_keys.h"
 #include "line/line_file.h"
 #include "line/wire_pick.h"
 #include "platform/file_dialogs.h"
@@ -249,6 +252,123 @@ std::string Accessible(QWidget* widget, QAccessible::Text text)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(text).toStdString() : std::string();
+}
+
+// The column `name` of what trasol-cli line FILE --csv prints, to the last digit.
+std::vector<double> CliColumn(const std::filesystem::path& file, const std::string& name)
+{
+    const cli_test::CliRun run = RunCli({"line", file.string(), "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string row;
+    std::getline(lines, row);
+    std::vector<std::string> heading;
+    std::istringstream names(row);
+    for (std::string cell; std::getline(names, cell, ',');)
+        heading.push_back(cell);
+    const auto column = std::find(heading.begin(), heading.end(), name);
+    EXPECT_NE(column, heading.end()) << name << " in " << row;
+    std::vector<double> values;
+    while (column != heading.end() && std::getline(lines, row)) {
+        std::istringstream cells(row);
+        std::string cell;
+        for (auto i = heading.begin(); i <= column; ++i)
+            std::getline(cells, cell, ',');
+        values.push_back(std::stod(cell));
+    }
+    return values;
+}
+
+constexpr int CurrentColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, &line::Circuit::current);
+constexpr int CurrentAngleColumn = line::ColumnOf<line::Circuit>(line::CircuitKeys, &line::Circuit::currentAngle);
+
+// A current typed into a line without any brings |B| in: named under the tables and to a screen reader,
+// with the switch to its chart, which draws what trasol-cli computes from the saved file and follows the
+// next current typed (twice the current, exactly twice B); a current cleared takes |B| and the switch
+// away and the chart back to |E|.
+TEST(LineEditor, ACurrentTypedBringsInBWhichFollowsEveryChange)
+{
+    const cli_test::ScratchFolder folder;
+    const std::filesystem::path saved = folder.path() / "linia.trasol";
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        EXPECT_FALSE(Widget(run, ChartSwitchButton)->isVisible());
+        EXPECT_EQ(run.Text(SummaryText).find("|B|"), std::string::npos) << run.Text(SummaryText);
+        EXPECT_TRUE(run.Text(SummaryText).starts_with("Największe |E| = ")) << run.Text(SummaryText);
+
+        TypeInto(run, CircuitCell(0, CurrentColumn), QStringLiteral("500"));
+        TypeInto(run, CircuitCell(0, CurrentAngleColumn), QStringLiteral("30"));
+        EXPECT_THAT(run.Text(SummaryText), testing::HasSubstr(", największe |B| = "));
+        const std::string heard = Accessible(Widget(run, ChartFrame), QAccessible::Description);
+        EXPECT_THAT(heard, testing::HasSubstr(" Największe |B| = "));
+        EXPECT_THAT(heard, testing::HasSubstr(" Granica 75.4 µT nie jest przekroczona."));
+        ASSERT_TRUE(Widget(run, ChartSwitchButton)->isVisible());
+        EXPECT_EQ(run.Text(ChartSwitchButton), "Wykres |B|");
+        QTest::mouseClick(Widget(run, ChartSwitchButton), Qt::LeftButton);
+        EXPECT_EQ(run.Text(ChartSwitchButton), "Wykres |E|");
+        EXPECT_EQ(Accessible(Widget(run, ChartFrame), QAccessible::Name), "Wykres |B|");
+        SaveThroughButton(run, saved);
+        const std::vector<double> B = editor.Chart().model().series.at(0).y;
+        EXPECT_EQ(B, CliColumn(saved, "B"));
+
+        TypeInto(run, CircuitCell(0, CurrentColumn), QStringLiteral("1000"));
+        const std::vector<double> doubled = editor.Chart().model().series.at(0).y;
+        ASSERT_EQ(doubled.size(), B.size());
+        for (std::size_t k = 0; k < B.size(); ++k)
+            EXPECT_EQ(doubled[k], 2 * B[k]) << "point " << k;
+
+        TypeInto(run, CircuitCell(0, CurrentColumn), QString());
+        QTest::keyClick(Widget(run, CircuitCell(0, CurrentColumn)), Qt::Key_Backspace);
+        EXPECT_EQ(run.Text(CircuitCell(0, CurrentColumn)), "");
+        EXPECT_FALSE(Widget(run, ChartSwitchButton)->isVisible());
+        EXPECT_EQ(run.Text(SummaryText).find("|B|"), std::string::npos) << run.Text(SummaryText);
+        EXPECT_EQ(Accessible(Widget(run, ChartFrame), QAccessible::Name), "Wykres |Ey| i |E|");
+        EXPECT_EQ(editor.Chart().model().series.at(1).y, CliColumn(Examples / "exercise1-variant1.trasol", "E"));
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    EXPECT_FALSE(editor.CurrentLine().circuits[0].current.has_value());
+    EXPECT_EQ(editor.CurrentLine().circuits[0].currentAngle, 30.0);
+}
+
+// A line with currents: "Wyniki" shows the report trasol-cli saves and a batch row saves, byte for byte,
+// and "Porównaj fazy" the one trasol-cli saves with --phasings, both rankings in it.
+TEST(LineEditor, ResultsOfALineWithCurrentsAreTheReportsOfTrasolCliAndOfTheBatch)
+{
+    const cli_test::ScratchFolder folder;
+    const std::filesystem::path file = Examples / "double-circuit-400kv.trasol";
+    std::vector<std::string> shown;
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(file));
+    platform::ModalScript script([&](ModalRun& run) {
+        if (run.TemplateId() == ResultsTemplate) {
+            shown.push_back(static_cast<ResultsDialog&>(run.GetDialog()).Report());
+            run.PressEnter();
+            return;
+        }
+        run.Click(ResultsButton);
+        run.Click(CompareButton);
+        run.Click(ResultsButton);
+        run.PressEscape();
+    });
+    editor.DoModal();
+    ASSERT_EQ(shown.size(), 3u);
+
+    const std::filesystem::path single = folder.path() / "raport.txt";
+    const std::filesystem::path compared = folder.path() / "fazy.txt";
+    const std::filesystem::path batched = folder.path() / "wiersz.txt";
+    ASSERT_EQ(RunCli({"line", file.string(), "--save", single.string()}).status, 0);
+    ASSERT_EQ(RunCli({"line", file.string(), "--phasings", "--save", compared.string()}).status, 0);
+    std::ofstream(folder.path() / "batch.csv") << "Task,Line,save\nline," << file.string() << "," << batched.string() << "\n";
+    const cli_test::CliRun batch = RunCli({"--batch", (folder.path() / "batch.csv").string()});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+
+    EXPECT_THAT(ReadFile(single), testing::HasSubstr("|B|"));
+    EXPECT_EQ(ReadFile(batched), ReadFile(single));
+    EXPECT_EQ(shown[0], ReadFile(single));
+    EXPECT_EQ(shown[1], ReadFile(compared));
+    EXPECT_EQ(shown[2], ReadFile(single)) << "a comparison made before leaves the plain results as they were";
 }
 
 // The pixels a frame the dialog draws shows on screen once the repaints asked for are done: the window's

@@ -13,16 +13,25 @@ It prints the medians of the runs (the page opened afresh for each):
 - the own line's editor with the line of 120 wires (examples/eight-circuits-120-wires.trasol): an arrow key
   on the drawing, and a pointer move dragging a wire, to the drawing and the chart repainted: from the event
   to the first frame painted after the program has handled it.
+
+With an engine's name after the runs (chromium, firefox or webkit; webkit under xvfb-run) it measures the
+arrow keys alone in that engine, in a laptop's viewport under a taskbar (1366 × 640, where the editor is
+scaled down to fit) and in one where it is not (1366 × 800):
+
+    xvfb-run -a /usr/bin/python3 tests/web/measure_waits.py 3 webkit
 """
 
 import pathlib
 import statistics
 import sys
+import time
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
-from trasol_page import LINE_DRAWING, LINE_EDITOR, PAGE, Page, first_circuits_wire, reference_cases
+import engines
+from trasol_page import (DROP_FILES, LINE_DRAWING, LINE_EDITOR, PAGE, PATIENCE, Page, first_circuits_wire,
+                         reference_cases, selector)
 
 LARGEST_LINE = pathlib.Path(__file__).resolve().parent.parent.parent / "examples" / "eight-circuits-120-wires.trasol"
 
@@ -112,8 +121,55 @@ def largest_line_repaints(page, presses):
     return keys, moves
 
 
+def engine_key_repaints(engine, presses, viewport):
+    """The arrow keys' repaint times in an engine (engines.start), the 120-wire line in the editor, the page
+    opened afresh in a viewport of `viewport` CSS pixels."""
+    def until(condition, what):
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            result = condition()
+            if result:
+                return result
+            time.sleep(0.02)
+        sys.exit(f"measure_waits.py: timed out waiting for {what}")
+
+    engines.fit_viewport(engine, *viewport)
+    engine.open(PAGE.as_uri())
+    engine.click(until(lambda: engine.find(selector(102, 1000)), "the intro"))
+    engine.click(until(lambda: engine.find(f"{selector(130)} .menu-button"), "the window menu"))
+    engine.click(until(lambda: engine.run(
+        "return [...document.querySelectorAll('.menu-entry')].find(e => e.textContent === 'Własna linia…');"),
+        "the editor's entry"))
+    editor = until(lambda: engine.find(selector(LINE_EDITOR)), "the editor")
+    engine.run(DROP_FILES, editor, [[LARGEST_LINE.name, list(LARGEST_LINE.read_bytes())]])
+    until(lambda: engine.run(f"return document.querySelector('{selector(LINE_EDITOR, 1100)}').value === 'Tor 1';"),
+          "the line opened")
+    engine.click(engine.find(selector(LINE_EDITOR, LINE_DRAWING)))
+    engine.run(RECORD_REPAINTS)
+    engine.press(Keys.RIGHT)  # selects the first wire
+    for press in range(presses):
+        engine.press(Keys.RIGHT if press % 2 else Keys.LEFT)
+        until(lambda: engine.run(f"return window.trasolRepaints.length >= {press + 2};"), f"{press + 2} repaints")
+    return [ms for _, ms in engine.run("return window.trasolRepaints;")[1:]]
+
+
+def measure_engine(name, runs):
+    engine = engines.start(name)
+    try:
+        for viewport in ((1366, 640), (1366, 800)):
+            keys = [ms for _ in range(runs) for ms in engine_key_repaints(engine, 10, viewport)]
+            print(f"{name}, {viewport[0]} × {viewport[1]}: the 120-wire line, an arrow key on the drawing to the "
+                  f"drawing and the chart repainted: median {statistics.median(keys):.1f} ms, "
+                  f"largest {max(keys):.1f} ms of {len(keys)}")
+    finally:
+        engine.quit()
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 10
+    if len(sys.argv) > 2:
+        measure_engine(sys.argv[2], runs)
+        return
     case = next(case for case in reference_cases() if case["form"] == 148)
     page = Page()
     page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_TIMES})

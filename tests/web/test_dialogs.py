@@ -156,13 +156,14 @@ class VariantChoices(PageTest):
 
 
 class Saving(PageTest):
-    def test_the_file_name_box_starts_empty_and_cancelled_saves_nothing(self):
+    def test_the_file_name_box_proposes_the_reports_name_selected_and_cancelled_saves_nothing(self):
         self.page.open_form(142)
         self.page.click(142, 1000)
         for cancel in (lambda: self.page.click(FILE_NAME_BOX, 2), lambda: self.page.keys(Keys.ESCAPE)):
             self.page.click(143, 1000)
-            self.assertEqual(self.page.value(FILE_NAME_BOX, FILE_NAME_FIELD), "")
+            self.assertEqual(self.page.value(FILE_NAME_BOX, FILE_NAME_FIELD), "raport.txt")
             self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
+            self.assertEqual(self.page.selected_text(), "raport.txt", "typing replaces the proposal")
             cancel()
             self.page.gone(FILE_NAME_BOX)
         self.page.click(143, 1)
@@ -174,7 +175,11 @@ class Saving(PageTest):
         self.page.open_form(142)
         self.page.click(142, 1000)
         self.page.click(143, 1000)
-        self.page.click(FILE_NAME_BOX, 1)  # "OK" with no name: the box waits for one
+        self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, "")
+        self.page.click(FILE_NAME_BOX, 1)  # "OK" with no name: the box says so and waits for one
+        self.assertEqual(self.page.message(), "Podaj nazwę pliku.")
+        self.page.keys(Keys.ENTER)
+        self.page.gone("message")
         self.assertEqual(self.page.focused(), (str(FILE_NAME_BOX), str(FILE_NAME_FIELD)))
         for name in ("..", "a/b.txt"):
             with self.subTest(name):
@@ -198,6 +203,19 @@ class Saving(PageTest):
             self.page.click(FILE_NAME_BOX, 1)
             self.assertEqual(self.page.downloaded(name), reference_report(case))
         self.assertEqual(self.page.downloads_after_a_while(), ["drugi.txt", "pierwszy.txt"])
+
+    def test_a_name_without_an_extension_gets_the_reports_and_one_with_its_own_keeps_it(self):
+        case = CASES[142]
+        self.page.open_form(142)
+        self.page.fill_form(case)
+        self.page.click(142, 1000)
+        for typed, saved in (("wyniki", "wyniki.txt"), ("wyniki.csv", "wyniki.csv"),
+                             ("raport z zajęć", "raport z zajęć.txt")):
+            with self.subTest(typed):
+                self.page.click(143, 1000)
+                self.page.type(FILE_NAME_BOX, FILE_NAME_FIELD, typed)
+                self.page.click(FILE_NAME_BOX, 1)
+                self.assertEqual(self.page.downloaded(saved), reference_report(case))
 
 
 class ChartBoxes(PageTest):
@@ -305,6 +323,23 @@ class WindowMenu(unittest.TestCase):
         page.keys(Keys.ENTER)
         page.gone(100)
         self.assertEqual(page.shown_dialogs(), ["102"])
+
+    def test_the_menu_key_opens_the_menu_and_enter_on_an_entry_chooses_it_without_pressing_the_default_button(self):
+        page = Page(TITLED_INTRO_PAGE)
+        self.addCleanup(page.close)
+        page.dialog(102)
+        # The Menu key through the browser's own input, as a keyboard sends it (WebDriver has no name for it).
+        for kind in ("keyDown", "keyUp"):
+            page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
+        self.assertEqual(page.focused(), ("102", None))
+        self.assertEqual(page.driver.switch_to.active_element.text, "About Trasol...")
+        page.keys(Keys.ENTER)
+        page.dialog(100)
+        self.assertEqual(page.shown_dialogs(), ["102", "100"], "the intro's default button was not pressed")
+        page.keys(Keys.ENTER)
+        page.gone(100)
+        self.assertEqual(page.driver.switch_to.active_element.get_attribute("class"), "menu-button")
 
 
 if __name__ == "__main__":

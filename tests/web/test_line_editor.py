@@ -29,8 +29,10 @@ REPORT_FIELD = 1001
 TITLE, HEIGHT, STEP = 1001, 1002, 1003
 ADD_CIRCUIT, REMOVE_CIRCUIT, ADD_EARTH_WIRE, REMOVE_EARTH_WIRE = 1010, 1011, 1012, 1013
 CHART = 1501
-RESULTS, COMPARE, OPEN, SAVE_LINE, BACK = 1020, 1021, 1022, 1023, 2
-CIRCUIT_COLUMNS = 11  # name, voltage, radius, bundle, spacing, then x and y of A, B and C
+SUMMARY = 1401
+RESULTS, COMPARE, OPEN, SAVE_LINE, CHART_SWITCH, BACK = 1020, 1021, 1022, 1023, 1024, 2
+CIRCUIT_COLUMNS = 13  # name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its angle
+CURRENT, CURRENT_ANGLE = 11, 12
 EARTH_WIRE_COLUMNS = 3  # x, y, radius
 EARTH_WIRE_ROWS = 4  # shown at once
 
@@ -57,9 +59,9 @@ def cli_report(line_file):
 
 
 def largest(report, what):
-    """The largest |Ey| or |E| a report gives, and where: (value, x)."""
+    """The largest |Ey|, |E| or |B| a report gives, and where: (value, x)."""
     text = shown_report(report)
-    section = text[text.index("Największe natężenie pola"):]
+    section = text[text.index("Największa indukcja magnetyczna" if what == "|B|" else "Największe natężenie pola"):]
     line = next(line for line in section.splitlines() if line.startswith(f"{what} = "))
     words = line.split()  # |E| = 1.529790 [kV/m] przy x = 0.00 [m]
     return float(words[2]), float(words[7])
@@ -275,6 +277,41 @@ class LineEditor(PageTest):
                 told = said(description(), what)
                 self.assertAlmostEqual(told[0], value, delta=5e-6 * value, msg=what)
                 self.assertAlmostEqual(told[1], x, delta=0.005, msg=what)
+
+    def test_a_current_typed_brings_in_b_which_follows_every_current_typed(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        summary = lambda: page.control(EDITOR, SUMMARY).get_property("textContent")
+        self.assertTrue(summary().startswith("Największe |E| = "), summary())
+        self.assertNotIn("|B|", summary())
+        self.assertFalse(page.control(EDITOR, CHART_SWITCH).is_displayed(), "no |B| chart without currents")
+
+        page.type(EDITOR, circuit_cell(0, CURRENT_ANGLE), "30")
+        told = []
+        for current in ("500", "1000"):
+            page.type(EDITOR, circuit_cell(0, CURRENT), current)
+            found = page.until(lambda: re.search(r"największe \|B\| = (\S+) µT przy x = (\S+) m", summary()),
+                               f"|B| named for {current} A")
+            told.append((float(found.group(1)), float(found.group(2))))
+            with tempfile.TemporaryDirectory(prefix="trasol-line-") as folder:
+                file = pathlib.Path(folder) / "linia.trasol"
+                file.write_bytes(self.save_line(f"linia-{current}.trasol"))
+                self.assertEqual(read_line(file.read_bytes())["circuit"][0]["current"], float(current))
+                value, x = largest(cli_report(file), "|B|")
+            self.assertAlmostEqual(told[-1][0], value, delta=5e-6 * value, msg=f"{current} A")
+            self.assertAlmostEqual(told[-1][1], x, delta=0.005, msg=f"{current} A")
+        self.assertAlmostEqual(told[1][0], 2 * told[0][0], delta=1e-5 * told[1][0], msg="twice the current, twice B")
+
+        switch = page.control(EDITOR, CHART_SWITCH)
+        self.assertTrue(switch.is_displayed(), "the |B| chart offered")
+        self.assertEqual(switch.text, "Wykres |B|")
+        chart = page.canvas(EDITOR, CHART)
+        page.click(EDITOR, CHART_SWITCH)
+        page.until(lambda: page.canvas(EDITOR, CHART).tobytes() != chart.tobytes(), "the chart of |B| drawn")
+        self.assertEqual(page.control(EDITOR, CHART_SWITCH).text, "Wykres |E|")
+        self.assertEqual(page.control(EDITOR, CHART).get_attribute("aria-label"), "Wykres |B|")
 
     def test_nothing_of_the_editor_is_cut_off_for_the_smallest_and_the_largest_line(self):
         page = self.page

@@ -71,6 +71,36 @@ class Page(PageTest):
         self.assertEqual(page.driver.current_url, PAGE.as_uri())
         self.assertEqual(page.shown_dialogs(), ["102"])
 
+    def test_a_hundred_charts_opened_and_closed_give_their_memory_back(self):
+        page = self.page
+        page.open_form(CASE["form"])
+        page.fill_form(CASE)
+        page.click(CASE["form"], 1000)
+        page.dialog(CASE["results"])
+
+        def chart():
+            page.press_where_shown(CASE["results"], 1002)  # "Wykres"
+            page.until(lambda: page.is_shown(CASE["chart"]), "the chart")
+            page.press_where_shown(CASE["chart"], 1)  # "Powrót"
+            page.until(lambda: not page.is_shown(CASE["chart"]), "the chart to close")
+
+        def held():
+            """The page's DOM nodes and JavaScript heap in bytes, what is garbage collected."""
+            page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+            nodes = page.driver.execute_cdp_cmd("Memory.getDOMCounters", {})["nodes"]
+            return nodes, page.driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
+
+        chart()  # what the first chart sets up once (its code, the fonts' glyphs) is not a chart's to give back
+        nodes, heap = held()
+        for _ in range(100):
+            chart()
+        nodes_after, heap_after = held()
+        # One chart window is some 90 nodes and its JavaScript a few kilobytes; kept, a hundred would add
+        # 9 000 nodes and megabytes. The bounds leave room for one window's worth and for the heap's own
+        # variation between runs (a tenth of a MiB measured), well below what a window kept per chart adds.
+        self.assertLessEqual(nodes_after, nodes + 100)
+        self.assertLessEqual(heap_after, heap + 1024 * 1024)
+
     def test_the_program_ends_with_the_exercise_selection_and_starts_again(self):
         self.page.click(102, 1000)
         self.page.click(130, 1)  # "WYJŚCIE"

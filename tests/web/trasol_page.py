@@ -20,6 +20,7 @@ from PIL import Image
 from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -52,9 +53,16 @@ DOWNLOAD_TIME = 2.0 * float(os.environ.get("TRASOL_PATIENCE_FACTOR", "1"))
 # (every page the browser opens has it so).
 COUNT_PRINTS = "window.trasolPrints = 0; window.print = () => { window.trasolPrints += 1; };"
 
-# Has every canvas keep the texts drawn on it since it was last cleared whole: [text, x, y], (x, y) being the top-left corner the text was placed at, as the page translates there before drawing.
+# Has every canvas keep the texts drawn on it since it was last cleared whole: [text, x, y], (x, y) being the top-left corner the text was placed at, as the page translates there before drawing. The page prints an image made from a canvas that is in no document: the image's address and that canvas's texts are kept as window.trasolImageTexts.
 RECORD_CANVAS_TEXTS = """
 (() => {
+  const toDataURL = HTMLCanvasElement.prototype.toDataURL;
+  HTMLCanvasElement.prototype.toDataURL = function() {
+    const url = toDataURL.apply(this, arguments);
+    if (!this.isConnected)
+      window.trasolImageTexts = {url: url, texts: this.trasolTexts || []};
+    return url;
+  };
   const context = CanvasRenderingContext2D.prototype;
   const clearRect = context.clearRect, fillText = context.fillText;
   context.clearRect = function(x, y, width, height) {
@@ -202,6 +210,21 @@ class Page:
         """Keys to whatever has the focus."""
         self.driver.switch_to.active_element.send_keys(*keys)
 
+    # Without asking the driver for elements: chromedriver keeps every element it hands out alive in the
+    # page, a closed window's included, which a test of what the page holds must not see.
+    def is_shown(self, dialog):
+        return self.driver.execute_script("return document.querySelector(arguments[0]) !== null;", selector(dialog))
+
+    def press_where_shown(self, dialog, control):
+        """A click of the pointer at the middle of the control, where the page shows it."""
+        middle = self.until(lambda: self.driver.execute_script(
+            "const e = document.querySelector(arguments[0]); if (!e) return null;"
+            "const box = e.getBoundingClientRect(); return [box.left + box.width / 2, box.top + box.height / 2];",
+            selector(dialog, control)), f"control {control} of {dialog}")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(middle[0]), int(middle[1])).click()
+        actions.perform()
+
     def open_line_editor(self):
         """The own line's editor, through the exercise selection's window menu."""
         self.click(102, 1000)
@@ -257,13 +280,15 @@ class Page:
         return self.driver.execute_script("return arguments[0].trasolTexts || [];", data)
 
     def printed_texts(self):
-        """The same of the printed page's canvas."""
+        """The same of the canvas the printed page's image was made from."""
         return self.driver.execute_script(
-            "const c = document.querySelector('#print canvas'); return c ? c.trasolTexts || [] : [];")
+            "const i = document.querySelector('#print img'), made = window.trasolImageTexts;"
+            "return i && made && made.url === i.src ? made.texts : [];")
 
     def printed_page(self):
+        """The printed page's image, once the page has printed it."""
         url = self.driver.execute_script(
-            "const c = document.querySelector('#print canvas'); return c ? c.toDataURL('image/png') : null;")
+            "const i = document.querySelector('#print img'); return i && window.trasolPrints ? i.src : null;")
         return None if url is None else Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
     def downloaded(self, name):

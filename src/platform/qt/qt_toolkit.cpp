@@ -43,27 +43,30 @@ void QtToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     box.exec();
 }
 
-void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileOffer& offer)
+void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileProposal& proposal)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDefaultSuffix(QString::fromUtf8(offer.extension));
-    if (!offer.kind.empty())
-        dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(offer.kind), QString::fromUtf8(offer.extension)),
+    // Qt's suffix is the extension without its dot.
+    QString suffix = QString::fromStdString(proposal.extension);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!proposal.kind.empty())
+        dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(QString::fromStdString(proposal.kind), suffix),
                                QStringLiteral("Wszystkie pliki (*)")});
-    if (!offer.proposed.empty()) {
-        if (offer.proposed.has_parent_path())
-            dialog.setDirectory(QString::fromStdU16String(offer.proposed.parent_path().u16string()));
-        dialog.selectFile(QString::fromStdU16String(offer.proposed.filename().u16string()));
-    }
+    if (!proposal.folder.empty())
+        dialog.setDirectory(QString::fromStdU16String(proposal.folder.u16string()));
+    if (!proposal.name.empty())
+        dialog.selectFile(QString::fromStdString(proposal.name));
 }
 
-std::optional<std::filesystem::path> QtToolkit::AskSaveFileName(const SaveFileOffer& offer)
+std::optional<std::filesystem::path> QtToolkit::AskSaveFileName(const SaveFileProposal& proposal)
 {
     KeepNoDialogSettings();
     QFileDialog dialog(QApplication::activeModalWidget());
-    PrepareSaveFileDialog(dialog, offer);
+    PrepareSaveFileDialog(dialog, proposal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/dialog_window.h"
-#include "platform/file_dialogs.h"
 
 class QFileDialog;
 
@@ -16,13 +15,13 @@ public:
                                                      const std::vector<DialogWindow::PaintHandler>& painters,
                                                      DialogWindow::Events events) override;
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
-    std::optional<std::filesystem::path> AskSaveFileName(const SaveFileOffer& offer) override;
+    std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) override;
     std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
     std::unique_ptr<Printer> ChoosePrinter() override;
 };
 
-// The save dialog AskSaveFileName() shows, before it runs: the filter, default extension and file that
-// `offer` gives, and a question before an existing file is replaced.
-void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileOffer& offer = {});
+// The save dialog AskSaveFileName() shows, before it runs: the proposal's name, extension, kind of file and
+// folder (none without a proposal), and a question before an existing file is replaced.
+void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileProposal& proposal = {});
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform::web {
 
 extern const DialogTemplate FileNameBox;  // 200 "Zapisz jako"
 inline constexpr int FileNameField = 1001;
+inline constexpr std::string_view NoFileNameMessage = "Podaj nazwę pliku.";
 
 inline constexpr std::string_view WindowMenuName = "Menu okna";
 inline constexpr std::string_view CloseBoxName = "Zamknij";

@@ -1,27 +1,43 @@
 #include "platform/web/file_name_dialog.h"
 
+#include <filesystem>
+
+#include "platform/message_box.h"
 #include "platform/web/browser_boxes.h"
 
 namespace platform::web {
+namespace {
 
-FileNameDialog::FileNameDialog(std::string proposed) : Dialog(FileNameBox), proposed_(std::move(proposed))
+// "raport", not "raport.txt"; "." and "..", which name folders, take no extension either.
+bool LacksExtension(const std::string& typed)
+{
+    const std::filesystem::path name(typed);
+    return !name.has_extension() && name.filename() != "." && name.filename() != "..";
+}
+
+}  // namespace
+
+FileNameDialog::FileNameDialog(SaveFileProposal proposal) : Dialog(FileNameBox), proposal_(std::move(proposal))
 {
 }
 
 bool FileNameDialog::OnInitDialog()
 {
-    SetDlgItemText(FileNameField, proposed_);
-    return Dialog::OnInitDialog();
+    SetDlgItemText(FileNameField, proposal_.name);
+    GotoDlgCtrl(FileNameField);
+    return false;
 }
 
 void FileNameDialog::OnOK()
 {
     std::string typed = GetDlgItemText(FileNameField);
     if (typed.empty()) {
-        if (const std::optional<std::size_t> field = ControlIndex(FileNameField))
-            ScreenWindow()->Focus(*field, DialogWindow::FocusMove::Pointer);
+        MessageBox(NoFileNameMessage);
+        GotoDlgCtrl(FileNameField);
         return;
     }
+    if (LacksExtension(typed))
+        typed += proposal_.extension;
     name_ = std::move(typed);
     EndDialog(IdOk);
 }

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/file_dialogs.h"
 
 namespace platform::web {
 
-// Asks for the name a saved file is downloaded under, in a field that starts with the name proposed
-// (UTF-8; empty for none), all of it selected. OK (and Enter, which presses it) takes the name typed;
-// with an empty field it waits for a name. Cancel, Esc and the close box cancel.
+// Asks for the name a saved file is downloaded under, in a field that starts with the proposed name,
+// selected, so that typing replaces it. OK (and Enter, which presses it) takes the name typed, with the
+// proposal's extension added when it has none; an empty field is refused with a message saying so, the
+// focus back in the field. Cancel, Esc and the close box cancel.
 class FileNameDialog final : public Dialog {
 public:
-    explicit FileNameDialog(std::string proposed);
+    explicit FileNameDialog(SaveFileProposal proposal);
 
-    // The name typed, UTF-8, once the dialog has ended with IdOk.
+    // The name taken, UTF-8, once the dialog has ended with IdOk.
     const std::string& Name() const { return name_; }
 
 protected:
@@ -21,7 +23,7 @@ protected:
     void OnOK() override;
 
 private:
-    std::string proposed_;
+    SaveFileProposal proposal_;
     std::string name_;
 };
 

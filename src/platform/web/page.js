@@ -48,6 +48,44 @@ mergeInto(LibraryManager.library, {
     colour: function(bgr) {
       return 'rgb(' + (bgr & 0xFF) + ',' + ((bgr >> 8) & 0xFF) + ',' + ((bgr >> 16) & 0xFF) + ')';
     },
+    // Scales a window down, never up, to fit in the visible part of the page (a dialog laid out for a
+    // larger screen shrinks whole rather than losing its edges), and centres it over the window `below`
+    // it (over the visible part when there is none), moved into the visible part as far as it fits. The
+    // pointer's points are measured on the scaled canvas, so what it draws on stays where it was. A
+    // scaled window is a layer of its own, scaled as a whole when the page is put together: WebKit would
+    // otherwise draw it scaled again for each repaint of its chart, three to five times slower.
+    place: function(element, below) {
+      var view = document.documentElement;
+      element.style.transform = '';
+      element.style.willChange = '';
+      var width = element.offsetWidth, height = element.offsetHeight;
+      var scale = Math.min(1, view.clientWidth / width, view.clientHeight / height);
+      if (scale < 1) {
+        element.style.transformOrigin = '0 0';
+        element.style.transform = 'scale(' + scale + ')';
+        element.style.willChange = 'transform';
+        width *= scale;
+        height *= scale;
+      }
+      var left = window.scrollX + (view.clientWidth - width) / 2;
+      var top = window.scrollY + (view.clientHeight - height) / 2;
+      if (below) {
+        var under = below.getBoundingClientRect();
+        left = window.scrollX + under.left + (under.width - width) / 2;
+        top = window.scrollY + under.top + (under.height - height) / 2;
+      }
+      left = Math.max(window.scrollX, Math.min(left, window.scrollX + view.clientWidth - width));
+      top = Math.max(window.scrollY, Math.min(top, window.scrollY + view.clientHeight - height));
+      element.style.left = Math.round(left) + 'px';
+      element.style.top = Math.round(top) + 'px';
+    },
+    // Places every window again, bottom first, once the visible part of the page has changed its size.
+    placeAll: function() {
+      var windows = document.querySelectorAll('#trasol > .window');
+      for (var i = 0; i < windows.length; ++i)
+        TrasolPage.place(windows[i], i ? windows[i - 1] : null);
+    },
+    placesOnResize: false,
     // The most of a file that is copied into the program's memory: the largest cap of the program's
     // readers (64 MiB, of a workbook). Of a larger file as much and one byte more is copied, which the
     // program refuses as larger than its cap, as it would the whole file, without the page ever holding
@@ -405,21 +443,11 @@ mergeInto(LibraryManager.library, {
     var title = UTF8ToString(caption);
     if (title)
       document.title = title;
-    var view = document.documentElement;
-    var left, top;
-    if (below) {
-      left = below.offsetLeft + (below.offsetWidth - element.offsetWidth) / 2;
-      top = below.offsetTop + (below.offsetHeight - element.offsetHeight) / 2;
-    } else {
-      left = window.scrollX + (view.clientWidth - element.offsetWidth) / 2;
-      top = window.scrollY + (view.clientHeight - element.offsetHeight) / 2;
+    TrasolPage.place(element, below);
+    if (!TrasolPage.placesOnResize) {
+      TrasolPage.placesOnResize = true;
+      window.addEventListener('resize', TrasolPage.placeAll);
     }
-    // Where the window it covers reaches beyond the visible part of the page, the window is moved into
-    // that part, as far as it fits there; a window larger than it shows its top left corner.
-    left = Math.max(window.scrollX, Math.min(left, window.scrollX + view.clientWidth - element.offsetWidth));
-    top = Math.max(window.scrollY, Math.min(top, window.scrollY + view.clientHeight - element.offsetHeight));
-    element.style.left = Math.round(left) + 'px';
-    element.style.top = Math.round(top) + 'px';
   },
 
   trasol_page_close_window__deps: ['$TrasolPage'],
@@ -509,20 +537,33 @@ mergeInto(LibraryManager.library, {
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   },
 
-  // Puts the canvas alone on the printed page, in place of the last one, and opens the browser's print
-  // dialog with the document's name as the page's title (which a PDF printer offers as the file name).
+  // Puts an image of the canvas alone on the printed page, in place of the last one, and opens the
+  // browser's print dialog once the image is ready, with the document's name as the page's title (which a
+  // PDF printer offers as the file name). An image, not the canvas itself, which some engines (WebKit)
+  // print as a black box; the canvas, of a page's size, is let go.
   trasol_page_print__deps: ['$TrasolPage'],
   trasol_page_print: function(canvas, name) {
-    var page = document.getElementById('print');
-    page.replaceChildren(TrasolPage.element(canvas));
-    var title = document.title;
-    document.title = UTF8ToString(name);
-    window.print();
-    document.title = title;
+    var image = document.createElement('img');
+    image.className = 'printed-page';
+    image.alt = UTF8ToString(name);
+    image.src = TrasolPage.element(canvas).toDataURL('image/png');
+    document.getElementById('print').replaceChildren(image);
+    var print = function() {
+      var title = document.title;
+      document.title = image.alt;
+      window.print();
+      document.title = title;
+    };
+    image.decode().then(print, print);
   },
 
+  // The program's windows are gone: the notice takes their place at the top of the page, its button
+  // ready for Enter.
   trasol_page_end: function() {
+    document.getElementById('trasol').hidden = true;
     document.getElementById('ended').hidden = false;
+    window.scrollTo(0, 0);
+    document.getElementById('restart').focus();
   },
 
   // Waits for the next event a listener hears and returns the listener's number.

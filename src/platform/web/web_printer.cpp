@@ -17,7 +17,6 @@ int WebPrinter::StartDoc(const std::string& name)
 {
     documentName_ = name;
     canvas_ = web::Element("canvas");
-    canvas_.SetAttribute("class", "printed-page");
     canvas_.SetAttribute("width", std::to_string(Width));
     canvas_.SetAttribute("height", std::to_string(Height));
     device_ = std::make_unique<WebDevice>(canvas_, Width, Height);

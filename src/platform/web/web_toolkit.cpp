@@ -1,6 +1,5 @@
 #include "platform/web/web_toolkit.h"
 
-#include "platform/file_dialogs.h"
 #include "platform/web/file_chooser.h"
 #include "platform/web/file_name_dialog.h"
 #include "platform/web/message_box_window.h"
@@ -23,24 +22,12 @@ void WebToolkit::ShowMessageBox(std::string_view caption, std::string_view text)
     web::RunMessageBox(loop_, applicationIcon_, caption, text);
 }
 
-namespace {
-
-// The name typed, with the extension added when it has none.
-std::string WithExtension(std::string name, std::string_view extension)
+std::optional<std::filesystem::path> WebToolkit::AskSaveFileName(const SaveFileProposal& proposal)
 {
-    if (!extension.empty() && std::filesystem::path(name).extension().empty())
-        name.append(".").append(extension);
-    return name;
-}
-
-}  // namespace
-
-std::optional<std::filesystem::path> WebToolkit::AskSaveFileName(const SaveFileOffer& offer)
-{
-    web::FileNameDialog dialog(offer.proposed.filename().string());
+    web::FileNameDialog dialog(proposal);
     if (dialog.DoModal() != IdOk)
         return std::nullopt;
-    return downloads_.Prepare(WithExtension(dialog.Name(), offer.extension));
+    return downloads_.Prepare(dialog.Name());
 }
 
 std::optional<std::filesystem::path> WebToolkit::AskOpenFileName(std::string_view, std::string_view pattern)

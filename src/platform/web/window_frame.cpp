@@ -45,7 +45,8 @@ WindowFrame::~WindowFrame()
 }
 
 // The window menu's button (shown once the menu has entries), the caption, the close box, and the menu
-// that opens under the button. Neither button takes the focus from the window's controls.
+// that opens under the button. The close box takes no focus from the window's controls: Esc does its work
+// from the keyboard.
 void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
 {
     Element bar("div");
@@ -53,7 +54,6 @@ void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
     menuButton_ = Element("button");
     menuButton_.SetAttribute("type", "button");
     menuButton_.SetAttribute("class", "menu-button");
-    menuButton_.SetAttribute("tabindex", "-1");
     menuButton_.SetAttribute("aria-haspopup", "menu");
     menuButton_.SetAttribute("aria-label", WindowMenuName);
     menuButton_.SetFlag("hidden", true);
@@ -84,6 +84,19 @@ void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
     menu_.SetAttribute("role", "menu");
     menu_.SetFlag("hidden", true);
     frame_.Append(menu_);
+    ListenToMenuKeys();
+}
+
+// Enter on the button or in the menu is the menu's, never the dialog's default button's.
+void WindowFrame::ListenToMenuKeys()
+{
+    Listen(menuButton_, "keydown", "Enter", [this] { OpenMenu(); });
+    Listen(menuButton_, "keydown", "ArrowDown", [this] { OpenMenu(); });
+    OnKey("ContextMenu", [this] { OpenMenu(); });
+    OnKey("Shift+F10", [this] { OpenMenu(); });
+    Listen(menu_, "keydown", "ArrowDown", [this] { MoveInMenu(1); });
+    Listen(menu_, "keydown", "ArrowUp", [this] { MoveInMenu(-1); });
+    Listen(menu_, "keydown", "Enter", [this] { ChooseFocusedEntry(); });
 }
 
 void WindowFrame::DescribeWindow(const AccessibleText& text)
@@ -164,11 +177,10 @@ void WindowFrame::AddMenuEntry(std::string_view text, EventLoop::Action command)
     entry.SetAttribute("class", "menu-entry");
     entry.SetAttribute("role", "menuitem");
     entry.SetText(WithoutMnemonics(text));
-    Listen(entry, "click", "", [this, command = std::move(command)] {
-        CloseMenu();
-        command();
-    });
+    Listen(entry, "click", "", [this, index = menuEntries_.size()] { ChooseEntry(index); });
     menu_.Append(entry);
+    menuEntries_.push_back(std::move(entry));
+    menuCommands_.push_back(std::move(command));
     menuButton_.SetFlag("hidden", false);
 }
 
@@ -176,17 +188,59 @@ bool WindowFrame::CloseMenu()
 {
     if (!menuOpen_)
         return false;
+    const bool focusInMenu = FocusedEntry().has_value();
     menu_.SetFlag("hidden", true);
     menuOpen_ = false;
+    if (focusInMenu)
+        menuButton_.Focus(false);
     return true;
 }
 
 void WindowFrame::ToggleMenu()
 {
-    if (CloseMenu())
+    if (!CloseMenu())
+        OpenMenu();
+}
+
+void WindowFrame::OpenMenu()
+{
+    if (menuEntries_.empty() || menuOpen_)
         return;
     menu_.SetFlag("hidden", false);
     menuOpen_ = true;
+    menuEntries_.front().Focus(false);
+}
+
+std::optional<std::size_t> WindowFrame::FocusedEntry() const
+{
+    for (std::size_t i = 0; i < menuEntries_.size(); ++i) {
+        if (menuEntries_[i].HasFocus())
+            return i;
+    }
+    return std::nullopt;
+}
+
+void WindowFrame::MoveInMenu(int step)
+{
+    if (menuEntries_.empty())
+        return;
+    const auto count = static_cast<int>(menuEntries_.size());
+    const std::optional<std::size_t> at = FocusedEntry();
+    const int next = at ? ((static_cast<int>(*at) + step) % count + count) % count : (step > 0 ? 0 : count - 1);
+    menuEntries_[static_cast<std::size_t>(next)].Focus(false);
+}
+
+void WindowFrame::ChooseFocusedEntry()
+{
+    if (const std::optional<std::size_t> entry = FocusedEntry())
+        ChooseEntry(*entry);
+}
+
+// The menu closes first, so that a window the command opens gives the focus back to the menu's button.
+void WindowFrame::ChooseEntry(std::size_t entry)
+{
+    CloseMenu();
+    menuCommands_[entry]();
 }
 
 void WindowFrame::Close()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/accessible_text.h"
 #include "platform/web/event_loop.h"
@@ -52,11 +54,14 @@ public:
     // no files holds them off, as it holds off every other event).
     void AcceptFileDrops(EventLoop::Action dropped);
 
-    // The window menu on the caption bar, opened with the mouse: entries run their command when chosen,
-    // and Esc (see CloseMenu) closes it.
+    // The window menu on the caption bar: its button is a tab stop, and the menu opens with a click on
+    // it, with Enter, Space or Down on it, and with the Menu key or Shift+F10 anywhere in the window, the
+    // focus on its first entry. Up and Down move through the entries, Enter, Space or a click choose one,
+    // which runs its command once the menu has closed; Esc (see CloseMenu) closes it.
     void AddMenuSeparator();
     void AddMenuEntry(std::string_view text, EventLoop::Action command);
-    // Closes the window menu if it is open; false if it was not.
+    // Closes the window menu if it is open, the focus back on its button if it was in the menu; false if
+    // it was not open.
     bool CloseMenu();
 
     // What a screen reader says of the window, or of an element in it: the name as its aria-label, the
@@ -74,6 +79,13 @@ public:
 private:
     void BuildCaptionBar(int menuIcon, EventLoop::Action close);
     void ToggleMenu();
+    void OpenMenu();
+    void ListenToMenuKeys();
+    std::optional<std::size_t> FocusedEntry() const;
+    // Moves the focus `step` entries on from the focused one, round the menu.
+    void MoveInMenu(int step);
+    void ChooseFocusedEntry();
+    void ChooseEntry(std::size_t entry);
 
     EventLoop& loop_;
     int layer_;
@@ -82,6 +94,8 @@ private:
     Element frame_;
     Element menuButton_;
     Element menu_;
+    std::vector<Element> menuEntries_;
+    std::vector<EventLoop::Action> menuCommands_;  // per entry
     bool menuOpen_ = false;
     bool onPage_ = false;
     Element client_;
