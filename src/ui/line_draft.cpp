@@ -241,6 +241,19 @@ std::vector<LineCell> CellsOf(const LineField& field)
     return {};
 }
 
+namespace {
+
+// The fields a problem of the line is marked at: those of its field, or the one coordinate at fault.
+std::vector<LineCell> CellsAtFault(const line::LineProblem& problem)
+{
+    std::vector<LineCell> cells = CellsOf(problem.field);
+    if (problem.coordinate && static_cast<std::size_t>(*problem.coordinate) < cells.size())
+        return {cells[static_cast<std::size_t>(*problem.coordinate)]};
+    return cells;
+}
+
+}  // namespace
+
 std::pair<LineCell, LineCell> CellsOf(const line::WirePick& wire)
 {
     if (wire.kind == line::WirePick::Kind::EarthWire) {
@@ -397,7 +410,7 @@ bool LineDraft::Changed()
         problems_.push_back({{cell}, IsWholeNumber(cell) ? "musi być liczbą całkowitą" : "musi być liczbą"});
     }
     for (const line::LineProblem& problem : line::CheckLine(typed_)) {
-        problems_.push_back({CellsOf(problem.field), problem.reasonPolish});
+        problems_.push_back({CellsAtFault(problem), problem.reasonPolish});
     }
     if (!problems_.empty() || typed_ == valid_)
         return false;

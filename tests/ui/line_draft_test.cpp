@@ -203,6 +203,21 @@ TEST(LineDraft, RowsAddedLieOnTheMillimetre)
     EXPECT_EQ(draft.Typed().earthWires[0].position.y, 16.001);
 }
 
+// A wire put on the ground is its y's fault, and the problem is marked at the y alone; two wires that
+// touch are the positions' fault, marked at both coordinates.
+TEST(LineDraft, AWireOnTheGroundIsMarkedAtItsYAndTouchingWiresAtTheirPositions)
+{
+    LineDraft draft(OneCircuit());
+    draft.Type({Part::Circuit, 0, 6}, "0");  // phase A's y
+    ASSERT_EQ(draft.Problems().size(), 1u);
+    EXPECT_EQ(draft.Problems()[0].cells, (std::vector<LineCell>{{Part::Circuit, 0, 6}}));
+    draft.Type({Part::Circuit, 0, 6}, "15");
+    EXPECT_TRUE(draft.Problems().empty());
+    draft.Type({Part::Circuit, 0, 7}, "-4");  // phase B's x, onto phase A
+    ASSERT_EQ(draft.Problems().size(), 1u);
+    EXPECT_EQ(draft.Problems()[0].cells, (std::vector<LineCell>{{Part::Circuit, 0, 7}, {Part::Circuit, 0, 8}}));
+}
+
 TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)
 {
     EXPECT_EQ(CellName({Part::Circuit, 0, 5}), "Tor 1, faza A, x [m]");

@@ -415,9 +415,7 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
     };
     const Refusal refusals[] = {
         {CircuitCell(0, 1), "x4", {CircuitCell(0, 1)}, "Tor 1, napięcie [kV]: musi być liczbą"},
-        {PhaseY(1, 2), "0",
-         {CircuitCell(1, FirstPositionColumn + 4), PhaseY(1, 2)},
-         "Tor 2, faza C, x [m]: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
+        {PhaseY(1, 2), "0", {PhaseY(1, 2)}, "Tor 2, faza C, y [m]: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.typed);
