@@ -1,5 +1,5 @@
 // A lecturer's own line, as the editor will recompute it on every key: the largest line read from its
-// file, built, inverted and profiled, without currents and with them; and every phasing of a four-circuit
+// file, built, factored and profiled, without currents and with them; and every phasing of a four-circuit
 // line compared, without currents and with them.
 
 #include <string>

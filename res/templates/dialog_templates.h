@@ -67,6 +67,7 @@ inline constexpr int SaveButton = 1000;  // "Zapisz"
 inline constexpr int ReportField = 1001;
 inline constexpr int ChartButton = 1002;        // "Wykres"
 inline constexpr int StatesChartButton = 1003;  // exercise 6's "Button3", hidden and disabled
+inline constexpr int SummaryField = 1005;       // the own line's: what its report says first
 }  // namespace results_dialog
 
 // The chart dialogs.
@@ -95,7 +96,9 @@ inline constexpr int LineChartFrame = 1004;
 
 // The own line: its editor, and its results and chart dialogs.
 extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
-extern const platform::DialogTemplate LineResults;  // 301 "WŁASNA LINIA - WYNIKI", the exercises' results layout
+// 301 "WŁASNA LINIA - WYNIKI": the results' buttons and report of the exercises' results dialogs in a larger
+// window, the summary above the report; long lines of both scroll sideways.
+extern const platform::DialogTemplate LineResults;
 extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
 // Before a line with unsaved changes is given up: "Zapisz" (IdOk), "Nie zapisuj", "Anuluj" (IdCancel).
 extern const platform::DialogTemplate SaveQuestion;  // 303 "WŁASNA LINIA - NIEZAPISANE ZMIANY"

@@ -32,13 +32,37 @@ DialogTemplate ResultsTemplateWithButton3(int id, std::string_view caption)
     return results;
 }
 
+// The own line's: 780 × 536 pixels, within a 1366 × 768 screen with a taskbar, and larger as the user
+// makes it (the fields widen, the report grows down, the buttons keep to the right); the summary over the
+// report, the buttons at the right; on the dialogs' own background, which the exercises' picture, drawn
+// for their smaller window, would not cover.
+DialogTemplate LineResultsTemplate()
+{
+    const ControlStyle sideways = ControlStyle::ScrollsSideways | ControlStyle::GrowsAcross;
+    const ControlStyle right = ControlStyle::FollowsRightEdge;
+    return {.id = 301,
+            .width = 520,
+            .height = 330,
+            .caption = "WŁASNA LINIA - WYNIKI",
+            .controls = {
+                Text("Najważniejsze wyniki", {19, 8, 200, 10}),
+                MultiLineEdit(results_dialog::SummaryField, {19, 20, 420, 96}, sideways | ControlStyle::ReadOnly),
+                Text("Raport", {19, 124, 200, 10}),
+                MultiLineEdit(results_dialog::ReportField, {19, 136, 420, 180}, sideways | ControlStyle::GrowsDown),
+                DefaultPushButton(IdOk, "Powrót", {450, 20, 50, 14}, right),
+                PushButton(results_dialog::SaveButton, "Zapisz", {450, 136, 50, 14}, right),
+                PushButton(results_dialog::ChartButton, "Wykres", {450, 158, 50, 14}, right),
+            },
+            .resizable = true};
+}
+
 }  // namespace
 
 const DialogTemplate Wyniki1 = ResultsTemplate(132, "ZADANIE 1 - WYNIKI");
 const DialogTemplate Wyniki2 = ResultsTemplate(139, "ZADANIE 2 - WYNIKI");
 const DialogTemplate Wyniki3 = ResultsTemplate(141, "ZADANIE 3 - WYNIKI");
 const DialogTemplate Wyniki4 = ResultsTemplate(143, "ZADANIE 4 - WYNIKI");
-const DialogTemplate LineResults = ResultsTemplate(301, "WŁASNA LINIA - WYNIKI");
+const DialogTemplate LineResults = LineResultsTemplate();
 const DialogTemplate Wyniki5 = ResultsTemplate(145, "ZADANIE 5 - WYNIKI");
 const DialogTemplate Wyniki6 = ResultsTemplateWithButton3(149, "ZADANIE 6 - WYNIKI");
 

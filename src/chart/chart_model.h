@@ -1,7 +1,7 @@
 #pragma once
 
 // What a chart shows, apart from any window or printer: the data ranges, the grid, the curves, the
-// descriptions of both axes, the free text labels, and the colours, pens and margin they are drawn with.
+// descriptions of both axes, the free text labels, the legend, and the colours, pens and margin they are drawn with.
 // Positions, lengths and font heights are pixels of the screen; a drawing pass scales them for a page.
 
 #include <array>
@@ -50,6 +50,23 @@ struct CSeria {
     double yOffset = 0.0;
 };
 
+// One line of a legend: a short stroke in the pen of a series, and what the series shows.
+struct CLegendEntry {
+    int series = 0;
+    std::string text;
+};
+
+// The legend, a box in the top right corner of the plot area: one line per visible series it names, in
+// the order of its entries. A legend without entries is not drawn.
+struct CLegenda {
+    std::vector<CLegendEntry> entries;
+    int width = 0;       // pixels, of the box; the texts' widths are the chart set-up's to allow for
+    int fontHeight = 8;  // pixels (cell height); a line of the box is 3 pixels higher
+    std::string fontFace = "Arial";
+    platform::Colour textColour = 0;
+    platform::Colour frameColour = platform::Rgb(128, 128, 128);
+};
+
 struct ChartModel {
     static constexpr int LabelCount = 10;
 
@@ -57,6 +74,7 @@ struct ChartModel {
     COpisOsi axisX;
     std::vector<CSeria> series;  // drawn in this order, later curves over earlier ones
     std::array<CNapis, LabelCount> labels;
+    CLegenda legend;
     platform::Colour backgroundColour = platform::Rgb(255, 255, 230);
     // Above 0xFFFFFF: no outline. The default equals the background, so the outline does not show.
     platform::Colour frameColour = platform::Rgb(255, 255, 230);

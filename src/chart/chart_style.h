@@ -1,9 +1,10 @@
 #pragma once
 
 // What the exercises' charts and the own line's share: the colours of their pens, the numbers along
-// their axes and their labels, in the chart's 8-pixel black Arial.
+// their axes, their labels and legends, in the chart's 8-pixel black Arial.
 
 #include <string>
+#include <vector>
 
 #include "chart/chart_model.h"
 #include "platform/colour.h"
@@ -24,5 +25,10 @@ COpisOsi AxisNumbers(double step, const std::string& format);
 // A label in 8-pixel black Arial, level, its top-left corner x pixels from the chart area's left edge and y
 // up from its bottom edge.
 CNapis ChartLabel(const std::string& text, int x, int y);
+
+// A legend of these entries in 8-pixel black Arial, its box wide enough for the longest text at 4 pixels a
+// character (the font's widest small letters; its figures and most letters take 3 to 4), the stroke and the
+// room round them.
+CLegenda Legend(std::vector<CLegendEntry> entries);
 
 }  // namespace chart_style

@@ -45,6 +45,7 @@ private:
     enum class Axis { X, Y };
     void DrawNumbers(Axis which);
     void DrawLabels();
+    void DrawLegend();
 
     double T(int pixels) const { return Scaled(pixels, d_); }
     Font TextFont(int height, int angle, const std::string& face) const;
@@ -79,6 +80,7 @@ ChartGeometry DrawingPass::Run()
     DrawNumbers(Axis::X);
     DrawNumbers(Axis::Y);
     DrawLabels();
+    DrawLegend();
     return {chartRect_, plot_, DevicePoint(map_.originX, map_.originY), map_.xScale, map_.yScale};
 }
 
@@ -195,6 +197,44 @@ void DrawingPass::DrawLabels()
         platform::FontScope font(device_, TextFont(label.fontHeight, label.angle, label.fontFace));
         platform::TextColourScope colour(device_, label.colour);
         device_.Text(DevicePoint(T(label.x), chartRect_.bottom - T(label.y)), label.text);
+    }
+}
+
+// The legend's box in the background colour, 4 pixels inside the plot area's top right corner, and in it
+// a line for each entry whose series is on show: a stroke 16 pixels long in the series' pen and its text
+// 4 pixels after it, 4 pixels of room round them.
+void DrawingPass::DrawLegend()
+{
+    const CLegenda& legend = model_.legend;
+    std::vector<const CLegendEntry*> shown;
+    for (const CLegendEntry& entry : legend.entries) {
+        const bool exists = entry.series >= 0 && static_cast<std::size_t>(entry.series) < model_.series.size();
+        if (exists && model_.series[static_cast<std::size_t>(entry.series)].visible)
+            shown.push_back(&entry);
+    }
+    if (shown.empty())
+        return;
+    const double lineHeight = T(legend.fontHeight + 3);
+    const double right = plot_.right - T(4);
+    const double left = right - T(legend.width);
+    const double top = plot_.top + T(4);
+    const double bottom = top + T(8) + static_cast<double>(shown.size()) * lineHeight;
+    {
+        platform::BrushScope brush(device_, {model_.backgroundColour});
+        platform::PenScope pen(device_, {platform::SolidPen, 1, legend.frameColour});
+        device_.Rectangle({DevicePixel(left), DevicePixel(top), DevicePixel(right), DevicePixel(bottom)});
+    }
+    platform::FontScope font(device_, TextFont(legend.fontHeight, 0, legend.fontFace));
+    platform::TextColourScope colour(device_, legend.textColour);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CSeria& series = model_.series[static_cast<std::size_t>(shown[i]->series)];
+        const double lineTop = top + T(4) + static_cast<double>(i) * lineHeight;
+        const double middle = lineTop + T(legend.fontHeight / 2 + 1);
+        {
+            platform::PenScope pen(device_, {series.penStyle, series.penWidth, series.colour});
+            device_.Line(DevicePoint(left + T(4), middle), DevicePoint(left + T(20), middle));
+        }
+        device_.Text(DevicePoint(left + T(24), lineTop), shown[i]->text);
     }
 }
 

@@ -19,8 +19,8 @@ struct ChartGeometry {
 platform::Pen FramePen(platform::Colour frameColour);
 
 // Draws the chart's model over `chartRect` on a device already in text mapping mode: the background, the
-// axes with their arrowheads, the grid, the curves, the ticks with their numbers and the labels, in that
-// order. `sizeFactor` (1 on screen) multiplies every length the model gives in screen pixels (margin,
+// axes with their arrowheads, the grid, the curves, the ticks with their numbers, the labels and the
+// legend, in that order. `sizeFactor` (1 on screen) multiplies every length the model gives in screen pixels (margin,
 // arrowheads, ticks, text offsets, font heights, label positions), truncated toward zero; pen widths stay
 // as they are. Every pen, brush, font and text colour selected is put back before the next part is drawn.
 // Returns the geometry the drawing used.

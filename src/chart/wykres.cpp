@@ -89,6 +89,11 @@ void CWykres::SetNapis(int number, const CNapis& label)
     stored.visible = 1;
 }
 
+void CWykres::SetLegenda(const CLegenda& legend)
+{
+    model_.legend = legend;
+}
+
 void CWykres::Attach(platform::Window* window)
 {
     window_ = window;

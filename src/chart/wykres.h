@@ -49,6 +49,8 @@ public:
     // Copies the label into number 0 … 9 and shows it, whatever its visible flag says; any other number is
     // refused with a message and changes nothing.
     void SetNapis(int number, const CNapis& label);
+    // Replaces the legend; one without entries shows none.
+    void SetLegenda(const CLegenda& legend);
 
     // The window the chart draws in while its dialog is on screen; the chart does not own it.
     void Attach(platform::Window* window);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "cli/output_kinds.h"
 #include "cli/progress_bar.h"
 #include "cli/run_command.h"
+#include "cli/workbooks.h"
 #include "engine/format.h"
 #include "sheets/sheet_table.h"
 #include "engine/outside_file.h"
@@ -349,7 +351,10 @@ int RunBatch(const std::string& file)
     const std::optional<std::string> bytes = ReadBatchFile(file);
     if (!bytes)
         return ExitWrongArguments;
-    auto read = sheets::ReadSheetTable(*bytes);
+    Workbooks workbooks;
+    auto read = sheets::ReadSheetTable(*bytes, [&workbooks](std::string_view workbook) {
+        return workbooks.ReadFirstSheet(workbook);
+    });
     if (const auto* error = std::get_if<std::string>(&read)) {
         Complain(NameOf(file) + ": " + *error);
         return ExitWrongArguments;

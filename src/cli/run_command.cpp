@@ -14,7 +14,7 @@
 #include "cli/profiles_csv.h"
 #include "cli/report_text.h"
 #include "cli/workbook_format.h"
-#include "sheets/workbook_writer.h"
+#include "cli/workbooks.h"
 
 namespace cli {
 
@@ -39,8 +39,14 @@ int WriteBatchTemplate(const Command& command)
         return Printed(BatchTemplateText(rows)) ? ExitDone : ExitOutputFailed;
     const std::string& path = *command.batchTemplateFile;
     const std::string sheet = exercise ? "Zadanie " + std::to_string(exercise->number) : "Linie";
-    const std::optional<std::string> bytes = sheets::WorkbookBytes(*WorkbookFormatOf(path), sheet, rows);
-    const std::optional<std::string> failure = bytes ? WriteOutputFile(path, *bytes) : "the workbook could not be made";
+    Workbooks workbooks;
+    std::optional<std::string> failure = workbooks.Unavailable();
+    if (failure) {
+        failure = "no workbook can be written: " + *failure;
+    } else {
+        const std::optional<std::string> bytes = workbooks.WorkbookBytes(*WorkbookFormatOf(path), sheet, rows);
+        failure = bytes ? WriteOutputFile(path, *bytes) : "the workbook could not be made";
+    }
     if (failure)
         Complain(path + ": " + *failure);
     return failure ? ExitOutputFailed : ExitDone;

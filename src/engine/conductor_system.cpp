@@ -86,18 +86,18 @@ PotentialMatrix BuildPotentialMatrix(const ConductorSystem& system)
     const int n = system.size();
     p.n_ = n;
     p.a_.resize(static_cast<std::size_t>(1 + n * n));
+    // p(j, i) is p(i, j) to the last bit: swapping the wires only changes the signs of Δx and y_i − y_j,
+    // which are squared, and the order of y_i + y_j. Each pair's logarithm is taken once.
     for (int i = 1; i <= n; ++i) {
         const Conductor& ci = system(i);
-        for (int j = 1; j <= n; ++j) {
-            if (i == j) {
-                p(i, i) = std::log(2 * ci.y / ci.r);
-            } else {
-                const Conductor& cj = system(j);
-                const double dx = ci.x - cj.x;
-                const double toImage = (ci.y + cj.y) * (ci.y + cj.y) + dx * dx;
-                const double toWire = (ci.y - cj.y) * (ci.y - cj.y) + dx * dx;
-                p(i, j) = 0.5 * std::log(toImage / toWire);
-            }
+        p(i, i) = std::log(2 * ci.y / ci.r);
+        for (int j = i + 1; j <= n; ++j) {
+            const Conductor& cj = system(j);
+            const double dx = ci.x - cj.x;
+            const double toImage = (ci.y + cj.y) * (ci.y + cj.y) + dx * dx;
+            const double toWire = (ci.y - cj.y) * (ci.y - cj.y) + dx * dx;
+            p(i, j) = 0.5 * std::log(toImage / toWire);
+            p(j, i) = p(i, j);
         }
     }
     return p;

@@ -1,14 +1,154 @@
 #include "engine/format.h"
 
+#include <charconv>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+#include <version>
 
 namespace engine {
 namespace {
 
-void AppendList(std::string& text, const char* format, std::va_list arguments)
+// One conversion of a format: "%[width][.precision][z]type". Flags and run-time widths are left to the C
+// library.
+struct Conversion {
+    std::size_t width = 0;
+    int precision = -1;  // none given
+    bool sizeT = false;
+    char type = 0;
+    const char* end = nullptr;  // past the type
+};
+
+// Precisions above this are handed to the C library: the buffer below holds the longest "%f" of a double
+// (309 digits) with this many decimals.
+constexpr int LargestPrecision = 40;
+
+bool ReadConversion(const char* at, Conversion& conversion)
 {
-    // Report lines fit the stack buffer; only longer texts are formatted a second time, in place.
+    auto number = [&at]() {
+        std::size_t value = 0;
+        for (; *at >= '0' && *at <= '9' && value < 1000; ++at)
+            value = value * 10 + static_cast<std::size_t>(*at - '0');
+        return value;
+    };
+    if (*at == '0')
+        return false;  // the zero flag
+    conversion.width = number();
+    if (*at == '.') {
+        ++at;
+        const std::size_t precision = number();
+        if (precision > LargestPrecision)
+            return false;
+        conversion.precision = static_cast<int>(precision);
+    }
+    if (*at == 'z') {
+        conversion.sizeT = true;
+        ++at;
+    }
+    conversion.type = *at;
+    conversion.end = at + 1;
+    return conversion.width < 1000;
+}
+
+#if __cpp_lib_to_chars >= 201611L
+// A double as "%f", "%e" or "%g" writes it in the "C" locale: std::to_chars rounds the exact binary value
+// correctly, as glibc does, and spells infinities and not-a-number values as it does ("inf", "-nan").
+bool AppendDouble(std::string& text, double value, const Conversion& conversion)
+{
+    std::chars_format style = std::chars_format::fixed;
+    if (conversion.type == 'e')
+        style = std::chars_format::scientific;
+    else if (conversion.type == 'g')
+        style = std::chars_format::general;
+    char digits[400];
+    const int precision = conversion.precision < 0 ? 6 : conversion.precision;
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, style, precision);
+    if (written.ec != std::errc())
+        return false;
+    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
+    if (length < conversion.width)
+        text.append(conversion.width - length, ' ');
+    text.append(digits, length);
+    return true;
+}
+#else
+// A standard library without std::to_chars for doubles (the browser edition's) leaves them to the C library.
+bool AppendDouble(std::string&, double, const Conversion&)
+{
+    return false;
+}
+#endif
+
+template <typename Integer>
+void AppendInteger(std::string& text, Integer value, std::size_t width)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
+    if (length < width)
+        text.append(width - length, ' ');
+    text.append(digits, length);
+}
+
+// Appends what `format` writes of the plain conversions the reports use (numbers, texts, characters);
+// false, with `text` as it may have been left half-way, at the first conversion it leaves to the C library.
+bool AppendPlain(std::string& text, const char* format, std::va_list arguments)
+{
+    const char* at = format;
+    while (*at) {
+        const char* percent = at;
+        while (*percent && *percent != '%')
+            ++percent;
+        text.append(at, static_cast<std::size_t>(percent - at));
+        if (!*percent)
+            return true;
+        Conversion conversion;
+        if (!ReadConversion(percent + 1, conversion))
+            return false;
+        switch (conversion.type) {
+        case 'f':
+        case 'e':
+        case 'g':
+            if (conversion.sizeT || !AppendDouble(text, va_arg(arguments, double), conversion))
+                return false;
+            break;
+        case 'd':
+        case 'i':
+            if (conversion.sizeT || conversion.precision >= 0)
+                return false;
+            AppendInteger(text, va_arg(arguments, int), conversion.width);
+            break;
+        case 'u':
+            if (conversion.precision >= 0)
+                return false;
+            if (conversion.sizeT)
+                AppendInteger(text, va_arg(arguments, std::size_t), conversion.width);
+            else
+                AppendInteger(text, va_arg(arguments, unsigned), conversion.width);
+            break;
+        case 's':
+        case 'c':
+        case '%':
+            if (conversion.sizeT || conversion.precision >= 0 || conversion.width > 0)
+                return false;
+            if (conversion.type == 's')
+                text.append(va_arg(arguments, const char*));
+            else if (conversion.type == 'c')
+                text.push_back(static_cast<char>(va_arg(arguments, int)));
+            else
+                text.push_back('%');
+            break;
+        default:
+            return false;
+        }
+        at = conversion.end;
+    }
+    return true;
+}
+
+void AppendWithCLibrary(std::string& text, const char* format, std::va_list arguments)
+{
+    // Most texts fit the stack buffer; only longer ones are formatted a second time, in place.
     char buffer[256];
     std::va_list retry;
     va_copy(retry, arguments);
@@ -21,6 +161,20 @@ void AppendList(std::string& text, const char* format, std::va_list arguments)
         std::vsnprintf(text.data() + start, static_cast<std::size_t>(length) + 1, format, retry);
     }
     va_end(retry);
+}
+
+// The reports' numbers are written without the C library's printf, whose setting up of a stream for every
+// call costs more than the digits; a format with anything else (flags, "%X", "%.*s") goes to it whole.
+void AppendList(std::string& text, const char* format, std::va_list arguments)
+{
+    const std::size_t start = text.size();
+    std::va_list whole;
+    va_copy(whole, arguments);
+    if (!AppendPlain(text, format, arguments)) {
+        text.resize(start);
+        AppendWithCLibrary(text, format, whole);
+    }
+    va_end(whole);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -37,6 +38,21 @@ char EncodeCodePoint(char32_t c)
     return '?';
 }
 
+// Where the run of ASCII bytes from `i` ends, eight bytes at a time: most of a report is ASCII, the same
+// bytes in both encodings.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t i)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    for (std::uint64_t eight = 0; i + sizeof eight <= text.size(); i += sizeof eight) {
+        std::memcpy(&eight, text.data() + i, sizeof eight);
+        if (eight & HighBits)
+            break;
+    }
+    while (i < text.size() && static_cast<std::uint8_t>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -59,10 +75,8 @@ std::string Utf8ToWindows1250(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        // A run of ASCII, most of a report, is the same in both encodings.
         const std::size_t run = i;
-        while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80)
-            ++i;
+        i = AsciiRunEnd(utf8, i);
         out.append(utf8.substr(run, i - run));
         if (i == utf8.size())
             break;
@@ -101,9 +115,15 @@ std::string Windows1250ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char byte : bytes) {
-        const auto b = static_cast<std::uint8_t>(byte);
-        AppendUtf8(out, b < 0x80 ? char32_t{b} : char32_t{kUpperHalf[b - 0x80u]});
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t run = i;
+        i = AsciiRunEnd(bytes, i);
+        out.append(bytes.substr(run, i - run));
+        if (i == bytes.size())
+            break;
+        AppendUtf8(out, kUpperHalf[static_cast<std::uint8_t>(bytes[i]) - 0x80u]);
+        ++i;
     }
     return out;
 }

@@ -63,7 +63,9 @@ inline const std::vector<double> DefaultMagneticLimits = {75.4, 100.0, 200.0};
 struct Line {
     std::string title;              // may be empty
     double height = DefaultHeight;  // where the field is computed
-    double step = 1.0;              // between the 100 calculation points, x = −49·step … 50·step
+    // Between the 100 calculation points, x = −49·step … 50·step; none: chosen to cover the line
+    // (CalculationStep).
+    std::optional<double> step;
     std::vector<Circuit> circuits;
     std::vector<EarthWire> earthWires;
     std::vector<double> limits = DefaultLimits;  // kV/m, in the order given

@@ -4,9 +4,10 @@
 // exercises draw it) and its |E|; when the phasings were compared, the |E| of the best and the worst
 // order too; each limit as a dashed horizontal line in a colour of its own. The flux density's, when the
 // line has currents: B of the line as given and of the best and the worst order for B, and the magnetic
-// limits, alike. The axes' steps are chosen from 1, 2 and 5
-// times a power of ten so that their numbers never run into each other, whatever the step between the
-// calculation points.
+// limits, alike. A legend names every curve and limit; the curves' colours are none of the circuits' in
+// the drawing of the cross-section. The axes' steps are chosen from 1, 2 and 5 times a power of ten so
+// that their numbers never run into each other, whatever the step between the calculation points, and
+// the y axis's numbers stand beside it, left of its line.
 
 #include "chart/wykres.h"
 #include "line/line.h"

@@ -8,6 +8,7 @@
 
 #include "engine/field.h"
 #include "engine/format.h"
+#include "line/calculation_range.h"
 #include "line/control_characters.h"
 #include "line/line_keys.h"
 #include "line/line_wires.h"
@@ -176,6 +177,7 @@ private:
         constexpr int YCoordinate = 1;
         const LineWires wires = BuildWires(line_);
         const engine::ConductorSystem& system = wires.system;
+        const double step = CalculationStep(line_);
         std::vector<LineField> reported;
         auto reportOnce = [&](const LineField& field, std::string reason, std::string reasonPolish,
                               std::optional<int> coordinate = std::nullopt) {
@@ -203,7 +205,7 @@ private:
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
             }
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
-                const double x = engine::ProfileX(k, line_.step);
+                const double x = engine::ProfileX(k, step);
                 if (std::hypot(wire.x - x, wire.y - line_.height) <= wire.r) {
                     reportOnce(FieldOf(source),
                                engine::Format("the calculation point x = %g m at the height %g m lies inside a wire", x,

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <numbers>
 
+#include "line/calculation_range.h"
+
 namespace line {
 
 Phasing GivenPhasing(const Line& line)
@@ -23,7 +25,7 @@ Peak LargestOf(const Profile& values, const Profile& x)
 {
     Peak peak{values[0], x[0]};
     for (std::size_t k = 1; k < values.size(); ++k) {
-        if (values[k] > peak.value)
+        if (values[k] > peak.value + PeakTie * std::abs(peak.value))
             peak = {values[k], x[k]};
     }
     return peak;
@@ -55,14 +57,13 @@ engine::Phasor WireShare(engine::Phasor current, int bundle)
 LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
-      inverse_(engine::BuildPotentialMatrix(wires_.system)),
-      geometry_(wires_.system, line_.step, line_.height)
+      potentialFactor_(engine::BuildPotentialMatrix(wires_.system)),
+      geometry_(wires_.system, CalculationStep(line_), line_.height)
 {
-    inverse_.Invert();
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
     if (HasCurrents(line_)) {
-        magneticGeometry_.emplace(wires_.system, line_.step, line_.height);
+        magneticGeometry_.emplace(wires_.system, CalculationStep(line_), line_.height);
         for (const Circuit& circuit : line_.circuits)
             currents_.push_back(MakePhaseCurrents(circuit));
     }
@@ -81,8 +82,7 @@ LineCase LineSolver::Solve(const Phasing& phasing) const
             solved.V[i] = PhaseVoltage(voltages_[c], phasing[c][static_cast<std::size_t>(source.index)]);
         }
     }
-    // The phase wires are one block from wire 1; the earth wires after it are at 0.
-    solved.q = engine::ComputeCharges(inverse_, solved.V, system.phaseConductorCount, 0);
+    solved.q = engine::SolveCharges(potentialFactor_, solved.V);
     solved.profile = geometry_.Profile(solved.q);
     solved.E = FieldModulus(solved.profile);
     solved.largestEy = LargestOf(solved.profile.Ey, solved.profile.x);

@@ -1,9 +1,9 @@
 #pragma once
 
 // An own line computed through the engine, in the exercises' order of work: the wires, their potential
-// coefficients inverted once, then for a phasing the potentials V (each circuit's phases as the exercises
-// form them from its own voltage, earth wires at 0), the charges q = P⁻¹·V and |Ex|, |Ey| at the line's
-// height over the 100 calculation points; and |E| = √(|Ex|² + |Ey|²), the modulus a field meter shows.
+// coefficients P factored once (Cholesky), then for a phasing the potentials V (each circuit's phases as
+// the exercises form them from its own voltage, earth wires at 0), the charges q solving P·q = V and
+// |Ex|, |Ey| at the line's height over the 100 calculation points; and |E| = √(|Ex|² + |Ey|²), the modulus a field meter shows.
 // When the line carries currents, for the same phasing the current I of every wire (each phase's current
 // moves with its phase) and the flux density |Bx|, |By| and B at the same points.
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cholesky.h"
 #include "engine/conductor_system.h"
 #include "engine/field.h"
 #include "engine/magnetic_field.h"
@@ -31,7 +32,11 @@ using Profile = std::array<double, engine::ProfilePointCount>;
 // |E| at every point of a profile.
 Profile FieldModulus(const engine::FieldProfile& profile);
 
-// The largest value of a profile and the x where it lies; a later point counts only when strictly greater.
+// The largest value of a profile and the x where it lies; a later point counts only when greater by more
+// than PeakTie of the largest so far. The two mirror points of a symmetric line hold one value, which
+// rounding in the solve leaves a last bit apart either way: they are one peak, named by its first point,
+// whichever way the rounding went.
+inline constexpr double PeakTie = 1e-12;
 struct Peak {
     double value = 0.0;
     double x = 0.0;
@@ -62,7 +67,7 @@ struct LineCase {
 using PhaseCurrents = std::array<engine::Phasor, PhaseCount>;
 PhaseCurrents MakePhaseCurrents(const Circuit& circuit);
 
-// What every phasing of one line shares: its wires, their matrix inverted once, and the field factors
+// What every phasing of one line shares: its wires, their matrix factored once, and the field factors
 // of the calculation points. Made from a line that CheckLine passes.
 class LineSolver {
 public:
@@ -72,7 +77,7 @@ public:
 
     const Line& line() const { return line_; }
     const LineWires& wires() const { return wires_; }
-    const engine::PotentialMatrix& inverse() const { return inverse_; }
+    const engine::CholeskyFactor& potentialFactor() const { return potentialFactor_; }
     const engine::FieldGeometry& geometry() const { return geometry_; }
     // The phase voltages of each circuit, from its own rated voltage.
     const std::vector<engine::PhaseVoltages>& voltages() const { return voltages_; }
@@ -86,7 +91,7 @@ private:
 
     Line line_;
     LineWires wires_;
-    engine::PotentialMatrix inverse_;
+    engine::CholeskyFactor potentialFactor_;
     engine::FieldGeometry geometry_;
     std::vector<engine::PhaseVoltages> voltages_;
     std::optional<engine::MagneticGeometry> magneticGeometry_;

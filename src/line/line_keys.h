@@ -184,7 +184,7 @@ inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
                                    "musi być nie mniejsze od 0: pole oblicza się nad ziemią"},
       .most = MaxHeight, .aboveMost = {"must be at most 1000 m", "musi być nie większe niż 1000 m"}},
      "Wysokość obliczeń", "Wysokość obliczeń", 30},
-    {"step", &Line::step, Presence::Required, "m",
+    {"step", &Line::step, Presence::Optional, "m",
      {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = MaxDistanceFromAxis / 50,
       .aboveMost = {"must be at most 200 m", "musi być nie większe niż 200 m"}},
      "Krok", "Krok", 30},

@@ -16,17 +16,22 @@ std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double l
     };
     std::vector<Stretch> stretches;
     bool above = E[0] > limit;
-    double from = x[0];
+    Stretch stretch{.from = x[0], .fromRangeStart = above};
     for (std::size_t k = 0; k + 1 < E.size(); ++k) {
         const bool nextAbove = E[k + 1] > limit;
-        if (!above && nextAbove)
-            from = crossing(k);
-        else if (above && !nextAbove)
-            stretches.push_back({from, crossing(k)});
+        if (!above && nextAbove) {
+            stretch = {.from = crossing(k)};
+        } else if (above && !nextAbove) {
+            stretch.to = crossing(k);
+            stretches.push_back(stretch);
+        }
         above = nextAbove;
     }
-    if (above)
-        stretches.push_back({from, x[E.size() - 1]});
+    if (above) {
+        stretch.to = x[E.size() - 1];
+        stretch.toRangeEnd = true;
+        stretches.push_back(stretch);
+    }
     return stretches;
 }
 
@@ -40,11 +45,18 @@ std::string LimitVerdict(const Profile& E, const Profile& x, double limit, Limit
     const std::vector<Stretch> stretches = StretchesAbove(E, x, limit);
     if (stretches.empty())
         return report ? "nie przekroczona" : "nie jest przekroczona.";
+    const char* start = " (początek zakresu)";
+    const char* end = " (koniec zakresu)";
     std::string text = report ? "" : "przekroczona ";
     for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const Stretch& stretch = stretches[i];
         const char* separator = i > 0 ? ", " : "";
-        text += report ? engine::Format("%sod x = %.2f do x = %.2f [m]", separator, stretches[i].from, stretches[i].to)
-                       : engine::Format("%sod x = %g m do x = %g m", separator, stretches[i].from, stretches[i].to);
+        const char* fromEdge = stretch.fromRangeStart ? start : "";
+        const char* toEdge = stretch.toRangeEnd ? end : "";
+        text += report ? engine::Format("%sod x = %.2f%s do x = %.2f [m]%s", separator, stretch.from, fromEdge,
+                                        stretch.to, toEdge)
+                       : engine::Format("%sod x = %g m%s do x = %g m%s", separator, stretch.from, fromEdge, stretch.to,
+                                        toEdge);
     }
     return report ? text : text + ".";
 }

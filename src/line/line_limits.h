@@ -11,17 +11,23 @@ namespace line {
 
 // A stretch of x where |E| (or B) exceeds a limit: from where it rises above it to where it falls back, each
 // end interpolated linearly between the two points around it; at the first or last calculation point
-// when the profile starts or ends above the limit.
+// when the profile starts or ends above the limit, where the field is not known to fall below it.
 struct Stretch {
     double from = 0.0;
     double to = 0.0;
+    bool fromRangeStart = false;  // the profile starts above the limit
+    bool toRangeEnd = false;      // the profile ends above the limit
+
+    bool operator==(const Stretch&) const = default;
 };
 
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
 
 // What a profile says of a limit, in the report's words ("nie przekroczona", "od x = -12.30 do x = 12.30
 // [m]", stretch after stretch) or as the end of a sentence that names the limit ("nie jest przekroczona.",
-// "przekroczona od x = -12.3 m do x = 12.3 m."). A profile holding a value that is not finite (a line the
+// "przekroczona od x = -12.3 m do x = 12.3 m."). An end at the first or last calculation point says so:
+// "od x = -49.00 (początek zakresu) do x = 50.00 [m] (koniec zakresu)", "przekroczona od x = -49 m
+// (początek zakresu) do x = 50 m (koniec zakresu).". A profile holding a value that is not finite (a line the
 // engine could not compute in finite numbers) says neither that a limit is exceeded nor that it is not,
 // only that its values are not finite.
 enum class LimitWords { Report, Sentence };

@@ -20,13 +20,14 @@ struct Fields {
     Components B{};
 };
 
-void Add(Components& sum, const Components& part)
+void Sum(Components& sum, const Components& a, const Components& b)
 {
+#pragma omp simd
     for (std::size_t k = 0; k < Points; ++k) {
-        sum.xRe[k] += part.xRe[k];
-        sum.xIm[k] += part.xIm[k];
-        sum.yRe[k] += part.yRe[k];
-        sum.yIm[k] += part.yIm[k];
+        sum.xRe[k] = a.xRe[k] + b.xRe[k];
+        sum.xIm[k] = a.xIm[k] + b.xIm[k];
+        sum.yRe[k] = a.yRe[k] + b.yRe[k];
+        sum.yIm[k] = a.yIm[k] + b.yIm[k];
     }
 }
 
@@ -43,28 +44,39 @@ void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
 }
 
 // The fields of every phase position of every circuit on its own: held at 1 kV, all other wires at 0;
-// and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any.
+// and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any. The
+// charges of all positions come from one solve on the factored matrix, a real right-hand side each.
 std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
 {
     const LineWires& wires = solver.wires();
-    const int n = wires.system.size();
+    const auto n = static_cast<std::size_t>(wires.system.size());
     const std::optional<engine::MagneticGeometry>& magnetic = solver.magneticGeometry();
     std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
+    const std::size_t positions = fields.size() * PhaseCount;
+    auto positionOf = [](const WireSource& source) {
+        return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
+    };
+
+    // Row i holds wire i's potential in every position's case: 1 in its own position's, else 0.
+    std::vector<double> charges(n * positions);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (wires.sources[i].circuit >= 0)
+            charges[i * positions + positionOf(wires.sources[i])] = 1.0;
+    }
+    solver.potentialFactor().Solve(charges, static_cast<int>(positions));
+
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
-        for (int p = 0; p < PhaseCount; ++p) {
-            engine::PotentialVector V(static_cast<std::size_t>(n));
-            engine::CurrentVector I(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                const WireSource& source = wires.sources[static_cast<std::size_t>(i)];
-                if (source.circuit == static_cast<int>(c) && source.index == p) {
-                    V[static_cast<std::size_t>(i)] = {1.0, 0.0};
-                    I[static_cast<std::size_t>(i)] = wireShare;
-                }
+        for (std::size_t p = 0; p < PhaseCount; ++p) {
+            const std::size_t position = c * PhaseCount + p;
+            engine::ChargeVector q(n);
+            engine::CurrentVector I(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                q[i] = {charges[i * positions + position], 0.0};
+                if (wires.sources[i].circuit >= 0 && positionOf(wires.sources[i]) == position)
+                    I[i] = wireShare;
             }
-            const engine::ChargeVector q =
-                engine::ComputeCharges(solver.inverse(), V, wires.system.phaseConductorCount, 0);
-            Fields& field = fields[c][static_cast<std::size_t>(p)];
+            Fields& field = fields[c][p];
             field.E = solver.geometry().Components(q);
             if (magnetic)
                 field.B = magnetic->Components(I);
@@ -141,16 +153,26 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
             orders[static_cast<std::size_t>(c)] = index % OrderCount;
         return orders;
     };
+    // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
+    // the next: only the circuits from the first whose order changed are added again, and in the order
+    // of a sum from scratch, so that every sum is the same to the last bit.
+    std::vector<Fields> partial(orderFields.size());
+    std::vector<int> previous;
     for (int index = 0; index < count; ++index) {
         const auto i = static_cast<std::size_t>(index);
-        Fields field = fixed;
         const std::vector<int> orders = ordersOf(index);
-        for (std::size_t c = 0; c < orders.size(); ++c) {
+        std::size_t changed = 0;
+        while (changed < previous.size() && previous[changed] == orders[changed])
+            ++changed;
+        for (std::size_t c = changed; c < orders.size(); ++c) {
+            const Fields& before = c == 0 ? fixed : partial[c - 1];
             const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
-            Add(field.E, part.E);
+            Sum(partial[c].E, before.E, part.E);
             if (magnetic)
-                Add(field.B, part.B);
+                Sum(partial[c].B, before.B, part.B);
         }
+        previous = orders;
+        const Fields& field = partial.empty() ? fixed : partial.back();
         E[i] = FieldModulus(engine::ProfileOf(field.E, x));
         peaks[i] = LargestOf(E[i], x);
         if (magnetic) {

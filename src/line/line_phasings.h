@@ -1,7 +1,7 @@
 #pragma once
 
 // Which phase order gives the lowest field? For each circuit the six orders of A, B, C over its three
-// positions, for up to four circuits every combination (6⁴ = 1296), all on the line's one inverted
+// positions, for up to four circuits every combination (6⁴ = 1296), all on the line's one factored
 // matrix, ranked by their largest |E| and, when the line carries currents, once more by their largest B.
 // A line mirrored, or with every phase turned alike, gives the same field, so phasings whose |E|
 // profiles (and B profiles) agree, as they are or mirrored in the line axis, are one result.

@@ -1,10 +1,13 @@
 #include "line/line_report.h"
 
+#include <charconv>
+
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
 #include "engine/report.h"
 #include "engine/report_header.h"
 #include "engine/windows1250.h"
+#include "line/calculation_range.h"
 #include "line/line_limits.h"
 
 namespace line {
@@ -47,7 +50,7 @@ std::string Header(const Line& line)
     }
     text += Format("Natężenie pola zostało obliczone na wysokości = %g [m]\r\n"
                    "Przyjęta odległość między punktami obliczeniowymi x = %f [m]\r\n\r\n",
-                   line.height, line.step);
+                   line.height, CalculationStep(line));
     return text;
 }
 
@@ -108,35 +111,84 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
            });
 }
 
-// One result of a ranking: its largest |E| (and B) where it lies, and its phasing.
-std::string RankedLine(int rank, const PhasingResult& result, bool byB)
+void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
-    const std::string E = Format("|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
-    const std::string B = result.largestB ? Format("|B| = %f [µT] przy x = %.2f [m]", result.largestB->value,
-                                                   result.largestB->x)
-                                          : "";
-    std::string text = Format("%i. ", rank) + (byB ? B + ", " + E : B.empty() ? E : E + ", " + B) + ": " +
-                       PhasingText(result.phasing);
-    if (result.equals > 1)
-        text += Format(" (i %i równoważnych)", result.equals - 1);
-    if (result.includesGiven)
-        text += " - kolejność podana";
-    return text + "\r\n";
+    for (std::size_t c = 0; c < phasing.size(); ++c) {
+        // "tor N:", the circuit's number written directly: this runs for every circuit of every result.
+        text += c > 0 ? ", tor " : "tor ";
+        char number[24];
+        text.append(number, std::to_chars(number, number + sizeof number, c + 1).ptr);
+        text += ':';
+        for (const int phase : phasing[c]) {
+            text += ' ';
+            text += PhaseName(phase);
+        }
+    }
 }
 
-// A ranking's results, then its best and worst by `quantity`, whose largest value `largest` gives.
+// One result of a ranking: its largest |E| (and B) where it lies, and its phasing; appended to the
+// ranking's text, as every part of the line is, without a string of its own.
+void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, bool byB)
+{
+    const auto appendE = [&] {
+        engine::AppendFormat(text, "|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    };
+    const auto appendB = [&] {
+        if (result.largestB)
+            engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
+    };
+    engine::AppendFormat(text, "%i. ", rank);
+    if (byB) {
+        appendB();
+        text += ", ";
+        appendE();
+    } else {
+        appendE();
+        if (result.largestB) {
+            text += ", ";
+            appendB();
+        }
+    }
+    text += ": ";
+    AppendPhasingText(text, result.phasing);
+    if (result.equals > 1)
+        engine::AppendFormat(text, " (i %i równoważnych)", result.equals - 1);
+    if (result.includesGiven)
+        text += " - kolejność podana";
+    text += "\r\n";
+}
+
+// A ranking's best and worst by `quantity`, whose largest value `largest` gives; nothing for no ranking.
+template <typename Largest>
+std::string BestAndWorst(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
+{
+    if (ranked.empty())
+        return "";
+    return "Najlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
+           Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n" +
+           "Najgorsza: " + PhasingText(ranked.back().phasing) + ", " + quantity +
+           Format(" = %f [", largest(ranked.back())) + (byB ? "µT" : "kV/m") + "]\r\n";
+}
+
+double LargestE(const PhasingResult& result)
+{
+    return result.largestE.value;
+}
+
+double LargestB(const PhasingResult& result)
+{
+    return result.largestB->value;
+}
+
+// A ranking's results, then its best and worst.
 template <typename Largest>
 std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
 {
     std::string text;
     for (std::size_t r = 0; r < ranked.size(); ++r)
-        text += RankedLine(static_cast<int>(r + 1), ranked[r], byB);
-    if (!ranked.empty()) {
-        text += "\r\nNajlepsza: " + PhasingText(ranked.front().phasing) + ", " + quantity +
-                Format(" = %f [", largest(ranked.front())) + (byB ? "µT" : "kV/m") + "]\r\n";
-        text += "Najgorsza: " + PhasingText(ranked.back().phasing) + ", " + quantity +
-                Format(" = %f [", largest(ranked.back())) + (byB ? "µT" : "kV/m") + "]\r\n";
-    }
+        AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
+    if (!ranked.empty())
+        text += "\r\n" + BestAndWorst(ranked, byB, quantity, largest);
     return text;
 }
 
@@ -148,23 +200,42 @@ std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
         text += Format(" torów od 1 do %i (pozostałe tory jak podano)", phasings.variedCircuits);
     text += Format(", różnych wyników: %i, od najmniejszego największego |E|:\r\n\r\n",
                    static_cast<int>(phasings.ranked.size()));
-    text += Ranking(phasings.ranked, false, "|E|", [](const PhasingResult& r) { return r.largestE.value; });
+    text += Ranking(phasings.ranked, false, "|E|", LargestE);
     if (phasings.rankedByB.empty())
         return text;
     text += "\r\n\r\nTe same wyniki od najmniejszego największego |B|:\r\n\r\n";
-    return text + Ranking(phasings.rankedByB, true, "|B|", [](const PhasingResult& r) { return r.largestB->value; });
+    return text + Ranking(phasings.rankedByB, true, "|B|", LargestB);
+}
+
+// The report's closing sections (the largest fields and the limits' stretches), without the blank lines
+// that set them apart in the report from the tables before them.
+std::string Closing(const Line& line, const LineCase& given)
+{
+    std::string text = PeaksAndLimits(line, given);
+    if (given.magnetic)
+        text += MagneticPeakAndLimits(line, *given.magnetic);
+    text.erase(0, text.find_first_not_of("\r\n"));
+    return text;
 }
 
 }  // namespace
 
+std::string ResultsSummary(const Line& line, const LineCase& given, const PhasingComparison* phasings)
+{
+    std::string text = Closing(line, given);
+    if (phasings) {
+        text += "\r\n\r\nPorównanie kolejności faz (cała lista w raporcie)\r\n\r\n";
+        text += BestAndWorst(phasings->ranked, false, "|E|", LargestE);
+        if (!phasings->rankedByB.empty())
+            text += "\r\nWedług |B|:\r\n" + BestAndWorst(phasings->rankedByB, true, "|B|", LargestB);
+    }
+    return engine::Utf8ToWindows1250(text);
+}
+
 std::string PhasingText(const Phasing& phasing)
 {
     std::string text;
-    for (std::size_t c = 0; c < phasing.size(); ++c) {
-        text += Format("%stor %i:", c > 0 ? ", " : "", static_cast<int>(c + 1));
-        for (const int phase : phasing[c])
-            text += std::string(" ") + PhaseName(phase);
-    }
+    AppendPhasingText(text, phasing);
     return text;
 }
 

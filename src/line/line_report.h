@@ -19,6 +19,11 @@ namespace line {
 
 std::string LineReport(const Line& line, const LineCase& given, const PhasingComparison* phasings = nullptr);
 
+// What a reader of the report looks for first, in the report's own words and bytes: the largest |Ey|
+// and |E| and where they lie, each limit's stretches (and the same of B with currents), and when the
+// phasings were compared, the best and the worst order.
+std::string ResultsSummary(const Line& line, const LineCase& given, const PhasingComparison* phasings = nullptr);
+
 // The phases on the positions A, B, C of each circuit: "tor 1: A B C, tor 2: C B A".
 std::string PhasingText(const Phasing& phasing);
 

@@ -26,6 +26,11 @@ std::string ResultsReport(const Line& line, const LineResults& results)
     return LineReport(line, results.given, results.comparison ? &*results.comparison : nullptr);
 }
 
+std::string ResultsSummaryText(const Line& line, const LineResults& results)
+{
+    return ResultsSummary(line, results.given, results.comparison ? &*results.comparison : nullptr);
+}
+
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results)
 {
     SetUpLineChart(chart, line, results.given, results.best ? &*results.best : nullptr,

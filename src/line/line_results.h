@@ -27,6 +27,9 @@ LineResults ComputeResults(const LineSolver& solver, bool comparePhasings);
 // LineReport() of the results: with the ranking when the phasings were compared.
 std::string ResultsReport(const Line& line, const LineResults& results);
 
+// ResultsSummary() of the results: with the best and the worst order when the phasings were compared.
+std::string ResultsSummaryText(const Line& line, const LineResults& results);
+
 // SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared.
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results);
 

@@ -50,6 +50,13 @@ enum class ControlStyle : unsigned {
     Disabled = 1u << 2,
     Centred = 1u << 3,  // the text of a check box or static text centred (a check box's also vertically)
     TabStop = 1u << 4,  // a frame that takes the focus by Tab and click, and with it the arrow keys
+    ScrollsSideways = 1u << 5,  // a multi-line field with a horizontal scroll bar where its lines are longer
+    ReadOnly = 1u << 6,         // a field that shows its text, to be read, selected and copied, not changed
+    // In a window that may be made larger, what a control does with the room gained: its right edge or its
+    // bottom edge follows the window's, or the whole control keeps its distance from the right edge.
+    GrowsAcross = 1u << 7,
+    GrowsDown = 1u << 8,
+    FollowsRightEdge = 1u << 9,
 };
 
 constexpr ControlStyle operator|(ControlStyle a, ControlStyle b)
@@ -92,6 +99,7 @@ struct DialogTemplate {
     DialogFrame frame = DialogFrame::Caption;
     DialogFont font = {};
     std::vector<Control> controls = {};  // in tab order; where controls overlap, the earlier one is on top
+    bool resizable = false;  // the user may make the window larger than its size; its controls follow their styles
 };
 
 constexpr Control PushButton(int id, std::string_view text, DialogRect rect, ControlStyle style = {})

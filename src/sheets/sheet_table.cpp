@@ -7,8 +7,7 @@
 #include "platform/number_text.h"
 #include "sheets/csv_records.h"
 #include "sheets/csv_text.h"
-#include "sheets/workbook_sheet.h"
-#include "sheets/zip_archive.h"
+#include "sheets/zip_signature.h"
 
 namespace sheets {
 namespace {
@@ -30,9 +29,9 @@ std::variant<SheetTable, std::string> CsvSheet(std::string_view bytes)
     return sheet;
 }
 
-std::variant<SheetTable, std::string> WorkbookSheet(std::string_view bytes)
+std::variant<SheetTable, std::string> WorkbookSheet(std::string_view bytes, const WorkbookReader& readWorkbook)
 {
-    auto read = ReadFirstSheet(bytes);
+    auto read = readWorkbook(bytes);
     if (auto* error = std::get_if<std::string>(&read))
         return std::move(*error);
     SheetTable sheet{"row", {}};
@@ -57,7 +56,7 @@ std::string NumberText(const SheetCell& cell)
     return platform::ParseDouble(withPoint) ? withPoint : text;
 }
 
-std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes)
+std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes, const WorkbookReader& readWorkbook)
 {
     const bool workbook = IsZipArchive(bytes);
     const std::size_t sizeLimit = workbook ? engine::WorkbookSizeLimit : engine::TextTableSizeLimit;
@@ -65,7 +64,7 @@ std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes)
         return std::string(workbook ? "a workbook" : "a CSV table") + " larger than " + engine::SizeInWords(sizeLimit) +
                ", more than any class list";
     }
-    return workbook ? WorkbookSheet(bytes) : CsvSheet(bytes);
+    return workbook ? WorkbookSheet(bytes, readWorkbook) : CsvSheet(bytes);
 }
 
 }  // namespace sheets

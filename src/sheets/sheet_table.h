@@ -3,10 +3,13 @@
 // A batch file as a table of text cells, whatever form a spreadsheet gave it: CSV (comma, semicolon or
 // tab; UTF-8 or Windows-1250), or a workbook (.xlsx, .ods), told apart by the file's content.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "sheets/workbook_sheet.h"
 
 namespace sheets {
 
@@ -34,8 +37,13 @@ struct SheetTable {
 // that the message that refuses it shows the cell as it is.
 std::string NumberText(const SheetCell& cell);
 
-// The table of a batch file's `bytes`, or why they hold none. A CSV table is read up to
-// engine::TextTableSizeLimit, a workbook up to engine::WorkbookSizeLimit; each within sheet_limits.h.
-std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes);
+// Reads the first sheet of a workbook as ReadFirstSheet does. It is passed in, so that a program that reads
+// workbooks only now and then (trasol-cli) can load the workbook reader and its libraries when it needs them.
+using WorkbookReader = std::function<std::variant<std::vector<WorkbookRow>, std::string>(std::string_view bytes)>;
+
+// The table of a batch file's `bytes`, or why they hold none; a workbook is read by `readWorkbook`. A CSV
+// table is read up to engine::TextTableSizeLimit, a workbook up to engine::WorkbookSizeLimit; each within
+// sheet_limits.h.
+std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes, const WorkbookReader& readWorkbook);
 
 }  // namespace sheets

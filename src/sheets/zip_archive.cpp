@@ -45,11 +45,6 @@ UnpackedMember LargerThan(std::size_t sizeLimit)
 
 }  // namespace
 
-bool IsZipArchive(std::string_view bytes)
-{
-    return bytes.starts_with(std::string_view("PK\x03\x04", 4));
-}
-
 ZipArchiveReader::ZipArchiveReader(std::string_view bytes)
 {
     if (ClaimedMemberCount(bytes) > MemberCountLimit) {

@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "sheets/sheet_limits.h"
+#include "sheets/zip_signature.h"
 
 struct zip;
 
 namespace sheets {
-
-// Whether `bytes` begin as a zip archive does (its first local file header).
-bool IsZipArchive(std::string_view bytes);
 
 // A member of an archive unpacked, or why it was not.
 struct UnpackedMember {

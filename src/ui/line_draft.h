@@ -71,7 +71,7 @@ public:
 
     // Each change returns whether the valid line changed with it.
     // A field typed: read by the exercises' number rules, a bundle as a whole number; a current left
-    // empty, for a circuit that carries none.
+    // empty, for a circuit that carries none; the step left empty, to be chosen to cover the line.
     bool Type(const LineCell& cell, std::string_view text);
     // A wire moved, to where the drawing or the arrow keys put it.
     bool Move(const line::WirePick& wire, const line::Position& position);

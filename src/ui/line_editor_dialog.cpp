@@ -427,6 +427,7 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
         shown.worstForB.reset();
     }
     resultsDialog_.SetReport(line::ResultsReport(draft_.Valid(), shown));
+    resultsDialog_.SetSummary(line::ResultsSummaryText(draft_.Valid(), shown));
     line::SetUpResultsChart(resultsDialog_.Chart(), draft_.Valid(), shown);
     resultsDialog_.DoModal();
 }

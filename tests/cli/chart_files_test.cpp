@@ -203,6 +203,44 @@ TEST(ChartPixels, PutTheAxesOfExercise1WhereTheWorkedExampleDoes)
     EXPECT_EQ(image.pixel(246, 15), background);
 }
 
+// The own line's chart with the phase orders compared names its four curves and two limits in a legend:
+// a box 4 pixels inside the plot's top right corner (480, 10), 28 pixels and 4 a character of its longest
+// text ("|E|, najgorszy układ faz", 24) wide, so 352 to 475 across; six lines of 11 pixels and 8 of room,
+// 14 to 87 down. Every line's text lies inside it, after its stroke.
+TEST(ChartPixels, TheOwnLinesChartNamesItsCurvesInALegendThatHoldsItsTexts)
+{
+    const ScratchFolder folder;
+    const CliRun run = RunCli({"line", std::string(TRASOL_EXAMPLES) + "/exercise1-variant1.trasol", "--phasings",
+                               "--chart", (folder / "chart.png").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image = DecodedPng(cli_test::ReadFile(folder / "chart.png"));
+    const QRgb frame = qRgb(128, 128, 128);
+    const QRgb background = qRgb(255, 255, 230);
+    for (int x = 352; x <= 475; ++x) {
+        EXPECT_EQ(image.pixel(x, 14), frame) << x;
+        EXPECT_EQ(image.pixel(x, 87), frame) << x;
+    }
+    for (int y = 14; y <= 87; ++y) {
+        EXPECT_EQ(image.pixel(352, y), frame) << y;
+        EXPECT_EQ(image.pixel(475, y), frame) << y;
+        EXPECT_EQ(image.pixel(351, y), background) << "left of the box, row " << y;
+    }
+    // Each line's text: dark pixels from 24 pixels into the box, none reaching its right edge; its stroke
+    // ends 20 pixels in, at 372 (373 where the pen is 2 pixels wide).
+    for (int line = 0; line < 6; ++line) {
+        int first = 0, last = 0;
+        for (int y = 18 + 11 * line; y < 28 + 11 * line; ++y)
+            for (int x = 374; x < 475; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = first ? std::min(first, x) : x;
+                    last = std::max(last, x);
+                }
+        EXPECT_GE(first, 376) << "line " << line;
+        EXPECT_GT(last, 390) << "line " << line;
+        EXPECT_LT(last, 474) << "line " << line;
+    }
+}
+
 // With a variant the exercise does not have, nothing sets the chart up: the file shows what a first,
 // empty chart dialog shows.
 TEST(ChartPixels, ShowAnEmptyChartForAVariantTheExerciseDoesNotHave)

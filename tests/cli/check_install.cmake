@@ -1,9 +1,10 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what a desktop needs there: the
-# programs, trasol-cli's chart module (CHART_MODULE, relative to PREFIX) where trasol-cli finds it, the menu
-# entries (valid by desktop-file-validate), the type of line files (which update-mime-database takes, with
-# the glob *.trasol), the icon in the hicolor theme, the AppStream description, the man pages and the
-# package's documents; and that the installed trasol-cli draws exercise 4's chart with its curve
-# (CHART_CHECK, run by PYTHON).
+# programs, trasol-cli's chart and workbook modules (CHART_MODULE, WORKBOOK_MODULE, relative to PREFIX)
+# where trasol-cli finds them, the menu entries (valid by desktop-file-validate), the type of line files
+# (which update-mime-database takes, with the glob *.trasol), the icon in the hicolor theme, the AppStream
+# description, the man pages and the package's documents; that the installed trasol-cli draws exercise 4's
+# chart with its curve (CHART_CHECK, run by PYTHON), and writes a batch template as a workbook that it then
+# runs.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -14,6 +15,7 @@ endif()
 set(expected
   bin/trasol-cli
   ${CHART_MODULE}
+  ${WORKBOOK_MODULE}
   share/applications/trasol.desktop
   share/applications/trasol-line.desktop
   share/mime/packages/trasol.xml
@@ -50,6 +52,17 @@ execute_process(COMMAND "${PYTHON}" "${CHART_CHECK}" "${PREFIX}/chart.png" 4
                 RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the installed trasol-cli's chart is not exercise 4's:\n${report}")
+endif()
+
+execute_process(COMMAND "${PREFIX}/bin/trasol-cli" --batch-template 4 "${PREFIX}/class.ods"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/class.ods")
+  message(FATAL_ERROR "the installed trasol-cli writes no workbook: ${result} ${errors}")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/trasol-cli" --batch "${PREFIX}/class.ods" WORKING_DIRECTORY "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT errors MATCHES "1 row done")
+  message(FATAL_ERROR "the installed trasol-cli does not run the workbook it wrote: ${result} ${errors}")
 endif()
 
 file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/trasol.svg" icon)

@@ -189,6 +189,31 @@ TEST(Command, SaysWhyItDrawsNoChartWithoutItsModule)
     EXPECT_FALSE(std::filesystem::exists(folder / "chart.png"));
 }
 
+// Without the workbook module a workbook can be neither written nor read, and the command says why; a CSV
+// class list still runs.
+TEST(Command, SaysWhyItReadsAndWritesNoWorkbookWithoutItsModule)
+{
+    const ScratchFolder folder;
+    std::filesystem::copy_file(TRASOL_CLI, folder / "trasol-cli");
+    const std::string program = (folder / "trasol-cli").string();
+    const std::string missing = folder.path().parent_path().string() +
+                                "/lib/.*/trasol-cli-workbooks.so: cannot open shared object file: No such file or "
+                                "directory\n";
+    const CliRun written = cli_test::RunProgram({program, "--batch-template", "1", (folder / "class.xlsx").string()});
+    EXPECT_EQ(written.status, 1);
+    EXPECT_THAT(written.err, MatchesRegex("trasol-cli: .*/class.xlsx: no workbook can be written: " + missing));
+    EXPECT_FALSE(std::filesystem::exists(folder / "class.xlsx"));
+
+    std::filesystem::copy_file(std::filesystem::path(TRASOL_CLASS_LISTS) / "calc.xlsx", folder / "calc.xlsx");
+    const CliRun read = cli_test::RunProgram({program, "--batch", (folder / "calc.xlsx").string()});
+    EXPECT_EQ(read.status, 2);
+    EXPECT_THAT(read.err, MatchesRegex("trasol-cli: .*calc.xlsx: no workbook can be read: " + missing));
+
+    const CliRun csv = cli_test::RunProgram({program, "--batch-template", "1"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_THAT(csv.out, StartsWith("task,xA,yA"));
+}
+
 TEST(Command, FailsWhenStandardOutputCannotBeWritten)
 {
     const CliRun run = cli_test::RunProgram({"/bin/sh", "-c", std::string(TRASOL_CLI) + " --help > /dev/full"});

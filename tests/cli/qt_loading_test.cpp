@@ -1,5 +1,6 @@
-// Which runs of trasol-cli load Qt: only those that draw a chart. The dynamic loader itself says which
-// libraries it brought into the process (LD_DEBUG=libs), so nothing of the program is trusted for it.
+// Which runs of trasol-cli load Qt: only those that draw a chart; and which load the workbooks' libraries
+// (libzip with libcrypto, expat): only those that read or write a workbook. The dynamic loader itself says
+// which libraries it brought into the process (LD_DEBUG=libs), so nothing of the program is trusted for it.
 
 #include <cstdio>
 #include <string>
@@ -36,6 +37,7 @@ struct LoadingCase {
     std::string what;
     std::vector<std::string> arguments;  // in the scratch folder: "FOLDER/" stands for its path
     bool qt;                             // whether the run needs Qt
+    bool workbook = false;               // whether it reads or writes a workbook
 };
 
 void PrintTo(const LoadingCase& c, std::ostream* out)
@@ -45,7 +47,7 @@ void PrintTo(const LoadingCase& c, std::ostream* out)
 
 class LoadedLibraries : public testing::TestWithParam<LoadingCase> {};
 
-TEST_P(LoadedLibraries, HoldQtOnlyWhenAChartIsDrawn)
+TEST_P(LoadedLibraries, HoldQtOnlyWhenAChartIsDrawnAndLibzipOnlyForAWorkbook)
 {
     const ScratchFolder folder;
     const std::vector<std::string> header = {"task", "x1A", "y1A", "x1B", "y1B", "x1C", "y1C", "x2A", "y2A", "x2B",
@@ -74,6 +76,14 @@ TEST_P(LoadedLibraries, HoldQtOnlyWhenAChartIsDrawn)
         EXPECT_THAT(libraries, Not(Contains(HasSubstr("Qt6"))));
         EXPECT_THAT(libraries, Not(Contains(HasSubstr("trasol-cli-charts"))));
     }
+    // Qt's fonts bring expat too; a run without Qt has none of these unless it needs a workbook.
+    for (const char* workbookLibrary : {"trasol-cli-workbooks", "libzip", "libcrypto", "libexpat"}) {
+        if (GetParam().workbook) {
+            EXPECT_THAT(libraries, Contains(HasSubstr(workbookLibrary)));
+        } else if (!GetParam().qt) {
+            EXPECT_THAT(libraries, Not(Contains(HasSubstr(workbookLibrary))));
+        }
+    }
 }
 
 const std::vector<std::string> Exercise6 = Plus({"6"}, cli_test::WorkedArguments(6));
@@ -85,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadingCase{"the saved report", Plus(Exercise6, {"--save", "FOLDER/key.txt"}), false},
                     LoadingCase{"a batch of reports and profiles", {"--batch", "FOLDER/class.csv"}, false},
                     LoadingCase{"the batch template", {"--batch-template", "6"}, false},
+                    LoadingCase{"the batch template as a workbook",
+                                {"--batch-template", "6", "FOLDER/class.ods"},
+                                false,
+                                true},
                     LoadingCase{"the help", {"--help"}, false},
                     LoadingCase{"a chart", Plus(Exercise6, {"--chart", "FOLDER/chart.png"}), true},
                     LoadingCase{"the states chart", Plus(Exercise6, {"--states-chart", "FOLDER/states.svg"}), true}));

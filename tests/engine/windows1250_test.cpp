@@ -30,5 +30,19 @@ TEST(Windows1250, EveryByteSurvivesTheRoundTrip)
     EXPECT_EQ(Utf8ToWindows1250(Windows1250ToUtf8(all)), all);
 }
 
+// Long runs of ASCII are passed over several bytes at a time: a letter beyond ASCII is found at any place
+// in such a run, at its ends and across every alignment of the bytes, in both directions.
+TEST(Windows1250, ALetterIsFoundAnywhereInALongRunOfAscii)
+{
+    const std::string ascii = "Natezenie pola E = 1.5 [kV/m]\r\n";
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string before = ascii.substr(0, at);
+        const std::string after = ascii.substr(at);
+        EXPECT_EQ(Utf8ToWindows1250(before + "ł" + after), before + "\xB3" + after) << "at " << at;
+        EXPECT_EQ(Windows1250ToUtf8(before + "\xB3" + after), before + "ł" + after) << "at " << at;
+        EXPECT_EQ(Utf8ToWindows1250(before + "\xC5" + after), before + "?" + after) << "a lone lead byte at " << at;
+    }
+}
+
 }  // namespace
 }  // namespace engine

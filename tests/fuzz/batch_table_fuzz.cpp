@@ -37,7 +37,7 @@ void CheckCommand(const cli::Command& command)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto read = sheets::ReadSheetTable(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto read = sheets::ReadSheetTable(std::string_view(reinterpret_cast<const char*>(data), size), sheets::ReadFirstSheet);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
         Require(!refusal->empty(), "a class list is refused without a reason");
         return 0;

@@ -84,7 +84,7 @@ void CheckRecords(const std::string& text, char separator)
 
 void CheckNumberTexts(std::string_view bytes)
 {
-    auto read = sheets::ReadSheetTable(bytes);
+    auto read = sheets::ReadSheetTable(bytes, sheets::ReadFirstSheet);
     if (!std::holds_alternative<sheets::SheetTable>(read))
         return;
     for (const sheets::SheetRow& row : std::get<sheets::SheetTable>(read).rows) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/format.h"
+#include "line/cross_section_drawing.h"
 
 namespace line {
 namespace {
@@ -83,6 +84,56 @@ TEST(SetUpLineChart, CurvesThenTheLimitsAsDashedLines)
         }
         EXPECT_EQ(chart.model().labels[2].text, "Linia próbna");
     }
+}
+
+// The legend names each series by what it shows, the limits with their values; no curve or limit has a
+// colour a circuit has in the drawing of the cross-section. The y axis's numbers end left of the axis
+// (about 5 pixels a character of "5.5", its widest), centred on their ticks.
+TEST(SetUpLineChart, TheLegendNamesEverySeriesInColoursNoCircuitHas)
+{
+    Line line = SmallLine(1.0);
+    line.circuits[0].current = 14000.0;
+    const LineCase given = ComputeLine(line);
+    struct Case {
+        const char* what;
+        bool compared;
+        bool magnetic;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c :
+         {Case{"the field", false, false, {"|Ey|", "|E|", "granica 1 kV/m", "granica 5 kV/m"}},
+          Case{"the field compared", true, false,
+               {"|Ey|, podany układ faz", "|E|, podany układ faz", "|E|, najlepszy układ faz", "|E|, najgorszy układ faz",
+                "granica 1 kV/m", "granica 5 kV/m"}},
+          Case{"the flux density", false, true, {"|B|", "granica 75.4 µT", "granica 100 µT", "granica 200 µT"}},
+          Case{"the flux density compared", true, true,
+               {"|B|, podany układ faz", "|B|, najlepszy układ faz", "|B|, najgorszy układ faz", "granica 75.4 µT",
+                "granica 100 µT", "granica 200 µT"}}}) {
+        SCOPED_TRACE(c.what);
+        CWykres chart;
+        const LineCase* other = c.compared ? &given : nullptr;
+        if (c.magnetic)
+            SetUpMagneticChart(chart, line, given, other, other);
+        else
+            SetUpLineChart(chart, line, given, other, other);
+        const ChartModel& model = chart.model();
+        std::vector<std::string> texts;
+        for (std::size_t e = 0; e < model.legend.entries.size(); ++e) {
+            EXPECT_EQ(model.legend.entries[e].series, static_cast<int>(e));
+            texts.push_back(model.legend.entries[e].text);
+        }
+        EXPECT_EQ(texts, c.texts);
+        ASSERT_EQ(model.series.size(), c.texts.size());
+        for (const CSeria& series : model.series)
+            for (int circuit = 0; circuit < MaxCircuits; ++circuit)
+                EXPECT_NE(series.colour, CircuitColour(circuit)) << "circuit " << circuit;
+    }
+    CWykres chart;
+    SetUpLineChart(chart, SmallLine(1.0), ComputeLine(SmallLine(1.0)));
+    ASSERT_EQ(chart.model().yMax, 5.5);
+    EXPECT_EQ(chart.model().axisY.format, "%.1f");
+    EXPECT_EQ(chart.model().axisY.textDx, -(4 + 5 * 3));
+    EXPECT_EQ(chart.model().axisY.textDy, -4);
 }
 
 // B of the line as given, then each magnetic limit below the top of the y axis as a dashed line; the y

@@ -134,3 +134,25 @@ TEST(AddLineBundle, PolygonsOfFiveToEightStandOnAHorizontalSide)
 
 }  // namespace
 }  // namespace line
+
+// A tent over x = −49 … 50 whose top is the two mirror points x = −10 and x = 10: when rounding leaves them
+// a last bit apart, either way, the peak is the first; a later point clearly higher is taken.
+TEST(LargestOf, MirrorPointsAreOnePeakNamedByTheFirstAndAClearlyHigherPointWins)
+{
+    line::Profile x{}, values{};
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        x[k] = -49.0 + static_cast<double>(k);
+        values[k] = 5.0 - std::abs(std::abs(x[k]) - 10.0) * 0.1;
+    }
+    const std::size_t left = 39, right = 59;  // x = −10 and x = 10
+    ASSERT_EQ(x[left], -10.0);
+    ASSERT_EQ(x[right], 10.0);
+    for (const double rightTop : {std::nextafter(5.0, 6.0), 5.0, std::nextafter(5.0, 4.0)}) {
+        values[right] = rightTop;
+        const line::Peak peak = line::LargestOf(values, x);
+        EXPECT_EQ(peak.x, -10.0) << rightTop;
+        EXPECT_EQ(peak.value, 5.0);
+    }
+    values[right] = 5.0 * (1 + 1e-9);
+    EXPECT_EQ(line::LargestOf(values, x).x, 10.0);
+}

@@ -69,6 +69,22 @@ TEST(LineFile, SoundFileGivesItsLine)
     EXPECT_EQ(line.earthWires[0].radius, 0.008);
 }
 
+// A file without a step leaves it to be chosen and is written back without one; a file's step is kept
+// as written, however far the wires reach.
+TEST(LineFile, AStepLeftOutIsChosenAndStaysLeftOut)
+{
+    const LineFileResult read = ParseLineFile(Changed({{3, ""}}), "lecture.trasol");
+    ASSERT_TRUE(std::holds_alternative<Line>(read)) << testing::PrintToString(std::get<1>(read));
+    const Line& chosen = std::get<Line>(read);
+    EXPECT_EQ(chosen.step, std::nullopt);
+    EXPECT_EQ(LineFileText(chosen).find("step"), std::string::npos);
+    EXPECT_EQ(std::get<Line>(ParseLineFile(LineFileText(chosen), "written.trasol")), chosen);
+
+    const Line fixed = std::get<Line>(ParseLineFile(Changed({{3, "step = 0.25"}}), "lecture.trasol"));
+    EXPECT_EQ(fixed.step, 0.25);
+    EXPECT_NE(LineFileText(fixed).find("\nstep = 0.25\n"), std::string::npos);
+}
+
 struct RefusedFile {
     const char* what;
     std::vector<std::pair<int, std::string>> changes;

@@ -63,6 +63,28 @@ TEST(StretchesAbove, AProfileAboveAtItsEndsRunsToItsFirstAndLastPoints)
     EXPECT_DOUBLE_EQ(stretches[0].to, 0.0 + 2.0 / 3 * 0.5);
     EXPECT_DOUBLE_EQ(stretches[1].from, 0.5 + 1.0 / 3 * 0.5);
     EXPECT_DOUBLE_EQ(stretches[1].to, 25.0);
+    // Only the ends at the first and the last point are the range's: the field is not known to fall there.
+    EXPECT_TRUE(stretches[0].fromRangeStart);
+    EXPECT_FALSE(stretches[0].toRangeEnd);
+    EXPECT_FALSE(stretches[1].fromRangeStart);
+    EXPECT_TRUE(stretches[1].toRangeEnd);
+}
+
+// The same profile in words: an end at the range's edge says so, an end where the field falls does not.
+TEST(LimitVerdict, AStretchThatReachesTheRangesEdgeSaysSo)
+{
+    const Profile x = Xs(0.5);
+    Profile E{};
+    E.fill(4.0);
+    E[50] = 1.0;
+    EXPECT_EQ(LimitVerdict(E, x, 2.0, LimitWords::Report),
+              "od x = -24.50 (początek zakresu) do x = 0.33 [m], od x = 0.67 do x = 25.00 [m] (koniec zakresu)");
+    EXPECT_EQ(LimitVerdict(E, x, 2.0, LimitWords::Sentence),
+              "przekroczona od x = -24.5 m (początek zakresu) do x = 0.333333 m, od x = 0.666667 m do x = 25 m "
+              "(koniec zakresu).");
+    E.fill(4.0);
+    EXPECT_EQ(LimitVerdict(E, x, 2.0, LimitWords::Report),
+              "od x = -24.50 (początek zakresu) do x = 25.00 [m] (koniec zakresu)");
 }
 
 // The tent's crossings in the report's words and as a sentence, then the same tent with one value that is

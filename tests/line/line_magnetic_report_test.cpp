@@ -181,5 +181,34 @@ TEST(LineMagneticReport, PhasingsAreRankedByBInASecondList)
     EXPECT_THAT(tail, testing::HasSubstr("\r\nNajgorsza: " + phasings.back() + ", |B| = "));
 }
 
+// The summary the results dialog shows first is the report's own text: its closing sections from the
+// largest |E| to the limits of B, then the best and the worst order by |E| and by B as the rankings end.
+TEST(ResultsSummary, IsWhatTheReportSaysAtItsEndWithoutTheRankings)
+{
+    const Line line = TwoCircuitsWithCurrents();
+    const LineSolver solver(line);
+    const PhasingComparison comparison = ComparePhasings(solver);
+    const LineCase given = solver.Solve(GivenPhasing(line));
+    const std::string report = Utf8Report(line, &comparison);
+    auto between = [&report](const std::string& first, const std::string& after) {
+        const std::size_t from = report.find(first);
+        return report.substr(from, report.find(after, from) - from);
+    };
+    auto lineOf = [&report](const std::string& words, std::size_t from) {
+        const std::size_t at = report.find(words, from);
+        return report.substr(at, report.find("\r\n", at) + 2 - at);
+    };
+    const std::size_t byB = report.find("Te same wyniki od najmniejszego największego |B|");
+    const std::string expected =
+        between("Największe natężenie pola", "\r\n\r\nPorównanie kolejności faz") +
+        "\r\n\r\nPorównanie kolejności faz (cała lista w raporcie)\r\n\r\n" + lineOf("Najlepsza: ", 0) +
+        lineOf("Najgorsza: ", 0) + "\r\nWedług |B|:\r\n" + lineOf("Najlepsza: ", byB) + lineOf("Najgorsza: ", byB);
+    EXPECT_EQ(engine::Windows1250ToUtf8(ResultsSummary(line, given, &comparison)), expected);
+    // Without a comparison: the closing sections alone, as the report without one ends.
+    const std::string plain = engine::Windows1250ToUtf8(LineReport(line, given));
+    EXPECT_EQ(engine::Windows1250ToUtf8(ResultsSummary(line, given)),
+              plain.substr(plain.find("Największe natężenie pola")));
+}
+
 }  // namespace
 }  // namespace line

@@ -4,10 +4,11 @@
 # 1e-12 of the profile's largest value. Most lines' circuits carry random currents and angles, written in
 # the file (a circuit now and then without one, a line now and then with none at all, whose CSV then has
 # no B columns): the CSV's Bx, By and B are held against own_line_magnetic to 1e-12 of the largest B; the
-# two compute each wire's term in another order of operations.   Usage: compare_lines.py TRASOL_CLI RUNS
+# two compute each wire's term in another order of operations. Every third line leaves its step out, to
+# be computed with the step reference_model.py's chosen_step gives it.   Usage: compare_lines.py TRASOL_CLI RUNS
 import os, random, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from reference_model import own_line, own_line_magnetic
+from reference_model import chosen_step, own_line, own_line_magnetic
 CLI = sys.argv[1]; runs = int(sys.argv[2])
 folder = tempfile.mkdtemp(prefix="trasol-lines-")
 rnd = random.Random(23)
@@ -30,7 +31,7 @@ def random_line(run):
     return circuits, earth, rnd.choice([0.3, 0.5, 1.0, 1.7, 2.5]), rnd.choice([1.0, 1.8, 2.5])
 
 def line_file(circuits, earth, step, height):
-    text = "format = 1\nstep = %r\nheight = %r\n" % (step, height)
+    text = ("format = 1\n" if step is None else "format = 1\nstep = %r\n" % step) + "height = %r\n" % height
     for c in circuits:
         text += "[[circuit]]\nvoltage = %r\nradius = %r\nbundle = %d\n" % (c["voltage"], c["radius"], c["bundle"])
         if c["bundle"] > 1: text += "spacing = %r\n" % c["spacing"]
@@ -63,7 +64,9 @@ for run in range(runs):
     if magnetic:
         give_currents(circuits)
     path = os.path.join(folder, "line%d.trasol" % run)
-    open(path, "w").write(line_file(circuits, earth, step, height))
+    open(path, "w").write(line_file(circuits, earth, None if run % 3 == 2 else step, height))
+    if run % 3 == 2:
+        step = chosen_step(circuits, earth)
     header, count, got = columns(subprocess.run([CLI, "line", path, "--csv"], check=True, capture_output=True,
                                                 text=True).stdout)
     want = own_line(circuits, earth, step, height)

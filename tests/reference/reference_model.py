@@ -214,6 +214,20 @@ def own_bundle(x, y, r, n, d):
         return [(x + R*math.cos(-math.pi/2 - math.pi/n + 2*math.pi*m/n), y + R*math.sin(-math.pi/2 - math.pi/n + 2*math.pi*m/n), r) for m in range(n)]
     return bundle(x, y, r, n, d)
 
+def chosen_step(circuits, earth_wires):
+    """The step a line file that leaves it out is computed with: the least of 1, 2, 2.5 and 5 times a power of
+    ten for which the first point, 49 steps left of the axis, lies beyond the widest wire's |x| (edge
+    included) by twice the highest wire's top, at most 200 m."""
+    w = [wire for c in circuits for ph in "ABC"
+         for wire in own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])] + list(earth_wires)
+    reach = max(abs(x) + r for x, y, r in w) + 2*max(y + r for x, y, r in w)
+    for exponent in range(-6, 3):
+        for mantissa in (1, 2, 2.5, 5):
+            step = float(mantissa * 10**exponent) if exponent >= 0 else mantissa / 10**-exponent
+            if step >= reach/49:
+                return min(step, 200.0)
+    return 200.0
+
 def own_line(circuits, earth_wires, s, h):
     """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
     Returns the x, |Ex|, |Ey| and |E| of the line as given."""

@@ -12,7 +12,7 @@ namespace {
 
 std::string Outcome(const std::string& bytes)
 {
-    auto read = sheets::ReadSheetTable(bytes);
+    auto read = sheets::ReadSheetTable(bytes, sheets::ReadFirstSheet);
     if (const auto* refusal = std::get_if<std::string>(&read))
         return *refusal;
     return std::to_string(std::get<sheets::SheetTable>(read).rows.size()) + " rows";

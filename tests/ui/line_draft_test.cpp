@@ -138,6 +138,26 @@ TEST(LineDraft, ACurrentIsANumberOrNothingAndItsAngleANumber)
 
 // A circuit added is the last one moved right by its own width and 5 m; an earth wire hangs 4 m above the
 // highest wire; removing takes the last, and its refused fields with it.
+// The step is the one number that may be left empty: the line's points are then chosen to cover it.
+TEST(LineDraft, AnEmptyStepIsChosenToCoverTheLine)
+{
+    LineDraft draft(OneCircuit());
+    const LineCell step = {Part::Line, 0, line_cells::Step};
+    EXPECT_EQ(draft.Text(step), "");
+    EXPECT_TRUE(draft.Type(step, "0.5"));
+    EXPECT_EQ(draft.Valid().step, 0.5);
+    EXPECT_EQ(draft.Text(step), "0.5");
+    EXPECT_FALSE(draft.Type(step, "pół"));
+    EXPECT_EQ(draft.Problems().at(0).text, "musi być liczbą");
+    EXPECT_EQ(draft.Valid().step, 0.5);
+    EXPECT_TRUE(draft.Type(step, ""));
+    EXPECT_TRUE(draft.Problems().empty());
+    EXPECT_EQ(draft.Valid().step, std::nullopt);
+    EXPECT_EQ(draft.Text(step), "");
+    EXPECT_FALSE(draft.Type(step, "0"));
+    EXPECT_EQ(draft.Problems().at(0).text, "musi być większe od 0");
+}
+
 TEST(LineDraft, RowsAddedStandClearAndRowsRemovedTakeTheirFieldsAlong)
 {
     LineDraft draft(OneCircuit());

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -240,6 +242,62 @@ TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
         ASSERT_EQ(RunCli(arguments).status, 0);
         EXPECT_EQ(shownReport, ReadFile(report));
         EXPECT_EQ(editor.Chart().model().series.size() > 4, compare) << "best and worst drawn after a comparison";
+    }
+}
+
+// The results open in a window larger than the exercises' (780 × 536 pixels against 495 × 309), the summary
+// above the report and read first: the largest field and the limits, and after a comparison the best and
+// the worst order, which the report has at its end; both fields scroll sideways where lines are longer,
+// and the summary cannot be changed.
+TEST(LineEditor, ResultsOpenLargerWithTheSummaryAboveTheReport)
+{
+    for (const bool compare : {false, true}) {
+        SCOPED_TRACE(compare ? "Porównaj fazy" : "Wyniki");
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise6-variant1.trasol"));
+        platform::ModalScript script([&](ModalRun& run) {
+            if (run.TemplateId() == ResultsTemplate) {
+                auto* summary = qobject_cast<QPlainTextEdit*>(Widget(run, templates::results_dialog::SummaryField));
+                auto* report = qobject_cast<QPlainTextEdit*>(Widget(run, templates::results_dialog::ReportField));
+                ASSERT_TRUE(summary && report);
+                EXPECT_EQ(summary->window()->size(), QSize(780, 536));
+                EXPECT_LT(summary->y(), report->y());
+                EXPECT_TRUE(summary->isReadOnly());
+                EXPECT_FALSE(report->isReadOnly());
+                const std::string shown = summary->toPlainText().toStdString();
+                EXPECT_EQ(shown.rfind("Największe natężenie pola\n\n|Ey| = ", 0), 0u) << shown;
+                EXPECT_NE(shown.find("Przekroczenia granic natężenia pola |E|"), std::string::npos);
+                EXPECT_EQ(shown.find("Najlepsza: ") != std::string::npos, compare);
+                EXPECT_EQ(shown.find("Najgorsza: ") != std::string::npos, compare);
+                const std::string full = report->toPlainText().toStdString();
+                for (const char* words : {"Najlepsza: ", "Najgorsza: "}) {
+                    if (const std::size_t at = shown.find(words); at != std::string::npos) {
+                        EXPECT_NE(full.find(shown.substr(at, shown.find('\n', at) - at)), std::string::npos);
+                    }
+                }
+                for (QPlainTextEdit* field : {summary, report})
+                    EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+                if (compare) {
+                    QApplication::processEvents();
+                    EXPECT_GT(report->horizontalScrollBar()->maximum(), 0) << "the ranked orders' long lines";
+                }
+                // Made 200 pixels wider and 100 higher: both fields widen, the report grows down, the
+                // buttons keep their distance from the right edge.
+                QWidget* window = summary->window();
+                const QRect summaryAt = summary->geometry(), reportAt = report->geometry();
+                const QRect backAt = Widget(run, platform::IdOk)->geometry();
+                EXPECT_GE(window->maximumWidth(), 980);
+                window->resize(980, 636);
+                EXPECT_EQ(summary->geometry(), summaryAt.adjusted(0, 0, 200, 0));
+                EXPECT_EQ(report->geometry(), reportAt.adjusted(0, 0, 200, 100));
+                EXPECT_EQ(Widget(run, platform::IdOk)->geometry(), backAt.translated(200, 0));
+                run.PressEnter();
+                return;
+            }
+            run.Click(compare ? CompareButton : ResultsButton);
+            run.PressEscape();
+        });
+        editor.DoModal();
     }
 }
 

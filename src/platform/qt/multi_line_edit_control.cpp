@@ -6,11 +6,13 @@
 
 namespace platform {
 
-MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent)
+MultiLineEditControl::MultiLineEditControl(QWidget* parent, bool scrollsSideways, bool readOnly)
+    : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(scrollsSideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setReadOnly(readOnly);
     setTabChangesFocus(true);
     setTabStopDistance(DialogUnitsToPixels({.width = 32}).width);
 }
@@ -20,7 +22,7 @@ void MultiLineEditControl::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) {
         QPlainTextEdit::keyPressEvent(event);
-    } else if (event->modifiers() & Qt::ControlModifier) {
+    } else if (event->modifiers() & Qt::ControlModifier && !isReadOnly()) {
         insertPlainText(QStringLiteral("\n"));
     } else {
         event->ignore();

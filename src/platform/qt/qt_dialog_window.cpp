@@ -1,5 +1,7 @@
 #include "platform/qt/qt_dialog_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -20,6 +23,7 @@
 
 #include "platform/accessible_text.h"
 #include "platform/control_kinds.h"
+#include "platform/dialog_stretch.h"
 #include "platform/qt/control_text.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/standard_control.h"
@@ -167,7 +171,12 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const Dialo
     setFont(TemplateFont(dialogTemplate));
     const int frame = OwnFrameWidth(dialogTemplate.frame);
     const PixelRect client = DialogUnitsToPixels({.width = dialogTemplate.width, .height = dialogTemplate.height});
-    setFixedSize(client.width + 2 * frame, client.height + 2 * frame);
+    if (dialogTemplate.resizable) {
+        setMinimumSize(client.width + 2 * frame, client.height + 2 * frame);
+        resize(minimumSize());
+    } else {
+        setFixedSize(client.width + 2 * frame, client.height + 2 * frame);
+    }
     setContentsMargins(frame, frame, frame, frame);
     SetAccessible(*this, texts.window);
     CreateControls(texts, painters);
@@ -229,6 +238,23 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
         }
         controls_.push_back(widget);
         drawingAreas_.push_back(surface);
+        placed_.push_back(widget->geometry());
+    }
+}
+
+// A window made larger than its template: each control where its styles put it in the room gained.
+void QtDialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!template_.resizable)
+        return;
+    const int wider = std::max(width() - minimumWidth(), 0);
+    const int higher = std::max(height() - minimumHeight(), 0);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const QRect& at = placed_[i];
+        const PixelRect moved = Stretched({at.x(), at.y(), at.width(), at.height()}, template_.controls[i].style,
+                                          wider, higher);
+        controls_[i]->setGeometry(moved.x, moved.y, moved.width, moved.height);
     }
 }
 

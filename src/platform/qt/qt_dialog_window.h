@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QRect>
 
 #include "platform/dialog_window.h"
 
@@ -62,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
@@ -74,6 +76,7 @@ private:
     Events events_;
     std::vector<QWidget*> controls_;        // per template control
     std::vector<Window*> drawingAreas_;     // per template control: the area a painter draws, or null
+    std::vector<QRect> placed_;             // per template control: where it stands at the template's size
 };
 
 // The program's dialog font for a template's font: its face where installed, else Liberation Sans, at

@@ -70,7 +70,8 @@ QWidget* CreateWidget(const Control& control, QWidget* parent)
     case ControlKind::Edit:
         return CreateEdit(parent);
     case ControlKind::MultiLineEdit:
-        return new MultiLineEditControl(parent);
+        return new MultiLineEditControl(parent, HasStyle(control.style, ControlStyle::ScrollsSideways),
+                                        HasStyle(control.style, ControlStyle::ReadOnly));
     case ControlKind::GroupBox:
         return new GroupBoxControl(text, parent);
     case ControlKind::Text:

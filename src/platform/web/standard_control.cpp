@@ -62,8 +62,12 @@ Element Edit(const Control& control)
     edit.SetAttribute("class", multiLine ? "multi-line-edit" : "edit");
     edit.SetAttribute("spellcheck", "false");
     edit.SetAttribute("autocomplete", "off");
+    if (HasStyle(control.style, ControlStyle::ReadOnly))
+        edit.SetAttribute("readonly", "");
     if (multiLine) {
         edit.SetAttribute("wrap", "off");
+        if (HasStyle(control.style, ControlStyle::ScrollsSideways))
+            edit.SetAttribute("class", "multi-line-edit scrolls-sideways");
         trasol_page_break_lines_on_ctrl_enter(edit.Number());
     } else {
         edit.SetAttribute("type", "text");

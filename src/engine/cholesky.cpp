@@ -1,0 +1,91 @@
+#include "engine/cholesky.h"
+
+#include <cmath>
+#include <cstddef>
+
+// The inner loops run over contiguous rows with no sum to reorder, so that the compiler computes them
+// several elements at a time with exactly the roundings of the loop as written (no fused multiply-add).
+
+namespace engine {
+
+CholeskyFactor::CholeskyFactor(const PotentialMatrix& P)
+    : n_(P.order()), u_(static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_))
+{
+    const auto n = static_cast<std::size_t>(n_);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i; j < n; ++j)
+            u_[i * n + j] = P(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
+    }
+    // Row k of U from what rows 0 … k − 1 left of row k of P; then its outer product taken from the upper
+    // triangle of the rows below.
+    for (std::size_t k = 0; k < n; ++k) {
+        double* rowK = &u_[k * n];
+        const double pivot = std::sqrt(rowK[k]);
+        rowK[k] = pivot;
+#pragma omp simd
+        for (std::size_t j = k + 1; j < n; ++j)
+            rowK[j] /= pivot;
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const double factor = rowK[i];
+            double* rowI = &u_[i * n];
+#pragma omp simd
+            for (std::size_t j = i; j < n; ++j)
+                rowI[j] -= factor * rowK[j];
+        }
+    }
+}
+
+void CholeskyFactor::Solve(std::span<double> B, int count) const
+{
+    const auto n = static_cast<std::size_t>(n_);
+    if (count < 1 || B.size() != n * static_cast<std::size_t>(count))
+        return;
+    const auto m = static_cast<std::size_t>(count);
+    // Uᵀ·Y = B, from the first row down: row k of U is column k of Uᵀ.
+    for (std::size_t k = 0; k < n; ++k) {
+        const double* rowK = &u_[k * n];
+        double* bK = &B[k * m];
+#pragma omp simd
+        for (std::size_t r = 0; r < m; ++r)
+            bK[r] /= rowK[k];
+        for (std::size_t j = k + 1; j < n; ++j) {
+            const double factor = rowK[j];
+            double* bJ = &B[j * m];
+#pragma omp simd
+            for (std::size_t r = 0; r < m; ++r)
+                bJ[r] -= factor * bK[r];
+        }
+    }
+    // U·X = Y, from the last row up.
+    for (std::size_t k = n; k-- > 0;) {
+        const double* rowK = &u_[k * n];
+        double* bK = &B[k * m];
+        for (std::size_t j = k + 1; j < n; ++j) {
+            const double factor = rowK[j];
+            const double* bJ = &B[j * m];
+#pragma omp simd
+            for (std::size_t r = 0; r < m; ++r)
+                bK[r] -= factor * bJ[r];
+        }
+#pragma omp simd
+        for (std::size_t r = 0; r < m; ++r)
+            bK[r] /= rowK[k];
+    }
+}
+
+ChargeVector SolveCharges(const CholeskyFactor& P, const PotentialVector& V)
+{
+    const auto n = static_cast<std::size_t>(P.order());
+    std::vector<double> B(2 * n);
+    for (std::size_t i = 0; i < n && i < V.size(); ++i) {
+        B[2 * i] = V[i].re;
+        B[2 * i + 1] = V[i].im;
+    }
+    P.Solve(B, 2);
+    ChargeVector q(n);
+    for (std::size_t i = 0; i < n; ++i)
+        q[i] = {B[2 * i], B[2 * i + 1]};
+    return q;
+}
+
+}  // namespace engine
