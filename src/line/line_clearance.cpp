@@ -102,6 +102,16 @@ void AppendMetres(std::string& csv, double metres)
         engine::AppendFormat(csv, "%.2f", metres);
 }
 
+void AppendDistance(std::string& text, double metres)
+{
+    if (metres == 0.0)
+        text += "wszędzie";
+    else if (std::isinf(metres))
+        text += "nigdzie w zakresie obliczeń";
+    else
+        engine::AppendFormat(text, "%.2f [m]", metres);
+}
+
 }  // namespace
 
 SideDistances DistancesBeyond(const Profile& values, const Profile& x, double limit)
@@ -156,6 +166,35 @@ std::string ClearanceCsv(const std::vector<Clearance>& clearances)
         csv += '\n';
     }
     return csv;
+}
+
+std::string ClearanceSummary(const std::vector<Clearance>& clearances)
+{
+    if (clearances.empty())
+        return "";
+    std::string text = "\r\n\r\nGdzie granica jest dotrzymana: odległość od osi linii, poza którą pole nie przekracza "
+                       "granicy do końca zakresu obliczeń, i podniesienie całej linii, przy którym nie przekracza "
+                       "jej nigdzie\r\n\r\n";
+    for (const Clearance& clearance : clearances) {
+        const bool electric = clearance.field == Field::Electric;
+        engine::AppendFormat(text, "%s %g [%s]: ", electric ? "|E|" : "|B|", clearance.limit, electric ? "kV/m" : "µT");
+        if (std::isnan(clearance.lift)) {
+            text += electric ? "nie można ocenić, wartości natężenia pola nie są skończone\r\n"
+                             : "nie można ocenić, wartości indukcji nie są skończone\r\n";
+            continue;
+        }
+        text += "od osi w lewo ";
+        AppendDistance(text, clearance.distanceLeft);
+        text += ", w prawo ";
+        AppendDistance(text, clearance.distanceRight);
+        text += "; podniesienie linii ";
+        if (std::isinf(clearance.lift))
+            engine::AppendFormat(text, "ponad %g [m]", MaxLift);
+        else
+            engine::AppendFormat(text, "%.2f [m]", clearance.lift);
+        text += "\r\n";
+    }
+    return text;
 }
 
 }  // namespace line

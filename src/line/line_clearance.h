@@ -58,4 +58,11 @@ std::vector<Clearance> ComputeClearances(const LineSolver& solver, const LineCas
 // for Unreachable and "nan" for a value not known.
 std::string ClearanceCsv(const std::vector<Clearance>& clearances);
 
+// The clearances in the report's words (UTF-8, CR LF), as the summary ends: a heading, then a line per limit,
+// "|E| 1 [kV/m]: od osi w lewo 20.65 [m], w prawo 20.65 [m]; podniesienie linii 6.09 [m]", a side the limit
+// holds on "wszędzie", one still exceeded at the range's end "nigdzie w zakresie obliczeń", a lift that
+// 200 m do not give "ponad 200 [m]", and for a field that is not finite that it cannot be judged. Nothing
+// for no limits.
+std::string ClearanceSummary(const std::vector<Clearance>& clearances);
+
 }  // namespace line

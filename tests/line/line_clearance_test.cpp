@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/windows1250.h"
 #include "line/line_file.h"
+#include "line/line_report.h"
+#include "line/line_results.h"
 
 namespace line {
 namespace {
@@ -157,6 +160,40 @@ TEST(ClearanceCsv, HeaderThenARowPerLimitInMetres)
                                         "E,10,0.00,0.00,0.00\n"
                                         "B,75.4,inf,3.00,inf\n"
                                         "B,0.5,nan,nan,nan\n");
+}
+
+// The summary's words for each kind of answer: a distance, a side clear everywhere, a side exceeded to the
+// range's end, a lift, none needed, none within 200 m, a field not finite.
+TEST(ClearanceSummary, EachAnswerInTheReportsWords)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Clearance> clearances = {
+        {Field::Electric, 1.0, 20.654, 20.646, 6.09},
+        {Field::Electric, 10.0, 0.0, 0.0, 0.0},
+        {Field::Magnetic, 75.4, Unreachable, 3.0, Unreachable},
+        {Field::Magnetic, 0.5, nan, nan, nan},
+    };
+    EXPECT_EQ(ClearanceSummary(clearances),
+              "\r\n\r\nGdzie granica jest dotrzymana: odległość od osi linii, poza którą pole nie przekracza granicy "
+              "do końca zakresu obliczeń, i podniesienie całej linii, przy którym nie przekracza jej nigdzie\r\n\r\n"
+              "|E| 1 [kV/m]: od osi w lewo 20.65 [m], w prawo 20.65 [m]; podniesienie linii 6.09 [m]\r\n"
+              "|E| 10 [kV/m]: od osi w lewo wszędzie, w prawo wszędzie; podniesienie linii 0.00 [m]\r\n"
+              "|B| 75.4 [µT]: od osi w lewo nigdzie w zakresie obliczeń, w prawo 3.00 [m]; podniesienie linii "
+              "ponad 200 [m]\r\n"
+              "|B| 0.5 [µT]: nie można ocenić, wartości indukcji nie są skończone\r\n");
+    EXPECT_EQ(ClearanceSummary({}), "");
+}
+
+// The results' summary ends with the clearances of the line as given, after what the report says at its end.
+TEST(ClearanceSummary, EndsTheResultsSummary)
+{
+    const Line line = Read("exercise1-variant1.trasol");
+    const LineSolver solver(line);
+    const LineResults results = ComputeResults(solver, false);
+    const std::string expected = engine::Windows1250ToUtf8(ResultsSummary(line, results.given)) +
+                                 ClearanceSummary(ComputeClearances(solver, results.given));
+    EXPECT_EQ(engine::Windows1250ToUtf8(ResultsSummaryText(line, results)), expected);
+    EXPECT_NE(expected.find("|E| 1 [kV/m]: od osi w lewo "), std::string::npos);
 }
 
 }  // namespace
