@@ -46,6 +46,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.chart);
         } else if (word == "--magnetic-chart") {
             error = chartAfter(command.magneticChart);
+        } else if (word == "--surface") {
+            command.surface = true;
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {
@@ -59,6 +61,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
     }
     if (!haveFile)
         return ArgumentError{"trasol-cli line needs a line file: trasol-cli line FILE"};
+    if (command.csv && command.surface)
+        return ArgumentError{"--csv and --surface both print on standard output: one at a time"};
     return command;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of an own line, read without running anything:
-//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
+//   trasol-cli line FILE [--csv | --surface] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -22,6 +22,7 @@ struct LineCommand {
     std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
+    bool surface = false;  // the phase wires' surface field on standard output instead of the report
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

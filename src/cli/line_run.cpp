@@ -9,6 +9,7 @@
 #include "engine/format.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
+#include "line/surface_report.h"
 
 namespace cli {
 
@@ -41,11 +42,13 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
+    if (command.surface)
+        run.surface = line::ComputeSurfaceField(line, solver.wires(), results.given);
     return run;
 }
 
@@ -77,7 +80,9 @@ int RunLineCommand(const LineCommand& command)
         return ExitWrongArguments;
     }
     LineRun& run = std::get<LineRun>(computed);
-    bool written = Printed(command.csv ? LineProfilesCsv(run.given) : TerminalReport(run.report));
+    bool written = Printed(command.csv       ? LineProfilesCsv(run.given)
+                           : command.surface ? line::SurfaceFieldCsv(run.surface)
+                                             : TerminalReport(run.report));
     ChartExport charts(Complain);
     std::vector<FileWrite> writes = WriteLineFiles(command, run, charts, std::launch::deferred);
     written &= ReportWrites(writes, Complain);

@@ -12,6 +12,7 @@
 #include "cli/command_files.h"
 #include "cli/line_arguments.h"
 #include "line/line_computation.h"
+#include "line/surface_field.h"
 
 namespace cli {
 
@@ -22,6 +23,7 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
+    line::SurfaceField surface;  // when the command asks for it
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.

@@ -75,8 +75,10 @@ struct Line {
     std::vector<EarthWire> earthWires;
     std::vector<double> limits = DefaultLimits;  // kV/m, in the order given
     std::vector<double> magneticLimits = DefaultMagneticLimits;  // µT, in the order given
-    double surfaceFactor = DefaultSurfaceFactor;  // of the phase wires, for the onset of corona
-    double airDensity = DefaultAirDensity;        // relative to 25 °C and 1013 hPa
+    // Of the phase wires and the air, for the onset of corona on them; none: the defaults above. A line
+    // that gives either has its wires' surface field in its report.
+    std::optional<double> surfaceFactor;
+    std::optional<double> airDensity;  // relative to 25 °C and 1013 hPa
 
     bool operator==(const Line&) const = default;
 };

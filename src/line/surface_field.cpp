@@ -62,10 +62,8 @@ double CoronaOnset(double radius, double surfaceFactor, double airDensity)
     return 21.2 * surfaceFactor * airDensity * (1 + 0.301 / std::sqrt(airDensity * r));
 }
 
-SurfaceField ComputeSurfaceField(const LineSolver& solver, const LineCase& solved)
+SurfaceField ComputeSurfaceField(const Line& line, const LineWires& wires, const LineCase& solved)
 {
-    const Line& line = solver.line();
-    const LineWires& wires = solver.wires();
     SurfaceField field;
     field.circuits.resize(line.circuits.size());
     int inBundle = 0;
@@ -91,7 +89,8 @@ SurfaceField ComputeSurfaceField(const LineSolver& solver, const LineCase& solve
             ++count;
         }
         circuit.mean = count > 0 ? sum / count : 0.0;
-        circuit.onset = CoronaOnset(line.circuits[c].radius, line.surfaceFactor, line.airDensity);
+        circuit.onset = CoronaOnset(line.circuits[c].radius, line.surfaceFactor.value_or(DefaultSurfaceFactor),
+                                    line.airDensity.value_or(DefaultAirDensity));
     }
     return field;
 }

@@ -21,6 +21,7 @@
 #include "engine/field.h"
 #include "line/line.h"
 #include "line/line_computation.h"
+#include "line/line_wires.h"
 
 namespace line {
 
@@ -57,7 +58,7 @@ struct SurfaceField {
     std::vector<CircuitSurfaceField> circuits;  // one per circuit
 };
 
-// The surface field of every phase wire of one computed phasing of the solver's line.
-SurfaceField ComputeSurfaceField(const LineSolver& solver, const LineCase& solved);
+// The surface field of every phase wire of one computed phasing of a line, whose wires are `wires`.
+SurfaceField ComputeSurfaceField(const Line& line, const LineWires& wires, const LineCase& solved);
 
 }  // namespace line

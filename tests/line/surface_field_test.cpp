@@ -26,7 +26,7 @@ TEST(SurfaceField, SingleWireGivesChargeOverTwoPiEpsilonR)
         line.circuits.push_back({"", c.voltage, c.radius, 1, 0.0, {{{0.0, c.height}, {1e8, c.height}, {-1e8, c.height}}}});
         const LineSolver solver(line);
         const LineCase solved = solver.Solve(GivenPhasing(line));
-        const SurfaceField field = ComputeSurfaceField(solver, solved);
+        const SurfaceField field = ComputeSurfaceField(line, solver.wires(), solved);
 
         const double q = c.voltage / std::sqrt(3.0) / std::log(2 * c.height / c.radius);
         const double expected = q * (1 / c.radius + 2 / (2 * c.height - c.radius)) / 100;  // kV/cm
