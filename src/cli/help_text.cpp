@@ -12,7 +12,7 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
-       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
+       trasol-cli line FILE [--csv | --surface] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -33,6 +33,9 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        (up to four circuits, 6^4 orders), ranked by the largest |E| in the report
                        and, when the line carries currents, once more by the largest |B|, with the
                        best and the worst order's |E| on the chart and for |B| on the chart of |B|
+  --surface            line: print instead of the report the largest surface field of every phase wire
+                       and Peek's onset of corona, kV/cm rms, as CSV with the header
+                       circuit,phase,wire,x,y,gradient,onset
   --batch-template TASK
                        print the header of a batch for exercise TASK and one example row (TASK line:
                        a batch of own lines, its row naming the line file student01.trasol); with
