@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/windows1250.h"
 #include "line/line_computation.h"
+#include "line/line_report.h"
 #include "line/line_wires.h"
 #include "line/surface_field.h"
 
@@ -82,6 +84,25 @@ TEST(SurfaceField, PeekOnsetForWorkedRadii)
     for (const Case& c : {Case{0.0135, 0.82, 1.0, 21.887491}, Case{0.01, 1.0, 0.9, 25.133738},
                           Case{0.005, 0.82, 0.95, 23.727419}})
         EXPECT_NEAR(CoronaOnset(c.radius, c.m, c.delta), c.onset, 1e-6) << c.radius;
+}
+
+// A line that gives the surface factor or the air density ends its report with its wires' surface field and
+// each circuit's onset (Peek's by hand for r = 1 cm, m = 1, δ = 0.9: 25.133738 kV/cm); one that gives
+// neither has no such section.
+TEST(SurfaceField, ReportHasTheSectionWhenTheLineGivesItsAir)
+{
+    Line line;
+    line.circuits.push_back({"", 220.0, 0.01, 1, 0.0, {{{-5.0, 15.0}, {0.0, 15.0}, {5.0, 15.0}}}});
+    const std::string onset = engine::Utf8ToWindows1250("próg ulotu = 25.133738 [kV/cm]");
+    const std::string heading = engine::Utf8ToWindows1250("Natężenie pola na powierzchni przewodów fazowych");
+    EXPECT_EQ(LineReport(line, ComputeLine(line)).find(heading), std::string::npos);
+
+    line.surfaceFactor = 1.0;
+    line.airDensity = 0.9;
+    const std::string report = LineReport(line, ComputeLine(line));
+    EXPECT_NE(report.find(heading), std::string::npos);
+    EXPECT_NE(report.find(onset), std::string::npos) << report.substr(report.find(heading));
+    EXPECT_TRUE(report.ends_with("\r\n"));
 }
 
 }  // namespace
