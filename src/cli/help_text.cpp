@@ -12,8 +12,8 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
-       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
-                      [--clearance] [--height H]
+       trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
+                      [--magnetic-chart FILE] [--phasings] [--height H]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -41,6 +41,9 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        stays within the limit (0: within it on the whole side; inf: exceeded at the
                        range's end) and the least lift of every wire that keeps it (inf: not within
                        200 m); the header field,limit,distance_left,distance_right,lift
+  --surface            line: print instead of the report the largest surface field of every phase wire
+                       and Peek's onset of corona, kV/cm rms, as CSV with the header
+                       circuit,phase,wire,x,y,gradient,onset
   --batch-template TASK
                        print the header of a batch for exercise TASK and one example row (TASK line:
                        a batch of own lines, its row naming the line file student01.trasol); with

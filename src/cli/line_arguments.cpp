@@ -1,6 +1,9 @@
 #include "cli/line_arguments.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/number_text.h"
 
@@ -65,6 +68,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = heightAfter();
         } else if (word == "--clearance") {
             command.clearance = true;
+        } else if (word == "--surface") {
+            command.surface = true;
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {
@@ -76,10 +81,17 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
         if (error)
             return *error;
     }
-    if (command.csv && command.clearance)
-        return ArgumentError{"--csv and --clearance both print to standard output: one at a time"};
     if (!haveFile)
         return ArgumentError{"trasol-cli line needs a line file: trasol-cli line FILE"};
+    // Each of these prints on standard output in place of the report.
+    std::vector<const char*> printed;
+    for (const auto& [given, option] : {std::pair{command.csv, "--csv"}, std::pair{command.clearance, "--clearance"},
+                                        std::pair{command.surface, "--surface"}})
+        if (given)
+            printed.push_back(option);
+    if (printed.size() > 1)
+        return ArgumentError{std::string(printed[0]).append(" and ").append(printed[1]).append(
+            " both print to standard output: one at a time")};
     return command;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The command line of an own line, read without running anything:
-//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
-//                  [--clearance] [--height H]
+//   trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
+//                  [--magnetic-chart FILE] [--phasings] [--height H]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -25,6 +25,7 @@ struct LineCommand {
     std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
     bool clearance = false;  // each limit's distances and lift as CSV on standard output instead of the report
     std::optional<double> height = std::nullopt;  // m: computed at this height instead of the file's, for this run only
+    bool surface = false;  // the phase wires' surface field on standard output instead of the report
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

@@ -10,6 +10,7 @@
 #include "line/line_check.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
+#include "line/surface_report.h"
 
 namespace cli {
 
@@ -75,6 +76,8 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
     if (command.clearance)
         run.clearances = line::ComputeClearances(solver, run.given);
+    if (command.surface)
+        run.surface = line::ComputeSurfaceField(line, solver.wires(), results.given);
     return run;
 }
 
@@ -108,6 +111,7 @@ int RunLineCommand(const LineCommand& command)
     LineRun& run = std::get<LineRun>(computed);
     bool written = Printed(command.csv         ? LineProfilesCsv(run.given)
                            : command.clearance ? line::ClearanceCsv(run.clearances)
+                           : command.surface   ? line::SurfaceFieldCsv(run.surface)
                                                : TerminalReport(run.report));
     ChartExport charts(Complain);
     std::vector<FileWrite> writes = WriteLineFiles(command, run, charts, std::launch::deferred);

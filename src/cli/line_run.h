@@ -13,6 +13,7 @@
 #include "cli/line_arguments.h"
 #include "line/line_clearance.h"
 #include "line/line_computation.h"
+#include "line/surface_field.h"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ struct LineRun {
     CWykres chart;
     CWykres magneticChart;
     std::vector<line::Clearance> clearances;  // when the command asks for them
+    line::SurfaceField surface;  // when the command asks for it
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.

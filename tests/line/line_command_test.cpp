@@ -67,10 +67,17 @@ TEST(LineCommand, ClearancePrintsARowPerLimit)
     EXPECT_EQ(run.out, ClearanceCsv(ComputeClearances(solver, solver.Solve(GivenPhasing(line)))));
     EXPECT_THAT(run.out, testing::StartsWith("field,limit,distance_left,distance_right,lift\nE,1,"));
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + static_cast<long>(line.limits.size()));
-    const cli_test::CliRun both = RunCli({"line", Example, "--csv", "--clearance"});
-    EXPECT_EQ(both.status, 2);
-    EXPECT_EQ(both.err, "trasol-cli: --csv and --clearance both print to standard output: one at a time\n");
-    EXPECT_EQ(both.out, "");
+    for (const auto& [options, message] :
+         {std::pair{std::vector<std::string>{"--csv", "--clearance"}, "--csv and --clearance"},
+          std::pair{std::vector<std::string>{"--surface", "--clearance"}, "--clearance and --surface"}}) {
+        std::vector<std::string> arguments = {"line", Example};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const cli_test::CliRun both = RunCli(arguments);
+        EXPECT_EQ(both.status, 2);
+        EXPECT_EQ(both.err, std::string("trasol-cli: ").append(message).append(
+                                " both print to standard output: one at a time\n"));
+        EXPECT_EQ(both.out, "");
+    }
 }
 
 // --height computes the line at another height for one run, the report saying so; a height the file could

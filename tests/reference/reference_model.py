@@ -228,9 +228,8 @@ def chosen_step(circuits, earth_wires):
                 return min(step, 200.0)
     return 200.0
 
-def own_line(circuits, earth_wires, s, h):
-    """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
-    Returns the x, |Ex|, |Ey| and |E| of the line as given."""
+def own_line_charges(circuits, earth_wires):
+    """The wires (x, y, r) of an own line in the program's order and their reduced charges (re, im)."""
     w = []; V = []
     for c in circuits:
         for ph, v in zip("ABC", phases(c["voltage"])):
@@ -239,7 +238,12 @@ def own_line(circuits, earth_wires, s, h):
     for x, y, r in earth_wires:
         w.append((x, y, r)); V.append(Z)
     n = len(w); a = pmatrix(w); invert(a, n)
-    q = charges(a, n, V, n, 0)
+    return w, charges(a, n, V, n, 0)
+
+def own_line(circuits, earth_wires, s, h):
+    """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
+    Returns the x, |Ex|, |Ey| and |E| of the line as given."""
+    w, q = own_line_charges(circuits, earth_wires)
     xs, exs, eys = profile(w, q, s, h)
     return xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)]
 
@@ -316,3 +320,40 @@ def least_lift(largest_at, limit, most=200):
                 if largest_at(cm/100) <= limit:
                     return cm/100
     return math.inf
+
+# The electric field on the surface of an own line's phase wires, and Peek's onset of corona beside it.
+# A reduced charge q = lambda / (2 pi eps0) at z0 gives at z the field q (z - z0) / |z - z0|^2 kV/m, written
+# here as q / conj(z - z0) with the plane's points as complex numbers. Each phase wire is a conducting
+# cylinder among the other wires' line charges and every wire's image in the ground (-q at (x, -y)): by
+# Kelvin's inversion a line charge Q at distance d from a cylinder of radius r needs the image -Q at r^2 / d
+# from its axis, towards Q, and +Q on the axis, for the cylinder's surface to be an equipotential with its
+# own charge unchanged. The field of all of them, and of the wire's own charge on its axis, is summed at 72
+# points of the circumference; a phasor charge is its real and imaginary part, each a real field.
+
+def own_line_surface(circuits, earth_wires, surface_factor=0.82, air_density=1.0):
+    """Rows (circuit from 1, phase letter, wire in its bundle from 1, x, y, largest surface |E| in kV/cm,
+    Peek's onset in kV/cm) of every phase wire of the line as given."""
+    w, q = own_line_charges(circuits, earth_wires)
+    sources = [(complex(x, y), qq) for (x, y, r), qq in zip(w, q)] + \
+              [(complex(x, -y), (-qq[0], -qq[1])) for (x, y, r), qq in zip(w, q)]
+    rows = []; i = 0
+    for number, c in enumerate(circuits, 1):
+        onset = 21.2*surface_factor*air_density*(1 + 0.301/math.sqrt(air_density*c["radius"]*100))
+        for ph in "ABC":
+            for m in range(c["bundle"]):
+                x, y, r = w[i]; centre = complex(x, y)
+                charges_here = [(centre, q[i])]
+                for k, (z0, Q) in enumerate(sources):
+                    if k == i: continue
+                    d = z0 - centre
+                    charges_here += [(z0, Q), (centre + d*r*r/abs(d)**2, (-Q[0], -Q[1])), (centre, Q)]
+                largest = 0.0
+                for t in range(72):
+                    z = centre + r*cmath.exp(2j*math.pi*t/72)
+                    Ere = sum(Q[0]/(z - z0).conjugate() for z0, Q in charges_here)
+                    Eim = sum(Q[1]/(z - z0).conjugate() for z0, Q in charges_here)
+                    # Ex = Ere.real + j Eim.real, Ey = Ere.imag + j Eim.imag as phasors
+                    largest = max(largest, math.sqrt(Ere.real**2 + Eim.real**2 + Ere.imag**2 + Eim.imag**2))
+                rows.append((number, ph, m + 1, x, y, largest/100, onset))
+                i += 1
+    return rows
