@@ -69,7 +69,7 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
