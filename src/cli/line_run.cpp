@@ -7,6 +7,7 @@
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "line/field_map_csv.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
 
@@ -41,11 +42,13 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
+    if (command.mapCsvFile)
+        run.map = line::ComputeFieldMap(solver, run.given);
     return run;
 }
 
@@ -65,6 +68,8 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
     }
     if (command.profilesFile)
         writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+    if (command.mapCsvFile)
+        writes.push_back(StartFileWrite(*command.mapCsvFile, ReadyBytes(line::FieldMapCsv(*run.map)), policy));
     return writes;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/line_arguments.h"
+#include "line/field_map.h"
 #include "line/line_computation.h"
 
 namespace cli {
@@ -22,6 +23,7 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
+    std::optional<line::FieldMap> map;  // when the command writes it
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.
@@ -32,7 +34,7 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
 std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line);
 
 // Writes the files the command names, as WriteCommandFiles writes an exercise's: the saved report, the
-// profiles, the chart. The chart is drawn before this returns.
+// profiles, the charts, the field map. The chart is drawn before this returns.
 std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, ChartExport& charts,
                                       std::launch policy);
 
