@@ -206,6 +206,7 @@ private:
                                       .profilesFile = command.profilesFile,
                                       .chart = command.chart,
                                       .magneticChart = command.magneticChart,
+                                      .map = command.map,
                                       .mapCsvFile = command.mapCsvFile};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {

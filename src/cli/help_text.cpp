@@ -12,8 +12,8 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
-       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--map-csv FILE]
-                            [--phasings]
+       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--map FILE]
+                            [--map-csv FILE] [--phasings]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -132,7 +132,7 @@ std::string FileOptionRows()
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
                                 "exercises may share a file; missing folders are made. A row whose task is line runs "
                                 "trasol-cli line on the line file its line column names, relative to FILE, with its "
-                                "save, chart, magnetic-chart, csv and map-csv files. A bad row, or a refused line file "
+                                "save, chart, magnetic-chart, csv, map and map-csv files. A bad row, or a refused line file "
                                 "with its messages, is reported with its line number and the others go on; one line sums up at "
                                 "the end.");
 }

@@ -46,6 +46,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.chart);
         } else if (word == "--magnetic-chart") {
             error = chartAfter(command.magneticChart);
+        } else if (word == "--map") {
+            error = chartAfter(command.map);
         } else if (word == "--map-csv") {
             error = fileAfter(command.mapCsvFile);
         } else if (word.starts_with("--")) {

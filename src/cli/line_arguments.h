@@ -1,8 +1,8 @@
 #pragma once
 
 // The command line of an own line, read without running anything:
-//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--map-csv FILE]
-//                        [--phasings]
+//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--map FILE]
+//                        [--map-csv FILE] [--phasings]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -23,6 +23,7 @@ struct LineCommand {
     std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
+    std::optional<ChartRequest> map;            // the field over the cross-section drawn
     std::optional<std::string> mapCsvFile;      // the field over the cross-section as CSV
 };
 

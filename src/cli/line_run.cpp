@@ -8,6 +8,7 @@
 #include "cli/run_command.h"
 #include "engine/format.h"
 #include "line/field_map_csv.h"
+#include "line/field_map_drawing.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
 
@@ -42,13 +43,15 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
-    if (command.mapCsvFile)
+    if (command.map || command.mapCsvFile)
         run.map = line::ComputeFieldMap(solver, run.given);
+    if (command.map)
+        run.mapPanels = line::MapPanels(*run.map, line, solver.wires());
     return run;
 }
 
@@ -68,6 +71,14 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
     }
     if (command.profilesFile)
         writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+    if (command.map) {
+        PendingBytes map = charts.PictureBytes(
+            [&run](platform::Device& device, int width, int height) {
+                line::DrawFieldMap(device, run.mapPanels, width, height);
+            },
+            command.map->format);
+        writes.push_back(StartFileWrite(command.map->path, std::move(map), policy));
+    }
     if (command.mapCsvFile)
         writes.push_back(StartFileWrite(*command.mapCsvFile, ReadyBytes(line::FieldMapCsv(*run.map)), policy));
     return writes;

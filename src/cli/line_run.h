@@ -12,6 +12,7 @@
 #include "cli/command_files.h"
 #include "cli/line_arguments.h"
 #include "line/field_map.h"
+#include "line/field_map_drawing.h"
 #include "line/line_computation.h"
 
 namespace cli {
@@ -23,7 +24,8 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
-    std::optional<line::FieldMap> map;  // when the command writes it
+    std::optional<line::FieldMap> map;     // when the command writes it
+    std::vector<line::MapPanel> mapPanels;  // when the command draws it
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.

@@ -1,4 +1,4 @@
-// trasol-cli line --map-csv and the batch column map-csv, as a shell runs them.
+// trasol-cli line --map and --map-csv and the batch columns map and map-csv, as a shell runs them.
 
 #include <algorithm>
 #include <filesystem>
@@ -70,12 +70,42 @@ TEST(FieldMapCommand, BatchColumnWritesTheSingleCommandsBytes)
     EXPECT_FALSE(std::filesystem::exists(folder / "four.csv"));
 }
 
+// The map drawn in each chart format: a PNG of the chart's 490 × 350 pixels (its IHDR's width and height,
+// big-endian), an SVG, a PDF; a batch row's map is the single command's, byte for byte.
+TEST(FieldMapCommand, DrawsTheMapInEachFormat)
+{
+    const cli_test::ScratchFolder folder;
+    const std::string line = Examples + "/double-circuit-400kv.trasol";
+    const CliRun run = RunCli({"line", line, "--map", (folder / "map.png").string(), "--map",
+                               (folder / "again.png").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "trasol-cli: --map given twice\n");
+    for (const std::string format : {"png", "svg", "pdf"}) {
+        const CliRun drawn = RunCli({"line", line, "--map", (folder / ("map." + format)).string()});
+        ASSERT_EQ(drawn.status, 0) << drawn.err;
+    }
+    const std::string png = ReadFile(folder / "map.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\x01\xea\0\0\x01\x5e", 12));
+    EXPECT_THAT(ReadFile(folder / "map.svg"), testing::HasSubstr("<svg"));
+    EXPECT_EQ(ReadFile(folder / "map.pdf").substr(0, 5), "%PDF-");
+
+    std::ofstream(folder / "batch.csv") << "task,line,map\nline," << line << "," << (folder / "row.svg").string()
+                                        << "\n";
+    const CliRun batch = RunCli({"--batch", (folder / "batch.csv").string()});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(ReadFile(folder / "row.svg"), ReadFile(folder / "map.svg"));
+}
+
 TEST(FieldMapCommand, WrongCommandLines)
 {
     const std::string line = Examples + "/exercise2.trasol";
     for (const auto& [arguments, message] :
          {std::pair<std::vector<std::string>, std::string>{{"line", line, "--map-csv"}, "--map-csv needs a file name"},
-          {{"line", line, "--map-csv", "a.csv", "--map-csv", "b.csv"}, "--map-csv given twice"}}) {
+          {{"line", line, "--map-csv", "a.csv", "--map-csv", "b.csv"}, "--map-csv given twice"},
+          {{"line", line, "--map", "map.bmp"},
+           "map.bmp: unknown chart format (the file name must end in .png, .svg or .pdf)"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << message;
         EXPECT_EQ(run.err, "trasol-cli: " + message + "\n");
