@@ -100,6 +100,12 @@ extern const platform::DialogTemplate LineEditor;   // 300 "WŁASNA LINIA"
 // window, the summary above the report; long lines of both scroll sideways.
 extern const platform::DialogTemplate LineResults;
 extern const platform::DialogTemplate LineChart;    // 302 "WŁASNA LINIA - WYKRES"
+// Before a line with unsaved changes is given up: "Zapisz" (IdOk), "Nie zapisuj", "Anuluj" (IdCancel).
+extern const platform::DialogTemplate SaveQuestion;  // 303 "WŁASNA LINIA - NIEZAPISANE ZMIANY"
+namespace save_question {
+inline constexpr int TemplateId = 303;
+inline constexpr int DiscardButton = 1000;
+}  // namespace save_question
 
 // The controls of the own line's editor. Its tables have a row of fields per circuit and per earth wire;
 // a cell's id comes from its row and column.

@@ -13,7 +13,9 @@
 #include "cli/line_arguments.h"
 #include "line/field_map.h"
 #include "line/field_map_drawing.h"
+#include "line/line_clearance.h"
 #include "line/line_computation.h"
+#include "line/surface_field.h"
 
 namespace cli {
 
@@ -24,6 +26,8 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
+    std::vector<line::Clearance> clearances;  // when the command asks for them
+    line::SurfaceField surface;  // when the command asks for it
     std::optional<line::FieldMap> map;     // when the command writes it
     std::vector<line::MapPanel> mapPanels;  // when the command draws it
 };

@@ -29,4 +29,12 @@ std::string DescribeCrossSection(const Line& line)
     return text + ".";
 }
 
+std::string DescribeWire(const Line& line, const WirePick& wire)
+{
+    const std::string name = wire.kind == WirePick::Kind::EarthWire
+                                 ? engine::Format("Przewód odgromowy %i", wire.index + 1)
+                                 : engine::Format("Tor %i, faza %c", wire.index + 1, PhaseName(wire.phase));
+    return name + ", " + Coordinates(PositionOf(line, wire));
+}
+
 }  // namespace line

@@ -29,4 +29,8 @@ void DrawCrossSection(platform::Device& device, const Line& line, const CrossSec
 // "Tor 1 (Linia 400 kV): faza A x = -10.5 m, y = 22 m; faza B …; Przewód odgromowy 1: x = 0 m, y = 34 m."
 std::string DescribeCrossSection(const Line& line);
 
+// One wire in words, as a reader hears the selected one: "Tor 2, faza B, x = 6 m, y = 24 m",
+// "Przewód odgromowy 1, x = 0 m, y = 34 m". The wire must be one of the line's.
+std::string DescribeWire(const Line& line, const WirePick& wire);
+
 }  // namespace line

@@ -49,9 +49,10 @@ private:
     static constexpr std::string_view BundleKey = KeyOf<Circuit>(CircuitKeys, &Circuit::bundle)->name;
     static constexpr std::string_view EarthWirePositionKey = KeyOf<EarthWire>(EarthWireKeys, &EarthWire::position)->name;
 
-    void Report(LineField field, std::string reason, std::string reasonPolish)
+    void Report(LineField field, std::string reason, std::string reasonPolish,
+                std::optional<int> coordinate = std::nullopt)
     {
-        problems_.push_back({std::move(field), std::move(reason), std::move(reasonPolish)});
+        problems_.push_back({std::move(field), std::move(reason), std::move(reasonPolish), coordinate});
     }
 
     void Report(LineField field, const Reason& reason)
@@ -170,19 +171,21 @@ private:
     }
 
     // Each wire above the ground, apart from every wire of another bundle, and clear of every calculation
-    // point; a problem is reported once per field.
+    // point; a problem is reported once per field. A wire on the ground is its y's fault.
     void Geometry()
     {
+        constexpr int YCoordinate = 1;
         const LineWires wires = BuildWires(line_);
         const engine::ConductorSystem& system = wires.system;
         const double step = CalculationStep(line_);
         std::vector<LineField> reported;
-        auto reportOnce = [&](const LineField& field, std::string reason, std::string reasonPolish) {
+        auto reportOnce = [&](const LineField& field, std::string reason, std::string reasonPolish,
+                              std::optional<int> coordinate = std::nullopt) {
             for (const LineField& done : reported)
                 if (done == field)
                     return;
             reported.push_back(field);
-            Report(field, std::move(reason), std::move(reasonPolish));
+            Report(field, std::move(reason), std::move(reasonPolish), coordinate);
         };
         for (int i = 1; i <= system.size(); ++i) {
             const engine::Conductor& wire = system(i);
@@ -190,7 +193,8 @@ private:
             if (wire.y <= wire.r)
                 reportOnce(FieldOf(source),
                            engine::Format("a wire at or below the ground (y = %g m, radius %g m)", wire.y, wire.r),
-                           engine::Format("przewód na ziemi lub pod nią (y = %g m, promień %g m)", wire.y, wire.r));
+                           engine::Format("przewód na ziemi lub pod nią (y = %g m, promień %g m)", wire.y, wire.r),
+                           YCoordinate);
             for (int j = 1; j < i; ++j) {
                 const engine::Conductor& other = system(j);
                 const WireSource& otherSource = wires.sources[static_cast<std::size_t>(j - 1)];

@@ -8,6 +8,7 @@
 // inside a wire. The line file's reader names the file position of each field; the editor marks the
 // field itself.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct LineProblem {
     LineField field;
     std::string reason;  // one line of English, without the field's name
     std::string reasonPolish;  // the same in Polish, as the editor says it
+    // Of a position, the one coordinate at fault (0 for x, 1 for y) where the problem lies in it alone, as
+    // a wire on the ground lies in its y; none where it lies in the position as a whole.
+    std::optional<int> coordinate = {};
 };
 
 // Every problem of the line, in the order of its fields; none for a line that can be computed.

@@ -50,7 +50,8 @@ public:
         for (Index i = 0; i < controls_.size(); ++i)
             inRowOfFields_.push_back(Is(i, ControlKind::Text) && FindInRowOfFields(i));
         for (Index i = 0; i < controls_.size(); ++i)
-            headings_.push_back(IsStatic(controls_[i].kind) ? std::nullopt : FindHeading(i));
+            headings_.push_back(IsStatic(controls_[i].kind) || IsPushButton(controls_[i].kind) ? std::nullopt
+                                                                                              : FindHeading(i));
     }
 
     // The label of the field's row, then the field's unit.

@@ -44,6 +44,8 @@ struct DialogAccessibleTexts {
 //   box the heading stands in. The heading over a control is the nearest static text above it whose
 //   middle lies over it, standing in a box around it (or in none) and in no row of edit fields; it
 //   counts only where it tells columns apart, another control in the same box standing under another.
+//   A push button is a command, no cell of a column: it is described by its boxes alone, never by a
+//   heading that happens to stand above it.
 DialogAccessibleTexts DescribeDialog(const DialogTemplate& dialogTemplate);
 
 }  // namespace platform

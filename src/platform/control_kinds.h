@@ -48,11 +48,13 @@ constexpr bool TakesTab(const Control& control)
            (control.kind == ControlKind::Frame && HasStyle(control.style, ControlStyle::TabStop));
 }
 
-enum class Arrow { Left, Right, Up, Down };
+// The arrow keys, and Page Up and Page Down, which step through what a frame shows.
+enum class Arrow { Left, Right, Up, Down, PageUp, PageDown };
 
 // The arrow keys a control leaves to its dialog: Up and Down in a single-line edit field, whose cursor
-// only moves along its line (a table of fields moves between its rows with them), and every arrow in a
-// frame that takes the focus (what it draws moves with them). Other controls keep them.
+// only moves along its line (a table of fields moves between its rows with them), and every arrow and
+// page key in a frame that takes the focus (what it draws moves with them, or steps through them). Other
+// controls keep them.
 constexpr bool LeavesArrowToDialog(const Control& control, Arrow arrow)
 {
     if (control.kind == ControlKind::Edit)

@@ -83,7 +83,11 @@ int Dialog::DoModal()
              [this](const std::filesystem::path& file) {
                  if (fileDropHandler_)
                      fileDropHandler_(file);
-             }});
+             },
+         .history = historyHandler_,
+         .holdsAt = holdTests_.empty() ? nullptr
+                                       : std::function<bool(std::size_t, int, int)>(
+                                             [this](std::size_t control, int x, int y) { return HoldsAt(control, x, y); })});
     if (fileDropHandler_)
         window_->AcceptFileDrops();
     if (OnInitDialog()) {
@@ -241,6 +245,16 @@ void Dialog::OnArrow(int id, std::function<void(Arrow arrow, bool shift)> handle
     arrowHandlers_[id] = std::move(handler);
 }
 
+void Dialog::ShowHandWhere(int id, std::function<bool(int x, int y)> holds)
+{
+    holdTests_[id] = std::move(holds);
+}
+
+void Dialog::OnHistoryKey(std::function<void(DialogWindow::HistoryKey key)> handler)
+{
+    historyHandler_ = std::move(handler);
+}
+
 void Dialog::OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler)
 {
     pointerHandlers_[id] = std::move(handler);
@@ -298,6 +312,12 @@ void Dialog::Edited(std::size_t control)
 void Dialog::ArrowPressed(std::size_t control, Arrow arrow, bool shift)
 {
     RunHandler(arrowHandlers_, template_->controls[control].id, arrow, shift);
+}
+
+bool Dialog::HoldsAt(std::size_t control, int x, int y) const
+{
+    const auto test = holdTests_.find(template_->controls[control].id);
+    return test != holdTests_.end() && test->second(x, y);
 }
 
 void Dialog::PointerUsed(std::size_t control, const DialogWindow::Pointer& pointer)

@@ -118,6 +118,14 @@ protected:
     // Runs `handler` for what the pointer does over frame `id`, which the dialog draws (OnPaint).
     void OnPointer(int id, std::function<void(const DialogWindow::Pointer& pointer)> handler);
 
+    // Runs `handler` for Ctrl+Z (Undo) and Ctrl+Y or Ctrl+Shift+Z (Redo) anywhere in the dialog, in place of
+    // an edit field's own undo, for a dialog that keeps the history of its changes itself.
+    void OnHistoryKey(std::function<void(DialogWindow::HistoryKey key)> handler);
+
+    // Has the pointer show a hand over the pixels of frame `id` where a press takes hold of what is drawn
+    // (`holds` says where), so that the user sees what a press will do.
+    void ShowHandWhere(int id, std::function<bool(int x, int y)> holds);
+
     // Lets files be dropped on the dialog's window, and runs `handler` with each.
     void OnFileDrop(std::function<void(const std::filesystem::path& file)> handler);
 
@@ -141,6 +149,7 @@ private:
     void Edited(std::size_t control);
     void ArrowPressed(std::size_t control, Arrow arrow, bool shift);
     void PointerUsed(std::size_t control, const DialogWindow::Pointer& pointer);
+    bool HoldsAt(std::size_t control, int x, int y) const;
     bool IsShown(std::size_t control) const;
 
     const DialogTemplate* template_;
@@ -149,6 +158,8 @@ private:
     std::map<int, std::function<void(Arrow, bool)>> arrowHandlers_;
     std::map<int, std::function<void(const DialogWindow::Pointer&)>> pointerHandlers_;
     std::function<void(const std::filesystem::path&)> fileDropHandler_;
+    std::function<void(DialogWindow::HistoryKey)> historyHandler_;
+    std::map<int, std::function<bool(int, int)>> holdTests_;
     std::set<std::size_t> shownChanged_;  // controls shown or hidden against the template, this opening
     std::map<int, std::unique_ptr<DrawnControl>> drawnControls_;
     std::unique_ptr<DialogWindow> window_;

@@ -44,6 +44,9 @@ public:
         Escape,    // Esc
         CloseBox,  // the close box of the title bar
     };
+    // The keys that go back and forth through a dialog's history of changes: Ctrl+Z, and Ctrl+Y or
+    // Ctrl+Shift+Z.
+    enum class HistoryKey { Undo, Redo };
     // The pointer over a frame the dialog draws: its left button pressed, the pointer moved while the
     // button is held, the button released; at a pixel of the frame's client area (which may lie outside
     // it once the pointer has left the frame with the button held).
@@ -67,6 +70,14 @@ public:
         std::function<void(std::size_t control, const Pointer& pointer)> pointer;
         // A file dropped on the window (once AcceptFileDrops() was called), as a path the program can read.
         std::function<void(const std::filesystem::path& file)> fileDropped;
+        // A history key, wherever the focus is, for a dialog that keeps a history of its own; set only
+        // then, when an edit field's own undo gives way to the dialog's. Without it the keys stay the
+        // controls'.
+        std::function<void(HistoryKey key)> history;
+        // Whether a press at a pixel of a frame's client area would take hold of what is drawn there (a
+        // wire to drag): the pointer shows an open hand over it, and a closed one while the button pressed
+        // there is held. Set only for a dialog that takes hold of something in a frame.
+        std::function<bool(std::size_t control, int x, int y)> holdsAt;
     };
     // Paints a control the dialog draws itself: a device over its client area, and that area's size.
     using PaintHandler = std::function<void(Device& device, int width, int height)>;

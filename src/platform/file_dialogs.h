@@ -11,15 +11,20 @@
 namespace platform {
 
 // What a save dialog proposes: the file's name (UTF-8, "raport.txt"), and the extension (".txt") added to
-// a name the user typed without one. Either may be empty: no name proposed, no extension added.
+// a name the user typed without one; the kind of file (UTF-8, "Pliki linii") the files with that extension
+// are offered as, beside all files; the folder it starts in, where there are folders. Each may be empty:
+// no name proposed, no extension added, no filter, the toolkit's own folder.
 struct SaveFileProposal {
     std::string name;
     std::string extension;
+    std::string kind = {};
+    std::filesystem::path folder = {};
 };
 
-// Asks the user for the name of a file to save into: the toolkit's save dialog with no filter, which
-// proposes `proposal`'s name, adds its extension to a name without one, and asks before an existing file
-// is replaced. Returns the path, or nothing when the user cancels or no toolkit is installed.
+// Asks the user for the name of a file to save into: the toolkit's save dialog, which proposes
+// `proposal`'s name in its folder, offers its kind of file, adds its extension to a name without one, and
+// asks before an existing file is replaced. Returns the path, or nothing when the user cancels or no
+// toolkit is installed.
 std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal = {});
 
 // Asks the user for a file to open: the toolkit's open dialog offering the files whose names match

@@ -6,7 +6,8 @@ bool CTrasolApp::InitInstance(const StartArguments& start)
 {
     CTrasolDlg intro;
     if (start.ownLine)
-        intro.OpenLineEditorFirst(start.lineFile);
-    intro.DoModal();
+        intro.StartInLineEditor(start.lineFile);
+    else
+        intro.DoModal();
     return false;
 }

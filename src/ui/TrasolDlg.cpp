@@ -35,10 +35,13 @@ bool CTrasolDlg::OnInitDialog()
     return true;
 }
 
-void CTrasolDlg::OpenLineEditorFirst(std::optional<std::filesystem::path> file)
+void CTrasolDlg::StartInLineEditor(const std::optional<std::filesystem::path>& file)
 {
-    lineEditorFirst_ = true;
-    lineFile_ = std::move(file);
+    LineEditorDialog& editor = exerciseSelection_.LineEditor();
+    if (file)
+        editor.OpenFile(*file);
+    editor.DoModal();
+    exerciseSelection_.DoModal();
 }
 
 // "WEJŚCIE": the intro ends, and its window disappears at once, but its modal run only finishes when
@@ -46,12 +49,6 @@ void CTrasolDlg::OpenLineEditorFirst(std::optional<std::filesystem::path> file)
 void CTrasolDlg::Enter()
 {
     OnOK();
-    if (lineEditorFirst_) {
-        lineEditorFirst_ = false;
-        if (lineFile_)
-            exerciseSelection_.LineEditor().OpenFile(*lineFile_);
-        exerciseSelection_.LineEditor().DoModal();
-    }
     exerciseSelection_.DoModal();
 }
 

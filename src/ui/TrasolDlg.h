@@ -18,9 +18,9 @@ class CTrasolDlg : public platform::Dialog {
 public:
     CTrasolDlg();
 
-    // "WEJŚCIE" then opens the own line's editor before the exercise selection, with `file` read into it if
-    // one is given.
-    void OpenLineEditorFirst(std::optional<std::filesystem::path> file);
+    // Opens the own line's editor at once, without the intro, with `file` read into it if one is given, as
+    // a double-clicked line file asks; the exercise selection follows it, and then the program ends.
+    void StartInLineEditor(const std::optional<std::filesystem::path>& file);
 
 protected:
     // The intro built from another template: one with a title bar gets the About entry in its system
@@ -33,6 +33,4 @@ private:
     void ShowAbout();
 
     CWyborZadaniaDlg exerciseSelection_;
-    bool lineEditorFirst_ = false;
-    std::optional<std::filesystem::path> lineFile_;
 };

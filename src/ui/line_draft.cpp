@@ -7,6 +7,7 @@
 
 #include "engine/format.h"
 #include "platform/number_text.h"
+#include "ui/metre_grid.h"
 
 namespace {
 
@@ -240,6 +241,19 @@ std::vector<LineCell> CellsOf(const LineField& field)
     return {};
 }
 
+namespace {
+
+// The fields a problem of the line is marked at: those of its field, or the one coordinate at fault.
+std::vector<LineCell> CellsAtFault(const line::LineProblem& problem)
+{
+    std::vector<LineCell> cells = CellsOf(problem.field);
+    if (problem.coordinate && static_cast<std::size_t>(*problem.coordinate) < cells.size())
+        return {cells[static_cast<std::size_t>(*problem.coordinate)]};
+    return cells;
+}
+
+}  // namespace
+
 std::pair<LineCell, LineCell> CellsOf(const line::WirePick& wire)
 {
     if (wire.kind == line::WirePick::Kind::EarthWire) {
@@ -344,38 +358,46 @@ bool LineDraft::AddCircuit()
         copy.name.clear();
         const double shift = WidthAcross(copy) + NewCircuitGap;
         for (line::Position& position : copy.positions)
-            position.x += shift;
+            position.x = OnGrid(position.x + shift, MillimetresPerMetre);
         typed_.circuits.push_back(copy);
     }
     return Changed();
 }
 
-bool LineDraft::RemoveCircuit()
+bool LineDraft::RemoveCircuit(int row)
 {
-    return RemoveLastRow(typed_.circuits, LineCell::Part::Circuit);
+    return RemoveRow(typed_.circuits, LineCell::Part::Circuit, row);
 }
 
 bool LineDraft::AddEarthWire()
 {
     const double radius = typed_.earthWires.empty() ? 0.0085 : typed_.earthWires.back().radius;
-    typed_.earthWires.push_back({.position = {0.0, HighestY(typed_) + NewEarthWireRise}, .radius = radius});
+    typed_.earthWires.push_back(
+        {.position = {0.0, OnGrid(HighestY(typed_) + NewEarthWireRise, MillimetresPerMetre)}, .radius = radius});
     return Changed();
 }
 
-bool LineDraft::RemoveEarthWire()
+bool LineDraft::RemoveEarthWire(int row)
 {
-    return RemoveLastRow(typed_.earthWires, LineCell::Part::EarthWire);
+    return RemoveRow(typed_.earthWires, LineCell::Part::EarthWire, row);
 }
 
-// The last circuit or earth wire removed, with whatever was typed into its fields.
+// A circuit or earth wire removed with whatever was typed into its fields; what was typed into the rows
+// after it moves up with them.
 template <class Rows>
-bool LineDraft::RemoveLastRow(Rows& rows, LineCell::Part part)
+bool LineDraft::RemoveRow(Rows& rows, LineCell::Part part, int row)
 {
-    if (rows.empty())
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
         return false;
-    const int row = static_cast<int>(rows.size()) - 1;
-    std::erase_if(refused_, [part, row](const auto& entry) { return entry.first.part == part && entry.first.row == row; });
-    rows.pop_back();
+    std::map<LineCell, std::string> kept;
+    for (auto& [cell, text] : refused_) {
+        if (cell.part != part || cell.row < row)
+            kept.emplace(cell, std::move(text));
+        else if (cell.row > row)
+            kept.emplace(LineCell{part, cell.row - 1, cell.column}, std::move(text));
+    }
+    refused_ = std::move(kept);
+    rows.erase(rows.begin() + row);
     return Changed();
 }
 
@@ -388,7 +410,7 @@ bool LineDraft::Changed()
         problems_.push_back({{cell}, IsWholeNumber(cell) ? "musi być liczbą całkowitą" : "musi być liczbą"});
     }
     for (const line::LineProblem& problem : line::CheckLine(typed_)) {
-        problems_.push_back({CellsOf(problem.field), problem.reasonPolish});
+        problems_.push_back({CellsAtFault(problem), problem.reasonPolish});
     }
     if (!problems_.empty() || typed_ == valid_)
         return false;

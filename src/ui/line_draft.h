@@ -75,16 +75,17 @@ public:
     bool Type(const LineCell& cell, std::string_view text);
     // A wire moved, to where the drawing or the arrow keys put it.
     bool Move(const line::WirePick& wire, const line::Position& position);
-    // A circuit added after the last (a copy of it set beside it, or a 110 kV one if there is none), the last
-    // removed; the same for earth wires (added over the line axis above the highest wire).
+    // A circuit added after the last (a copy of it set beside it, or a 110 kV one if there is none), or circuit
+    // `row` removed, the rows after it moving up; the same for earth wires (added over the line axis above
+    // the highest wire). A row that is not there is not removed.
     bool AddCircuit();
-    bool RemoveCircuit();
+    bool RemoveCircuit(int row);
     bool AddEarthWire();
-    bool RemoveEarthWire();
+    bool RemoveEarthWire(int row);
 
 private:
     template <class Rows>
-    bool RemoveLastRow(Rows& rows, LineCell::Part part);
+    bool RemoveRow(Rows& rows, LineCell::Part part, int row);
     bool Changed();
 
     line::Line typed_;

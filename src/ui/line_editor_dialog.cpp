@@ -16,7 +16,9 @@
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/line_file_refusal.h"
+#include "ui/metre_grid.h"
 #include "ui/save_outcome.h"
+#include "ui/save_question.h"
 #include "ui/worked_example_line.h"
 
 namespace {
@@ -28,17 +30,8 @@ using platform::Arrow;
 // What a wire moves by for a press of an arrow key in the drawing, and with Shift.
 constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
-// A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre, so that it is
-// saved as the decimal the table shows, without the binary fractions that adding tenths leaves.
+// A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre.
 constexpr double DragStepsPerMetre = 10.0;
-constexpr double MillimetresPerMetre = 1000.0;
-
-// The value rounded to whole steps: divided by the steps' count, not multiplied by their size, which is
-// no exact binary fraction, so that the result is the double nearest the decimal.
-double OnGrid(double value, double stepsPerMetre)
-{
-    return std::round(value * stepsPerMetre) / stepsPerMetre;
-}
 
 using Slot = LineEditorDialog::Slot;
 
@@ -80,6 +73,25 @@ bool HoldsWire(const line::Line& line, const WirePick& wire)
     return wire.index >= 0 && static_cast<std::size_t>(wire.index) < count;
 }
 
+constexpr std::string_view LineFileExtension = ".trasol";
+// The characters that some system's file names cannot hold, and a title may.
+constexpr std::string_view NotInFileNames = "/\\:*?\"<>|";
+
+// A file name made from a line's title: the characters a file name cannot hold become dashes, and
+// spaces and dots at its ends go; a title without anything else gives "linia".
+std::filesystem::path FileNamed(const std::string& title)
+{
+    std::string name;
+    for (const char c : title) {
+        const bool allowed = static_cast<unsigned char>(c) >= ' ' && NotInFileNames.find(c) == std::string_view::npos;
+        name += allowed ? c : '-';
+    }
+    const std::size_t first = name.find_first_not_of(" .");
+    const std::size_t last = name.find_last_not_of(" .");
+    const std::string stem = first == std::string::npos ? "linia" : name.substr(first, last - first + 1);
+    return stem + std::string(LineFileExtension);
+}
+
 // The largest |E| and, with currents, the largest |B|, and where they lie: what the editor shows under
 // its tables whichever chart it shows.
 std::string Summary(const line::LineCase& given)
@@ -113,7 +125,8 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 
 }  // namespace
 
-LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(WorkedExampleLine())
+LineEditorDialog::LineEditorDialog()
+    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed())
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
@@ -131,22 +144,33 @@ LineEditorDialog::LineEditorDialog() : Dialog(templates::LineEditor), draft_(Wor
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
     OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
+    ShowHandWhere(DrawingFrame, [this](int x, int y) { return line::WireAt(draft_.Valid(), DrawingScale(), x, y).has_value(); });
     chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
     }));
-    OnCommand(AddCircuitButton, [this] { ChangeRows(&LineDraft::AddCircuit); });
-    OnCommand(RemoveCircuitButton, [this] { ChangeRows(&LineDraft::RemoveCircuit); });
+    OnCommand(AddCircuitButton, [this] { ChangeRows([this] { return draft_.AddCircuit(); }); });
+    OnCommand(RemoveCircuitButton, [this] {
+        const int row = RowToRemove(LineCell::Part::Circuit);
+        ChangeRows([this, row] { return draft_.RemoveCircuit(row); });
+    });
     OnCommand(AddEarthWireButton, [this] {
-        ChangeRows(&LineDraft::AddEarthWire);
+        ChangeRows([this] { return draft_.AddEarthWire(); });
         ScrollEarthWires(static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots);
     });
-    OnCommand(RemoveEarthWireButton, [this] { ChangeRows(&LineDraft::RemoveEarthWire); });
+    OnCommand(RemoveEarthWireButton, [this] {
+        const int row = RowToRemove(LineCell::Part::EarthWire);
+        ChangeRows([this, row] { return draft_.RemoveEarthWire(row); });
+    });
     OnCommand(ResultsButton, [this] { ShowResults(false); });
     OnCommand(CompareButton, [this] { ShowResults(true); });
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
     OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
-    OnFileDrop([this](const std::filesystem::path& file) { OpenFile(file); });
+    OnFileDrop([this](const std::filesystem::path& file) {
+        if (MayGiveUpLine())
+            OpenFile(file);
+    });
+    OnHistoryKey([this](platform::DialogWindow::HistoryKey key) { StepThroughHistory(key); });
     Compute();
 }
 
@@ -157,7 +181,10 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
         platform::MessageBox(LineFileRefusal(*reasons));
         return false;
     }
+    history_.Record(draft_, std::nullopt);
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
+    saved_ = draft_.Typed();
+    file_ = file;
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
@@ -174,11 +201,21 @@ bool LineEditorDialog::OnInitDialog()
     ScrollEarthWires(firstEarthWire_);
     ShowTables();
     Describe();
+    drawingText_ = {};
+    DescribeDrawing();
     return true;
+}
+
+// "Powrót", Esc and the close box end the editor once the line may be given up.
+void LineEditorDialog::OnCancel()
+{
+    if (MayGiveUpLine())
+        Dialog::OnCancel();
 }
 
 void LineEditorDialog::FieldEdited(const LineCell& cell, int id)
 {
+    history_.Record(draft_, Gesture{Gesture::Kind::Typing, cell});
     const bool changed = draft_.Type(cell, GetDlgItemText(id));
     if (const std::optional<WirePick> wire = WireOf(cell))
         selected_ = wire;
@@ -210,10 +247,16 @@ void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
     }
 }
 
-// With no wire selected, the first arrow selects the first wire; then each moves the selected one.
+// Page Down and Page Up select the next and the previous wire. With no wire selected, the first arrow
+// selects the first wire; then each moves the selected one.
 void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
 {
     const line::Line& line = draft_.Typed();
+    if (arrow == Arrow::PageDown || arrow == Arrow::PageUp) {
+        selected_ = line::NextWire(line, selected_, arrow == Arrow::PageDown);
+        Refresh(false);
+        return;
+    }
     if (!selected_ || !HoldsWire(line, *selected_)) {
         if (line.circuits.empty() && line.earthWires.empty())
             return;
@@ -236,7 +279,11 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     case Arrow::Down:
         position.y = OnGrid(position.y - step, MillimetresPerMetre);
         break;
+    case Arrow::PageUp:
+    case Arrow::PageDown:
+        return;  // they select, above
     }
+    history_.Record(draft_, std::nullopt);
     const bool changed = draft_.Move(*selected_, position);
     WriteWireFields(*selected_);
     Refresh(changed);
@@ -250,6 +297,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
     using Action = platform::DialogWindow::Pointer::Action;
     if (pointer.action == Action::Press) {
         const line::CrossSectionScale scale = DrawingScale();
+        history_.EndGesture();
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
             drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
@@ -265,6 +313,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
                                      OnGrid(drag_->wireAtPress.y + dy, MillimetresPerMetre)};
     bool changed = false;
     if (position != line::PositionOf(draft_.Typed(), *selected_)) {
+        history_.Record(draft_, Gesture{Gesture::Kind::Drag, {}});
         changed = draft_.Move(*selected_, position);
         WriteWireFields(*selected_);
     }
@@ -273,9 +322,15 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
     Refresh(changed);
 }
 
-void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
+// A row added or removed, as one step of the history; nothing happens when the line has no row to remove
+// or no room for another.
+void LineEditorDialog::ChangeRows(const std::function<bool()>& change)
 {
-    const bool changed = (draft_.*change)();
+    const LineDraft before = draft_;
+    const bool changed = change();
+    if (draft_.Typed() == before.Typed())
+        return;
+    history_.Record(before, std::nullopt);
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
     ScrollEarthWires(firstEarthWire_);
@@ -285,19 +340,70 @@ void LineEditorDialog::ChangeRows(bool (LineDraft::*change)())
 
 void LineEditorDialog::Open()
 {
+    if (!MayGiveUpLine())
+        return;
     if (const auto file = platform::AskOpenFileName("Linie", "*.trasol"))
         OpenFile(*file);
 }
 
 // The line is saved whole, as a report is, and only without a fault, so that it opens again.
-void LineEditorDialog::Save()
+bool LineEditorDialog::Save()
 {
     if (!draft_.Problems().empty()) {
         platform::MessageBox("Linii z błędami nie można zapisać: popraw zaznaczone pola.");
-        return;
+        return false;
     }
-    if (const auto file = platform::AskSaveFileName({.name = "linia.trasol", .extension = ".trasol"}))
-        ShowSaveOutcome(line::WriteLineFile(*file, draft_.Typed()));
+    const std::filesystem::path proposed = ProposedFile();
+    const auto file = platform::AskSaveFileName({.name = proposed.filename().string(),
+                                                 .extension = std::string(LineFileExtension),
+                                                 .kind = "Pliki linii",
+                                                 .folder = proposed.parent_path()});
+    if (!file)
+        return false;
+    const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
+    ShowSaveOutcome(outcome);
+    if (outcome != engine::SaveOutcome::Saved)
+        return false;
+    saved_ = draft_.Typed();
+    file_ = *file;
+    return true;
+}
+
+std::filesystem::path LineEditorDialog::ProposedFile() const
+{
+    if (!file_.empty())
+        return file_;
+    return FileNamed(draft_.Typed().title);
+}
+
+// The line as it was before the last change, or again after the last change undone; the tables, the
+// drawing and the chart show it at once.
+void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key)
+{
+    const bool stepped = key == platform::DialogWindow::HistoryKey::Undo ? history_.Undo(draft_) : history_.Redo(draft_);
+    if (!stepped)
+        return;
+    drag_.reset();
+    if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
+        selected_.reset();
+    ScrollEarthWires(firstEarthWire_);
+    ShowTables();
+    Refresh(true);
+}
+
+bool LineEditorDialog::MayGiveUpLine()
+{
+    if (draft_.Typed() == saved_ && draft_.Problems().empty())
+        return true;
+    switch (AskToSaveChanges()) {
+    case SaveAnswer::Save:
+        return Save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 // The results of the line as typed, which only a line without a fault has; comparing its phasings also
@@ -343,6 +449,7 @@ void LineEditorDialog::Refresh(bool validLineChanged)
         Describe();
     }
     MarkChangedFields();
+    DescribeDrawing();
     drawing_->Invalidate();
 }
 
@@ -469,12 +576,26 @@ void LineEditorDialog::ListProblems()
 
 void LineEditorDialog::Describe()
 {
-    SetDlgItemAccessibleText(DrawingFrame, {.name = "Przekrój linii", .description = line::DescribeCrossSection(draft_.Valid())});
+    wiresDescribed_ = line::DescribeCrossSection(draft_.Valid());
     SetDlgItemAccessibleText(ChartFrame, {.name = ShowsMagneticChart() ? "Wykres |B|" : "Wykres |Ey| i |E|",
                                           .description = ChartDescription(draft_.Valid(), results_)});
     SetDlgItemText(SummaryText, Summary(results_.given));
     ShowDlgItem(ChartSwitchButton, results_.given.magnetic.has_value());
     SetDlgItemText(ChartSwitchButton, ShowsMagneticChart() ? "Wykres |E|" : "Wykres |B|");
+}
+
+// The drawing is named with the selected wire, so that a reader says it whenever the selection or the
+// wire's place changes, and described by every wire.
+void LineEditorDialog::DescribeDrawing()
+{
+    std::string name = "Przekrój linii";
+    if (selected_ && HoldsWire(draft_.Typed(), *selected_))
+        name += ": " + line::DescribeWire(draft_.Typed(), *selected_);
+    const platform::AccessibleText text = {.name = name, .description = wiresDescribed_};
+    if (text == drawingText_)
+        return;
+    drawingText_ = text;
+    SetDlgItemAccessibleText(DrawingFrame, text);
 }
 
 // The earth wires' rows show from wire `first` on, as far as there are wires to fill them.
@@ -522,6 +643,22 @@ std::optional<LineCell> LineEditorDialog::CellOf(const Slot& slot) const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+int LineEditorDialog::RowToRemove(LineCell::Part part) const
+{
+    const int focused = FocusedId();
+    for (const Slot& slot : Slots()) {
+        if (slot.id != focused || slot.part != part)
+            continue;
+        if (const std::optional<LineCell> cell = CellOf(slot))
+            return cell->row;
+    }
+    const WirePick::Kind kind = part == LineCell::Part::Circuit ? WirePick::Kind::Phase : WirePick::Kind::EarthWire;
+    if (selected_ && selected_->kind == kind && HoldsWire(draft_.Typed(), *selected_))
+        return selected_->index;
+    const line::Line& line = draft_.Typed();
+    return static_cast<int>(part == LineCell::Part::Circuit ? line.circuits.size() : line.earthWires.size()) - 1;
 }
 
 line::CrossSectionScale LineEditorDialog::DrawingScale() const

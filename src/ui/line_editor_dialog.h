@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,13 +13,18 @@
 #include "platform/dialog.h"
 #include "ui/line_draft.h"
 #include "ui/line_results_dialogs.h"
+#include "ui/undo_history.h"
 
 // The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
 // of its field, which follows every change: of |E|, or of |B| for a line with currents at the press of a
 // button, the largest of both named under the tables. A field that cannot be read, or a value that makes the line
 // impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
 // keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
-// there (0.1 m a press, 1 m with Shift); the table follows. The line lives as long as the editor object.
+// there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting the next and the previous wire;
+// the table follows, and a screen reader hears the selected wire and where it hangs. Every change can be undone (Ctrl+Z) and redone
+// (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
+// "Powrót", Esc, the close box) only after the user was asked whether to save it. The line lives as long as
+// the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -40,17 +46,33 @@ public:
         int column;
     };
 
+    // What a change carries on, so that one undo takes the whole of it back: typing into one field, or one
+    // drag of a wire.
+    struct Gesture {
+        enum class Kind { Typing, Drag };
+        Kind kind;
+        LineCell cell;  // the field typed into
+
+        bool operator==(const Gesture&) const = default;
+    };
+
 private:
     bool OnInitDialog() override;
+    void OnCancel() override;
 
     // Changes, each followed by Refresh().
     void FieldEdited(const LineCell& cell, int id);
     void ArrowInTable(const LineCell& cell, platform::Arrow arrow);
     void ArrowInDrawing(platform::Arrow arrow, bool shift);
     void PointerInDrawing(const platform::DialogWindow::Pointer& pointer);
-    void ChangeRows(bool (LineDraft::*change)());
+    void ChangeRows(const std::function<bool()>& change);
     void Open();
-    void Save();
+    // Whether the line was saved.
+    bool Save();
+    // The file "Zapisz linię…" proposes: the one the line was opened from or last saved into, else one in
+    // the line's title's name.
+    std::filesystem::path ProposedFile() const;
+    void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
     void SwitchChart();
 
@@ -62,6 +84,7 @@ private:
     void SetUpChart();
     bool ShowsMagneticChart() const;
     void Describe();
+    void DescribeDrawing();
     // After the rows or the wires they show changed: every row and field shown anew.
     void ShowTables();
     void ShowRows();
@@ -77,12 +100,23 @@ private:
     std::optional<int> FieldOf(const LineCell& cell) const;
     std::optional<LineCell> CellOf(const Slot& slot) const;
     line::CrossSectionScale DrawingScale() const;
+    // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
+    // focus, else the last.
+    int RowToRemove(LineCell::Part part) const;
+    // Whether the line may be given up: it has no changes since it was opened or saved, or the user has
+    // saved it or given the changes up when asked.
+    bool MayGiveUpLine();
 
     LineDraft draft_;
+    UndoHistory<LineDraft, Gesture> history_;
+    line::Line saved_;  // the line as it was last opened or saved
+    std::filesystem::path file_;  // the file it was last opened from or saved into; empty for none
     // The problems the fields' marks and descriptions and the list beside the tables show.
     std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;
     std::optional<line::WirePick> selected_;
+    std::string wiresDescribed_;  // every wire of the valid line in words, as a reader hears the drawing
+    platform::AccessibleText drawingText_;  // what a reader hears of the drawing now
     platform::Window* drawing_ = nullptr;  // the drawing's area
     // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed.
     struct Drag {

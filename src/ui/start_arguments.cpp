@@ -7,7 +7,8 @@ namespace {
 constexpr const char* UsageLine = "Usage: trasol [--line] [FILE]\n";
 
 constexpr const char* Help = R"(
-Shows Trasol's intro, and after it the choice of the six exercises, or with --line the own line's editor.
+Shows Trasol's intro, and after it the choice of the six exercises, or with --line the own line's editor
+at once.
 FILE is a line file (see trasol-line(5)); it opens in the own line's editor. "--" ends the options, for a
 file whose name starts with "-". Qt's standard options, such as -platform NAME, are taken as well.
 )";

@@ -396,5 +396,44 @@ TEST(DescribeCrossSection, ListsEveryWireInWords)
               "Przewód odgromowy 1: x = 0 m, y = 34 m; Przewód odgromowy 2: x = -7.75 m, y = 30.5 m.");
 }
 
+// The selected wire as a reader hears it, with the same shortest numbers as the list of every wire.
+TEST(DescribeCrossSection, SaysOneWireByItsCircuitAndPhaseOrAsAnEarthWire)
+{
+    Line line;
+    line.circuits.push_back({"Linia 400 kV", 400, 0.014, 2, 0.4, {{{-10.5, 22.0}, {0.0, 26.0}, {10.5, 22.0}}}});
+    line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{-0.0, 12.125}, {6.0, 24.0}, {9.0, 15.0}}}});
+    line.earthWires.push_back({{0.0, 34.0}, 0.008});
+    EXPECT_EQ(DescribeWire(line, {WirePick::Kind::Phase, 1, 1}), "Tor 2, faza B, x = 6 m, y = 24 m");
+    EXPECT_EQ(DescribeWire(line, {WirePick::Kind::Phase, 1, 0}), "Tor 2, faza A, x = 0 m, y = 12.125 m");
+    EXPECT_EQ(DescribeWire(line, {WirePick::Kind::EarthWire, 0, 0}), "Przewód odgromowy 1, x = 0 m, y = 34 m");
+}
+
+// Stepping through the wires of two circuits and an earth wire: A, B, C of each circuit, then the earth
+// wire, round again at either end; a step from no wire, or from one the line no longer has, starts at an
+// end.
+TEST(NextWire, StepsThroughEveryWireInTheLinesOrderAndRoundAgain)
+{
+    Line line;
+    line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{-4.0, 15.0}, {0.0, 15.0}, {4.0, 15.0}}}});
+    line.circuits.push_back({"", 110, 0.01, 1, 0.0, {{{6.0, 15.0}, {10.0, 15.0}, {14.0, 15.0}}}});
+    line.earthWires.push_back({{0.0, 20.0}, 0.008});
+    const std::vector<WirePick> order = {
+        {WirePick::Kind::Phase, 0, 0}, {WirePick::Kind::Phase, 0, 1}, {WirePick::Kind::Phase, 0, 2},
+        {WirePick::Kind::Phase, 1, 0}, {WirePick::Kind::Phase, 1, 1}, {WirePick::Kind::Phase, 1, 2},
+        {WirePick::Kind::EarthWire, 0, 0}};
+    std::optional<WirePick> wire;
+    for (std::size_t step = 0; step < 2 * order.size(); ++step) {
+        wire = NextWire(line, wire, true);
+        EXPECT_EQ(wire, order[step % order.size()]) << "forward, step " << step;
+    }
+    wire.reset();
+    for (std::size_t step = 0; step < 2 * order.size(); ++step) {
+        wire = NextWire(line, wire, false);
+        EXPECT_EQ(wire, order[order.size() - 1 - step % order.size()]) << "back, step " << step;
+    }
+    EXPECT_EQ(NextWire(line, WirePick{WirePick::Kind::Phase, 5, 0}, true), order.front());
+    EXPECT_EQ(NextWire(Line{}, std::nullopt, true), std::nullopt);
+}
+
 }  // namespace
 }  // namespace line

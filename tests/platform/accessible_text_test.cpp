@@ -96,6 +96,28 @@ TEST(DescribeDialog, AnotherFieldsUnitIsNeitherLabelNorHeading)
     EXPECT_EQ(TextsOf(rows, 3), (AccessibleText{"Odstęp", ""})) << "the unit above it belongs to a row";
 }
 
+// A table of fields with a heading over each column, and buttons below it: the fields are described by
+// their columns, the buttons, which belong to no column, by nothing.
+TEST(DescribeDialog, GivesAButtonUnderATableNoHeadingOfItsColumns)
+{
+    const DialogTemplate dialog = {
+        .caption = "WŁASNA LINIA",
+        .controls = {
+            Text("x [m]", {40, 7, 30, 8}),
+            Text("y [m]", {75, 7, 30, 8}),
+            Text("Tor 1", {7, 19, 30, 8}),
+            Edit(1001, {40, 17, 30, 12}),
+            Edit(1002, {75, 17, 30, 12}),
+            PushButton(1010, "Dodaj tor", {40, 40, 30, 14}),
+            DefaultPushButton(IdOk, "Wyniki", {75, 60, 30, 14}),
+        }};
+    const DialogAccessibleTexts texts = DescribeDialog(dialog);
+    EXPECT_EQ(texts.controls[3], (AccessibleText{"Tor 1", "x [m]"}));
+    EXPECT_EQ(texts.controls[4], (AccessibleText{"Tor 1", "y [m]"}));
+    EXPECT_EQ(texts.controls[5], (AccessibleText{"Dodaj tor", ""}));
+    EXPECT_EQ(texts.controls[6], (AccessibleText{"Wyniki", ""}));
+}
+
 TEST(DescribeDialog, NamesTheDialogAndItsOtherControlsByTheirOwnTexts)
 {
     const DialogTemplate dialog = {

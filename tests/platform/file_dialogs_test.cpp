@@ -103,7 +103,7 @@ TEST(SaveFileDialog, AsksBeforeReplacingAnExistingFile)
             }
         });
         const std::optional<std::filesystem::path> chosen = AskSaveFileName();
-        EXPECT_EQ(question, QStringLiteral("raport already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(question, QStringLiteral("raport już istnieje.\nCzy chcesz go zastąpić?")) << "in Qt's Polish";
         if (answer == QMessageBox::Yes)
             EXPECT_EQ(chosen, std::filesystem::path(existing.toStdString()));
         else
@@ -119,6 +119,24 @@ TEST(SaveFileDialog, ATestAnswersInsteadOfTheUser)
         SaveFileScript cancel([] { return std::nullopt; });
         EXPECT_EQ(AskSaveFileName(), std::nullopt) << "the innermost script answers";
     }
+}
+
+// Qt's own dialogs speak Polish, as the program does, whatever the language of the system the tests run
+// on: the file dialog's buttons, and the buttons every Qt dialog box offers.
+TEST(QtOwnTexts, AreInPolishWhateverTheSystemsLanguage)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareSaveFileDialog(dialog);
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    QStringList texts;
+    for (const QPushButton* button : buttons)
+        texts << button->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Anuluj"))) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Zachowaj"))) << texts.join(", ").toStdString();
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Tak"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nie"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ inline const platform::DialogTemplate* const AllTemplates[] = {
     &templates::Wyniki1,  &templates::Wyniki2,  &templates::Wyniki3,      &templates::Wyniki4,
     &templates::Wyniki5,  &templates::Wyniki6,  &templates::Wykres1,      &templates::Wykres2,
     &templates::Wykres3,  &templates::Wykres4,  &templates::Wykres5,      &templates::Wykres6,
-    &templates::Wykres7,  &platform::web::FileNameBox,
+    &templates::Wykres7,  &platform::web::FileNameBox, &templates::SaveQuestion,
 };
 
 // The own line's dialogs, whose fields the editor names itself as their rows and columns change.

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "giving_up_changes.h"
 #include "line/line.h"
 #include "platform/application.h"
 #include "platform/file_dialogs.h"
@@ -84,13 +85,13 @@ bool KeptInTheEditor(const std::function<void(platform::ModalRun&)>& give)
 {
     LineEditorDialog editor;
     bool kept = false;
-    platform::ModalScript script([&](platform::ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](platform::ModalRun& run) {
         run.Type(TitleField, StudentTitle);
         const line::Line before = editor.CurrentLine();
         give(run);
         kept = editor.CurrentLine() == before && run.Text(TitleField) == StudentTitle;
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     return kept;
 }

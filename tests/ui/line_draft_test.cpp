@@ -170,17 +170,72 @@ TEST(LineDraft, RowsAddedStandClearAndRowsRemovedTakeTheirFieldsAlong)
     EXPECT_TRUE(draft.Problems().empty());
 
     EXPECT_FALSE(draft.Type({Part::Circuit, 1, 2}, "r"));
-    EXPECT_TRUE(draft.RemoveCircuit());
+    EXPECT_TRUE(draft.RemoveCircuit(1));
     EXPECT_TRUE(draft.Problems().empty());
     EXPECT_FALSE(draft.Refused({Part::Circuit, 1, 2}));
 
-    EXPECT_FALSE(draft.RemoveCircuit()) << "a line without circuits is no valid line";
+    EXPECT_FALSE(draft.RemoveCircuit(0)) << "a line without circuits is no valid line";
     EXPECT_EQ(draft.Problems().size(), 1u);
     EXPECT_EQ(draft.Problems()[0].text, "linia nie ma toru: dodaj tor");
     EXPECT_EQ(draft.Valid().circuits.size(), 1u);
     for (int added = 0; added < line::MaxCircuits; ++added)
         draft.AddCircuit();
     EXPECT_EQ(draft.Typed().circuits.size(), static_cast<std::size_t>(line::MaxCircuits));
+}
+
+// Of three earth wires at 19, 20 and 21 m, the middle one removed: the third moves up into its row, and
+// so does a text typed into the third that could not be read, while the first keeps its own.
+TEST(LineDraft, ARowRemovedFromTheMiddleTakesOnlyItsOwnFieldsAlong)
+{
+    line::Line line = OneCircuit();
+    line.earthWires = {{.position = {0.0, 19.0}, .radius = 0.008},
+                       {.position = {1.0, 20.0}, .radius = 0.008},
+                       {.position = {2.0, 21.0}, .radius = 0.008}};
+    LineDraft draft(line);
+    draft.Type({Part::EarthWire, 0, 2}, "0,5");
+    draft.Type({Part::EarthWire, 2, 1}, "x");
+    EXPECT_FALSE(draft.RemoveEarthWire(1)) << "the valid line waits for the fields that cannot be read";
+    ASSERT_EQ(draft.Typed().earthWires.size(), 2u);
+    EXPECT_EQ(draft.Typed().earthWires[0].position, (line::Position{0.0, 19.0}));
+    EXPECT_EQ(draft.Typed().earthWires[1].position, (line::Position{2.0, 21.0}));
+    EXPECT_EQ(draft.Text({Part::EarthWire, 0, 2}), "0,5");
+    EXPECT_EQ(draft.Text({Part::EarthWire, 1, 1}), "x");
+    EXPECT_FALSE(draft.Refused({Part::EarthWire, 2, 1}));
+    EXPECT_FALSE(draft.RemoveEarthWire(2)) << "there is no third row any more";
+    EXPECT_EQ(draft.Typed().earthWires.size(), 2u);
+}
+
+// A circuit added beside one at x = 0.1, 0.2 and 0.7 m lies 5.6 m further, on the millimetre, as the
+// decimals a line file holds: the sum of the doubles alone gives 5.699999999999999 for the first. An earth
+// wire added over a highest wire at 12.001 m hangs at 16.001 m, not at the sum's 16.000999999999998.
+TEST(LineDraft, RowsAddedLieOnTheMillimetre)
+{
+    line::Line line = OneCircuit();
+    line.circuits[0].positions = {{{0.1, 11.0}, {0.2, 12.001}, {0.7, 11.0}}};
+    LineDraft draft(line);
+    draft.AddCircuit();
+    ASSERT_EQ(draft.Typed().circuits.size(), 2u);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[0].x, 5.7);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[1].x, 5.8);
+    EXPECT_EQ(draft.Typed().circuits[1].positions[2].x, 6.3);
+    EXPECT_EQ(draft.Text({Part::Circuit, 1, 5}), "5.7");
+    draft.AddEarthWire();
+    EXPECT_EQ(draft.Typed().earthWires[0].position.y, 16.001);
+}
+
+// A wire put on the ground is its y's fault, and the problem is marked at the y alone; two wires that
+// touch are the positions' fault, marked at both coordinates.
+TEST(LineDraft, AWireOnTheGroundIsMarkedAtItsYAndTouchingWiresAtTheirPositions)
+{
+    LineDraft draft(OneCircuit());
+    draft.Type({Part::Circuit, 0, 6}, "0");  // phase A's y
+    ASSERT_EQ(draft.Problems().size(), 1u);
+    EXPECT_EQ(draft.Problems()[0].cells, (std::vector<LineCell>{{Part::Circuit, 0, 6}}));
+    draft.Type({Part::Circuit, 0, 6}, "15");
+    EXPECT_TRUE(draft.Problems().empty());
+    draft.Type({Part::Circuit, 0, 7}, "-4");  // phase B's x, onto phase A
+    ASSERT_EQ(draft.Problems().size(), 1u);
+    EXPECT_EQ(draft.Problems()[0].cells, (std::vector<LineCell>{{Part::Circuit, 0, 7}, {Part::Circuit, 0, 8}}));
 }
 
 TEST(LineDraft, AFieldIsNamedByItsRowAndColumn)

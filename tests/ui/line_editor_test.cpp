@@ -15,19 +15,24 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cli/cli_process.h"
+#include "giving_up_changes.h"
 #include "line/cross_section_scale.h"
 #include "line/line_keys.h"
 #include "line/line_file.h"
@@ -184,7 +189,7 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
         const line::Line before = editor.CurrentLine();
         std::string shownY;
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             change.act(run, before);
             shownY = run.Text(PhaseY(0, 0));
             if (change.expectedY)
@@ -194,7 +199,7 @@ TEST(LineEditor, AHeightTypedDraggedOrMovedByArrowsGivesTheChartTrasolCliCompute
             EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
             SaveThroughButton(run, saved);
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
         ASSERT_TRUE(std::filesystem::exists(saved));
         const auto read = line::ReadLineFile(saved);
@@ -218,7 +223,7 @@ TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
         std::string shownReport;
         LineEditorDialog editor;
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise6-variant1.trasol"));
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             if (run.TemplateId() == ResultsTemplate) {
                 shownReport = static_cast<ResultsDialog&>(run.GetDialog()).Report();
                 run.PressEnter();
@@ -228,7 +233,7 @@ TEST(LineEditor, ResultsGiveTheReportTrasolCliSavesForTheSameFile)
             SaveThroughButton(run, saved);
             run.Click(compare ? CompareButton : ResultsButton);
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
         const std::filesystem::path report = folder.path() / "raport.txt";
         std::vector<std::string> arguments = {"line", saved.string(), "--save", report.string()};
@@ -345,7 +350,7 @@ TEST(LineEditor, ACurrentTypedBringsInBWhichFollowsEveryChange)
     const std::filesystem::path saved = folder.path() / "linia.trasol";
     LineEditorDialog editor;
     ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         EXPECT_FALSE(Widget(run, ChartSwitchButton)->isVisible());
         EXPECT_EQ(run.Text(SummaryText).find("|B|"), std::string::npos) << run.Text(SummaryText);
         EXPECT_TRUE(run.Text(SummaryText).starts_with("Największe |E| = ")) << run.Text(SummaryText);
@@ -379,7 +384,7 @@ TEST(LineEditor, ACurrentTypedBringsInBWhichFollowsEveryChange)
         EXPECT_EQ(Accessible(Widget(run, ChartFrame), QAccessible::Name), "Wykres |Ey| i |E|");
         EXPECT_EQ(editor.Chart().model().series.at(1).y, CliColumn(Examples / "exercise1-variant1.trasol", "E"));
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     EXPECT_FALSE(editor.CurrentLine().circuits[0].current.has_value());
     EXPECT_EQ(editor.CurrentLine().circuits[0].currentAngle, 30.0);
@@ -443,7 +448,7 @@ QImage OnScreen(ModalRun& run, int frame)
 TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         const QImage before = OnScreen(run, ChartFrame);
         TypeInto(run, CircuitCell(0, 1), QStringLiteral("400"));
         const QImage after = OnScreen(run, ChartFrame);
@@ -451,7 +456,7 @@ TEST(LineEditor, ATypedValueRepaintsTheChartOnScreen)
         QWidget* surface = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
         EXPECT_EQ(after, surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -468,15 +473,13 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
     };
     const Refusal refusals[] = {
         {CircuitCell(0, 1), "x4", {CircuitCell(0, 1)}, "Tor 1, napięcie [kV]: musi być liczbą"},
-        {PhaseY(1, 2), "0",
-         {CircuitCell(1, FirstPositionColumn + 4), PhaseY(1, 2)},
-         "Tor 2, faza C, x [m]: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
+        {PhaseY(1, 2), "0", {PhaseY(1, 2)}, "Tor 2, faza C, y [m]: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.typed);
         LineEditorDialog editor;
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
-        platform::ModalScript script([&](ModalRun& run) {
+        platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
             const QColor plain = Fill(Widget(run, refusal.field));
             TypeInto(run, HeightField, QStringLiteral("2"));
             const Profile valid = ChartProfile(editor);
@@ -501,7 +504,7 @@ TEST(LineEditor, ARefusedValueIsMarkedAtItsFieldAndTheChartKeepsTheLastValidLine
             EXPECT_EQ(Fill(Widget(run, refusal.marked.front())), plain);
             EXPECT_NE(ChartProfile(editor).Ey, valid.Ey) << "the chart follows again";
             run.PressEscape();
-        });
+        }));
         editor.DoModal();
     }
 }
@@ -517,7 +520,7 @@ TEST(LineEditor, AMarkStaysWithTheRefusedValue)
     LineEditorDialog editor;
     QColor plain;
     int opening = 0;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         if (++opening == 2) {
             EXPECT_EQ(run.Text(EarthWireLabel(0)), "3");
             EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
@@ -554,7 +557,7 @@ TEST(LineEditor, AMarkStaysWithTheRefusedValue)
         EXPECT_NE(Fill(Widget(run, sixthRadius)), plain);
         EXPECT_EQ(run.Text(ProblemsText), "Przewód odgromowy 6, promień [m]: musi być większe od 0");
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     editor.DoModal();
     EXPECT_EQ(opening, 2);
@@ -568,7 +571,7 @@ TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
     const std::filesystem::path first = folder.path() / "pierwszy.trasol";
     const std::filesystem::path second = folder.path() / "drugi.trasol";
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         platform::OpenFileScript open([&] { return std::optional(Examples / "exercise6-variant2.trasol"); });
         run.Click(OpenButton);
         EXPECT_EQ(run.Text(TitleField), std::get<line::Line>(line::ReadLineFile(Examples / "exercise6-variant2.trasol")).title);
@@ -577,7 +580,7 @@ TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
         run.Click(OpenButton);
         SaveThroughButton(run, second);
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     EXPECT_EQ(ReadFile(first), ReadFile(second));
     EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(first)),
@@ -605,7 +608,7 @@ TEST(LineEditor, ARefusedFileLeavesTheLineAndSaysWhy)
 TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
 {
     LineEditorDialog editor;  // the example line: two circuits, two earth wires
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         std::vector<int> expected = {TitleField, HeightField, StepField};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < CircuitColumnCount; ++column)
@@ -631,7 +634,7 @@ TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
         Key(run, Qt::Key_Up);
         EXPECT_EQ(run.FocusId(), CircuitCell(0, 6));
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -639,7 +642,7 @@ TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
 TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         for (int added = 0; added < 4; ++added)
             run.Click(AddEarthWireButton);
         EXPECT_EQ(editor.CurrentLine().earthWires.size(), 6u);
@@ -659,7 +662,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
         EXPECT_TRUE(Widget(run, CircuitCell(1, 0))->isVisible());
         EXPECT_EQ(run.Text(ProblemsText), "") << "a circuit added stands clear of the others";
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
@@ -668,7 +671,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
 TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItShows)
 {
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         EXPECT_EQ(Accessible(Widget(run, CircuitCell(0, FirstPositionColumn)), QAccessible::Name), "Tor 1, faza A, x [m]");
         EXPECT_EQ(Accessible(Widget(run, EarthWireCell(1, 2)), QAccessible::Name), "Przewód odgromowy 2, promień [m]");
         EXPECT_EQ(Accessible(Widget(run, DrawingFrame), QAccessible::Name), "Przekrój linii");
@@ -680,17 +683,17 @@ TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItSho
         TypeInto(run, CircuitCell(0, 1), QStringLiteral("750"));
         EXPECT_NE(Accessible(Widget(run, ChartFrame), QAccessible::Description), chart);
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
 }
 
 // The exercise selection's window menu opens the editor; started with a line file, the program opens it in
-// the editor after the intro, and goes on to the exercise selection.
-TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
+// the editor at once, without the intro, and goes on to the exercise selection.
+TEST(LineEditor, OpensFromTheWindowMenuAndAtOnceWithAFile)
 {
     std::vector<int> shown;
     std::string title;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
         switch (run.TemplateId()) {
         case 102:
@@ -712,9 +715,9 @@ TEST(LineEditor, OpensFromTheWindowMenuAndFirstAfterTheIntroWithAFile)
         default:
             run.PressEscape();
         }
-    });
+    }));
     CTrasolApp().InitInstance({.ownLine = true, .lineFile = Examples / "exercise3.trasol"});
-    EXPECT_EQ(shown, (std::vector<int>{102, TemplateId, 130, TemplateId}));
+    EXPECT_EQ(shown, (std::vector<int>{TemplateId, 130, TemplateId}));
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(Examples / "exercise3.trasol")).title);
 }
 
@@ -723,7 +726,7 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
 {
     const std::filesystem::path file = Examples / "exercise4.trasol";
     LineEditorDialog editor;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
         QWidget* window = platform::QtWindow(run.GetDialog());
@@ -734,7 +737,7 @@ TEST(LineEditor, AFileDroppedOnTheWindowOpens)
         QApplication::sendEvent(window, &drop);
         QApplication::processEvents();  // the drop is taken once the drag has ended
         run.PressEscape();
-    });
+    }));
     editor.DoModal();
     EXPECT_EQ(editor.CurrentLine(), std::get<line::Line>(line::ReadLineFile(file)));
 }
@@ -745,7 +748,7 @@ TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
     const std::filesystem::path file = Examples / "exercise5-variant2.trasol";
     std::vector<int> shown;
     std::string title;
-    platform::ModalScript script([&](ModalRun& run) {
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         shown.push_back(run.TemplateId());
         if (run.TemplateId() == 102) {
             run.Click(1000);
@@ -756,10 +759,137 @@ TEST(LineEditor, AFileDroppedOnTheExerciseSelectionOpensTheEditorWithIt)
             title = run.Text(TitleField);
             run.PressEscape();
         }
-    });
+    }));
     CTrasolApp().InitInstance();
     EXPECT_EQ(shown, (std::vector<int>{102, 130, TemplateId}));
     EXPECT_EQ(title, std::get<line::Line>(line::ReadLineFile(file)).title);
+}
+
+// Every way a changed line is given up asks first, and each answer does what it says: "Anuluj" keeps the
+// editor and its line, "Nie zapisuj" goes on without saving, "Zapisz" saves the line, then goes on.
+TEST(LineEditor, EveryWayOfGivingUpAChangedLineAsksFirst)
+{
+    struct Way {
+        const char* name;
+        std::function<void(ModalRun&)> giveUp;
+        bool opensAFile;  // else it ends the editor
+    };
+    const Way ways[] = {
+        {"Otwórz…", [](ModalRun& run) { run.Click(OpenButton); }, true},
+        {"Powrót", [](ModalRun& run) { run.Click(platform::IdCancel); }, false},
+        {"Esc", [](ModalRun& run) { run.PressEscape(); }, false},
+        {"the close box", [](ModalRun& run) { run.Close(); }, false},
+    };
+    struct Answer {
+        const char* name;
+        int button;
+    };
+    const Answer answers[] = {{"Anuluj", platform::IdCancel},
+                              {"Nie zapisuj", templates::save_question::DiscardButton},
+                              {"Zapisz", platform::IdOk}};
+    const std::filesystem::path other = Examples / "exercise1-variant2.trasol";
+    const std::string otherTitle = std::get<line::Line>(line::ReadLineFile(other)).title;
+    for (const Way& way : ways) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + answer.name);
+            const cli_test::ScratchFolder folder;
+            const std::filesystem::path saved = folder.path() / "linia.trasol";
+            platform::SaveFileScript saving([&] { return std::optional(saved); });
+            int openAsked = 0;
+            platform::OpenFileScript opening([&] {
+                ++openAsked;
+                return std::optional(other);
+            });
+            LineEditorDialog editor;
+            int asked = 0;
+            bool ended = true;
+            std::string titleShown;
+            platform::ModalScript script([&](ModalRun& run) {
+                if (run.TemplateId() == templates::save_question::TemplateId) {
+                    ++asked;
+                    run.Click(answer.button);
+                    return;
+                }
+                run.Type(TitleField, "Zmieniona");
+                way.giveUp(run);
+                ended = run.Ended();
+                titleShown = run.Text(TitleField);
+            });
+            editor.DoModal();
+            EXPECT_EQ(asked, 1);
+            const bool goesOn = answer.button != platform::IdCancel;
+            EXPECT_EQ(std::filesystem::exists(saved), answer.button == platform::IdOk);
+            if (std::filesystem::exists(saved)) {
+                EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(saved)).title, "Zmieniona");
+            }
+            EXPECT_EQ(openAsked, way.opensAFile && goesOn ? 1 : 0);
+            EXPECT_EQ(ended, !way.opensAFile && goesOn);
+            if (!ended) {
+                EXPECT_EQ(titleShown, way.opensAFile && goesOn ? otherTitle : "Zmieniona");
+            }
+        }
+    }
+}
+
+// A line just opened, or saved since its last change, is given up without a question.
+TEST(LineEditor, ASavedLineIsGivenUpWithoutAQuestion)
+{
+    const cli_test::ScratchFolder folder;
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+    int asked = 0;
+    platform::ModalScript script([&](ModalRun& run) {
+        if (run.TemplateId() == templates::save_question::TemplateId) {
+            ++asked;
+            run.Click(platform::IdCancel);
+            return;
+        }
+        run.Type(TitleField, "Zmieniona");
+        SaveThroughButton(run, folder.path() / "linia.trasol");
+        run.PressEscape();
+        EXPECT_TRUE(run.Ended());
+    });
+    editor.DoModal();
+    EXPECT_EQ(asked, 0);
+}
+
+// "Zapisz linię…" in the system's own dialog: it offers line files, proposes a file named after the
+// line's title until the line has a file, then that file, in its folder; a name typed without an
+// extension is saved with ".trasol".
+TEST(LineEditor, SavingOffersLineFilesProposesANameAndAddsTheExtension)
+{
+    const cli_test::ScratchFolder folder;
+    const QString folderPath = QString::fromStdString(folder.path().string());
+    LineEditorDialog editor;
+    QStringList filters;
+    std::vector<QString> proposed;
+    const auto answer = [&](const QString& name) {
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            filters = dialog->nameFilters();
+            proposed.push_back(dialog->selectedFiles().value(0));
+            dialog->setDirectory(folderPath);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        answer(QStringLiteral("nowa"));
+        run.Click(SaveButton);
+        answer(QStringLiteral("druga.trasol"));
+        run.Click(SaveButton);
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Pliki linii (*.trasol)"), QStringLiteral("Wszystkie pliki (*)")}));
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_EQ(QFileInfo(proposed[0]).fileName(), QStringLiteral("Słup M52, dwa tory 220 kV.trasol"));
+    EXPECT_EQ(proposed[1], QDir(folderPath).filePath(QStringLiteral("nowa.trasol")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "nowa.trasol"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowa"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "druga.trasol"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "druga.trasol.trasol"));
 }
 
 }  // namespace

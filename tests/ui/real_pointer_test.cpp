@@ -5,9 +5,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <variant>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -86,7 +91,8 @@ protected:
             GTEST_SKIP() << "needs an X server with the XTest extension (run under xvfb-run)";
     }
 
-    // Opens the exercise's example line, shows the editor on the screen and runs `act` in it.
+    // Opens the exercise's example line, shows the editor on the screen and runs `act` in it. The question
+    // before a changed line is given up goes to `answerQuestion_`.
     void InEditor(const std::function<void(ModalRun&, const line::Line&)>& act)
     {
         LineEditorDialog editor;
@@ -94,6 +100,11 @@ protected:
         const line::Line opened = editor.CurrentLine();
         bool ran = false;
         platform::ModalScript script([&](ModalRun& run) {
+            if (run.TemplateId() == templates::save_question::TemplateId) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(run, platform::IdOk)->window()));
+                answerQuestion_(run);
+                return;
+            }
             QWidget* window = Widget(run, DrawingFrame)->window();
             window->move(40, 30);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -105,8 +116,69 @@ protected:
         EXPECT_TRUE(ran);
     }
 
+    // A left click with the pointer at the middle of control `id`, once the program finds the control under
+    // the pointer: a window just shown may still be moving into place.
+    void ClickOn(ModalRun& run, int id)
+    {
+        const QWidget* control = Widget(run, id);
+        EXPECT_TRUE(ProcessUntil([&] {
+            input_.MovePointer(control->mapToGlobal(control->rect().center()).x(),
+                               control->mapToGlobal(control->rect().center()).y());
+            return QApplication::widgetAt(QCursor::pos()) == control;
+        })) << "control " << id << " under the pointer";
+        Click();
+    }
+
+    // The left button pressed and released where the pointer is.
+    void Click()
+    {
+        input_.LeftButton(true);
+        Settle();
+        input_.LeftButton(false);
+        Settle();
+    }
+
+    // The field clicked into, its text taken back key by key, and `text` typed.
+    void Retype(ModalRun& run, int id, std::string_view text)
+    {
+        ClickOn(run, id);
+        input_.Key(XServerInput::End);
+        for (std::size_t key = run.Text(id).size(); key > 0; --key)
+            input_.Key(XServerInput::BackSpace);
+        input_.Type(text);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(id) == text; })) << "typed " << text;
+    }
+
+    // The wire of Tor `circuit`, phase `phase` of `line`, pressed on, dragged `pixels` up and released.
+    void DragUp(ModalRun& run, const line::Line& line, int circuit, int phase, int pixels)
+    {
+        const QPoint wire = ScreenPointOf(run, line, circuit, phase);
+        MoveTo(input_, wire);
+        input_.LeftButton(true);
+        Settle();
+        MoveTo(input_, wire - QPoint(0, pixels));
+        input_.LeftButton(false);
+        Settle();
+    }
+
     XServerInput input_;
+    std::function<void(ModalRun&)> answerQuestion_ = [this](ModalRun& question) {
+        ClickOn(question, templates::save_question::DiscardButton);
+    };
 };
+
+// Saves the editor's line through "Zapisz linię…" into `file`.
+void SaveAs(ModalRun& run, const std::filesystem::path& file)
+{
+    platform::SaveFileScript answer([&] { return std::optional(file); });
+    run.Click(SaveButton);
+}
+
+std::string Bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The wire of Tor 1, phase A, at 20 m: pressed on, dragged 40 pixels up and released, it stands higher,
 // the table shows where, and the line saved holds that height.
@@ -153,6 +225,144 @@ TEST_F(RealPointer, AClickedWireMovesByTheArrowKeys)
         pressed(XServerInput::Up, PhaseY(0, 0), "20.1");
         pressed(XServerInput::Up, PhaseY(0, 0), "20.2");
         pressed(XServerInput::Right, CircuitCell(0, FirstPositionColumn), "5.1");
+    });
+}
+
+// A value typed, a wire dragged, a wire moved by an arrow key and a circuit added with a click, then as
+// many Ctrl+Z: the line is the opened one again, saved byte for byte as it was saved before the changes;
+// Ctrl+Y and Ctrl+Shift+Z bring the changes back.
+TEST_F(RealPointer, UndoTakesEveryKindOfChangeBackToTheOpenedLineByteForByte)
+{
+    const testing_support::ScratchFolder folder;
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        SaveAs(run, folder / "opened.trasol");
+        Retype(run, CircuitCell(0, 1), "400");
+        DragUp(run, opened, 0, 0, 30);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) != "20"; })) << "the wire moved";
+        const std::string dragged = run.Text(PhaseY(0, 0));
+        input_.Key(XServerInput::Right);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(CircuitCell(0, FirstPositionColumn)) == "5.1"; }));
+        ClickOn(run, AddCircuitButton);
+        EXPECT_TRUE(ProcessUntil([&] { return run.GetDialog().IsDlgItemShown(CircuitCell(2, 0)); }));
+
+        const auto undone = [&](const char* what, const std::function<bool()>& shows) {
+            input_.Chord({XServerInput::Control, XServerInput::LetterZ});
+            EXPECT_TRUE(ProcessUntil(shows)) << what;
+        };
+        undone("the circuit added", [&] { return !run.GetDialog().IsDlgItemShown(CircuitCell(2, 0)); });
+        undone("the arrow", [&] { return run.Text(CircuitCell(0, FirstPositionColumn)) == "5"; });
+        undone("the drag", [&] { return run.Text(PhaseY(0, 0)) == "20"; });
+        undone("the typed voltage, every key of it", [&] { return run.Text(CircuitCell(0, 1)) == "220"; });
+        SaveAs(run, folder / "undone.trasol");
+
+        input_.Chord({XServerInput::Control, XServerInput::LetterY});
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(CircuitCell(0, 1)) == "400"; })) << "Ctrl+Y";
+        input_.Chord({XServerInput::Control, XServerInput::Shift, XServerInput::LetterZ});
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) == dragged; })) << "Ctrl+Shift+Z";
+    });
+    EXPECT_FALSE(Bytes(folder / "opened.trasol").empty());
+    EXPECT_EQ(Bytes(folder / "undone.trasol"), Bytes(folder / "opened.trasol"));
+}
+
+// A changed line and Esc: the question comes; "Anuluj", clicked, keeps the editor open with the change,
+// and "Zapisz" saves the line before the editor ends. An unchanged line ends without a question.
+TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
+{
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path saved = folder / "linia.trasol";
+    int asked = 0;
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        DragUp(run, opened, 0, 0, 30);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) != "20"; })) << "the wire moved";
+        answerQuestion_ = [&](ModalRun& question) {
+            ++asked;
+            ClickOn(question, platform::IdCancel);
+            EXPECT_TRUE(question.Ended());
+        };
+        input_.Key(XServerInput::Escape);
+        EXPECT_TRUE(ProcessUntil([&] { return asked == 1; })) << "asked on Esc";
+        Settle();
+        EXPECT_FALSE(run.Ended()) << "Anuluj keeps the editor";
+
+        answerQuestion_ = [&](ModalRun& question) {
+            ++asked;
+            ClickOn(question, platform::IdOk);
+        };
+        platform::SaveFileScript answer([&] { return std::optional(saved); });
+        input_.Key(XServerInput::Escape);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); })) << "Zapisz, then the editor ends";
+    });
+    EXPECT_EQ(asked, 2);
+    const auto read = line::ReadLineFile(saved);
+    ASSERT_TRUE(std::holds_alternative<line::Line>(read));
+    EXPECT_GT(std::get<line::Line>(read).circuits[0].positions[0].y, 20.0);
+
+    answerQuestion_ = [&](ModalRun&) { ++asked; };
+    InEditor([&](ModalRun& run, const line::Line&) {
+        input_.Key(XServerInput::Escape);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); }));
+    });
+    EXPECT_EQ(asked, 2) << "no question for a line without changes";
+}
+
+// What a screen reader hears of the drawing: its name, with the selected wire and where it hangs.
+std::string DrawingName(ModalRun& run)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(run, DrawingFrame));
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// A click on Tor 1's phase A selects it; Page Down, pressed on the keyboard, steps on through every wire,
+// Tor 2's and the earth wires', and Page Up back round to the last; a reader hears each selected wire,
+// and the arrows move the one selected.
+TEST_F(RealPointer, PageDownAndPageUpStepThroughEveryWireAndAReaderHearsTheSelectedOne)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        ClickOn(run, TitleField);
+        const QImage unfocused = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage();
+        MoveTo(input_, ScreenPointOf(run, opened, 0, 0));
+        Click();
+        EXPECT_EQ(DrawingName(run), "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m");
+        EXPECT_NE(Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage(), unfocused)
+            << "the drawing shows it has the focus";
+        const auto stepped = [&](unsigned long key, const std::string& heard) {
+            input_.Key(key);
+            EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == heard; })) << "hears " << DrawingName(run);
+        };
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 1, faza B, x = 3 m, y = 14 m");
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 1, faza C, x = 8 m, y = 14 m");
+        stepped(XServerInput::PageDown, "Przekrój linii: Tor 2, faza A, x = -5 m, y = 20 m");
+        stepped(XServerInput::Up, "Przekrój linii: Tor 2, faza A, x = -5 m, y = 20.1 m");
+        EXPECT_EQ(run.Text(PhaseY(1, 0)), "20.1");
+        stepped(XServerInput::PageUp, "Przekrój linii: Tor 1, faza C, x = 8 m, y = 14 m");
+        for (int step = 0; step < 3; ++step)
+            input_.Key(XServerInput::PageUp);
+        EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run).starts_with("Przekrój linii: Przewód odgromowy 2"); }))
+            << "from the first wire back round to the last: " << DrawingName(run);
+    });
+}
+
+// The pointer shows what a press will do: an open hand over a wire, a closed one while it drags the wire,
+// the arrow again over the sky, where a press takes hold of nothing.
+TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        const auto* surface = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
+        const auto shows = [&](Qt::CursorShape shape, const char* what) {
+            EXPECT_TRUE(ProcessUntil([&] { return surface->cursor().shape() == shape; }))
+                << what << ": shows " << surface->cursor().shape();
+        };
+        const QPoint wire = ScreenPointOf(run, opened, 0, 0);
+        MoveTo(input_, wire);
+        shows(Qt::OpenHandCursor, "over the wire");
+        input_.LeftButton(true);
+        shows(Qt::ClosedHandCursor, "the wire held");
+        MoveTo(input_, wire - QPoint(0, 20));
+        shows(Qt::ClosedHandCursor, "the wire dragged");
+        input_.LeftButton(false);
+        shows(Qt::OpenHandCursor, "the wire let go, under the pointer");
+        MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
+        shows(Qt::ArrowCursor, "over the sky");
     });
 }
 

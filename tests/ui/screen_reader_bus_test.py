@@ -253,7 +253,6 @@ LINE_FILE = pathlib.Path(__file__).resolve().parents[2] / "examples" / "exercise
 def own_line(process):
     """The editor opened with the first exercise's worked layout, variant 1: its |Ey| is the exercise's."""
     program = Program()
-    program.press(program.window("Trasol"), "WEJŚCIE")
     editor = program.window("WŁASNA LINIA")
     fields = {field.name: field for field in program.fields(editor)}
     check("Tor 1, phase A, x", fields["Tor 1, faza A, x [m]"].queryText().getText(0, -1), "5")
@@ -271,6 +270,12 @@ def own_line(process):
     program.write(voltage, "400")
     wait_for("the chart's description of 400 kV", lambda: chart.description != given)
     program.press(editor, "Powrót")
+    # The changed line is given up only after the question, which a reader hears with its three answers.
+    question = program.window("WŁASNA LINIA - NIEZAPISANE ZMIANY")
+    check("the question's answers",
+          [program.control(question, program.pyatspi.ROLE_PUSH_BUTTON, name).name
+           for name in ("Zapisz", "Nie zapisuj", "Anuluj")], ["Zapisz", "Nie zapisuj", "Anuluj"])
+    program.press(question, "Nie zapisuj")
     program.press(program.window(CAPTION + "WYBÓR ZADANIA"), "WYJŚCIE")
     check("the program's exit status", process.wait(timeout=DEADLINE), 0)
 

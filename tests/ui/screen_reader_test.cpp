@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "all_templates.h"
+#include "platform/control_kinds.h"
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
@@ -171,6 +172,36 @@ TEST(ScreenReader, DialogsAndTheirButtonsAndReportsAreNamedByTheirTexts)
                     break;
                 default:
                     break;
+                }
+            }
+        });
+        dialog.DoModal();
+    }
+}
+
+// A reader lists a window's controls in their tab order, the template's, though the earlier of two
+// overlapping controls is stacked on top; and every push button of the own line's editor, which stand
+// under its tables' columns, is described by nothing but its text.
+TEST(ScreenReader, ListsAWindowsControlsInTabOrderAndTheEditorsButtonsWithoutStrayHeadings)
+{
+    std::vector<const platform::DialogTemplate*> templates(std::begin(AllTemplates), std::end(AllTemplates));
+    templates.insert(templates.end(), std::begin(OwnLineTemplates), std::end(OwnLineTemplates));
+    for (const platform::DialogTemplate* dialogTemplate : templates) {
+        SCOPED_TRACE(dialogTemplate->id);
+        platform::Dialog dialog(*dialogTemplate);
+        platform::ModalScript script([&](platform::ModalRun& run) {
+            platform::QtDialogWindow* window = platform::QtWindow(run.GetDialog());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+            ASSERT_EQ(accessible->childCount(), static_cast<int>(dialogTemplate->controls.size()));
+            for (std::size_t i = 0; i < dialogTemplate->controls.size(); ++i) {
+                const platform::Control& control = dialogTemplate->controls[i];
+                SCOPED_TRACE(control.text);
+                QAccessibleInterface* child = accessible->child(static_cast<int>(i));
+                ASSERT_NE(child, nullptr);
+                EXPECT_EQ(child->object(), window->Widget(i)) << "control " << i;
+                EXPECT_EQ(accessible->indexOfChild(child), static_cast<int>(i));
+                if (dialogTemplate->id == templates::line_editor::TemplateId && platform::IsPushButton(control.kind)) {
+                    EXPECT_EQ(Description(window->Widget(i)), "");
                 }
             }
         });

@@ -1,5 +1,7 @@
 #include "x_server_input.h"
 
+#include <iterator>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -15,6 +17,15 @@ struct XServerInput::Connection {
 
 const unsigned long XServerInput::Up = XK_Up;
 const unsigned long XServerInput::Right = XK_Right;
+const unsigned long XServerInput::Escape = XK_Escape;
+const unsigned long XServerInput::Control = XK_Control_L;
+const unsigned long XServerInput::Shift = XK_Shift_L;
+const unsigned long XServerInput::BackSpace = XK_BackSpace;
+const unsigned long XServerInput::End = XK_End;
+const unsigned long XServerInput::PageUp = XK_Page_Up;
+const unsigned long XServerInput::PageDown = XK_Page_Down;
+const unsigned long XServerInput::LetterZ = XK_z;
+const unsigned long XServerInput::LetterY = XK_y;
 
 XServerInput::XServerInput() : connection_(std::make_unique<Connection>()) {}
 
@@ -44,4 +55,19 @@ void XServerInput::Key(unsigned long keySymbol)
     XTestFakeKeyEvent(connection_->display, code, True, CurrentTime);
     XTestFakeKeyEvent(connection_->display, code, False, CurrentTime);
     XSync(connection_->display, False);
+}
+
+void XServerInput::Chord(std::initializer_list<unsigned long> keySymbols)
+{
+    for (const unsigned long symbol : keySymbols)
+        XTestFakeKeyEvent(connection_->display, XKeysymToKeycode(connection_->display, symbol), True, CurrentTime);
+    for (auto symbol = std::rbegin(keySymbols); symbol != std::rend(keySymbols); ++symbol)
+        XTestFakeKeyEvent(connection_->display, XKeysymToKeycode(connection_->display, *symbol), False, CurrentTime);
+    XSync(connection_->display, False);
+}
+
+void XServerInput::Type(std::string_view digits)
+{
+    for (const char digit : digits)
+        Key(digit == '.' ? XK_period : XK_0 + (digit - '0'));
 }

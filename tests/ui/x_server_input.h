@@ -4,7 +4,9 @@
 // the test's own: the events the server then sends reach the program as a mouse's and a keyboard's do.
 // Kept apart from the toolkit's headers, which Xlib's macros (Bool, Status, True) would break.
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 class XServerInput {
 public:
@@ -20,10 +22,23 @@ public:
     void MovePointer(int screenX, int screenY);
     void LeftButton(bool pressed);
     void Key(unsigned long keySymbol);
+    // The keys pressed in order and held, then released the other way round: Ctrl+Shift+Z.
+    void Chord(std::initializer_list<unsigned long> keySymbols);
+    // Types digits and full stops, a key for each.
+    void Type(std::string_view digits);
 
     // Key symbols of the keys the tests press.
     static const unsigned long Up;
     static const unsigned long Right;
+    static const unsigned long Escape;
+    static const unsigned long Control;
+    static const unsigned long Shift;
+    static const unsigned long BackSpace;
+    static const unsigned long End;
+    static const unsigned long PageUp;
+    static const unsigned long PageDown;
+    static const unsigned long LetterZ;
+    static const unsigned long LetterY;
 
 private:
     struct Connection;

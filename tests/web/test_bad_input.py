@@ -15,6 +15,7 @@ from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_EDITOR, PageTest, 
 CASE = reference_cases()[0]  # exercise 1
 EXAMPLE_LINE = pathlib.Path(__file__).resolve().parent.parent.parent / "examples" / "exercise1-variant1.trasol"
 TITLE = 1001  # the editor's field of the line's title
+SAVE_QUESTION, DISCARD = 303, 1000  # the question before a changed line is given up, and "Nie zapisuj"
 
 # Counts, for each dialog, how often it was opened and how many of it were on the page at once.
 WATCH_DIALOGS = """
@@ -160,6 +161,9 @@ class HostileLineFiles(PageTest):
         editor = page.open_line_editor()
         page.type(LINE_EDITOR, TITLE, self.STUDENT_TITLE)
         drop(editor)
+        # The changed line is given up only after the question; "Nie zapisuj" lets the file be read.
+        page.click(SAVE_QUESTION, DISCARD)
+        page.gone(SAVE_QUESTION)
         place = page.driver.execute_script(MESSAGE_BOX_PLACE, page.dialog("message"))
         self.assertTrue(place["box"], "the box within the page's visible part")
         self.assertTrue(place["ok"], "its OK button too")

@@ -25,6 +25,9 @@ public:
     // Reports the left button pressed over the surface, the pointer moved while it is held (inside the
     // surface or not) and the button released, in the surface's pixels.
     void ReportPointer(std::function<void(const DialogWindow::Pointer& pointer)> report);
+    // Shows an open hand over the pixels where `holds` says a press takes hold of what is drawn, and a
+    // closed one while the button pressed there is held.
+    void ShowHandWhere(std::function<bool(int x, int y)> holds);
 
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -32,15 +35,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Report(DialogWindow::Pointer::Action action, const QMouseEvent& event);
+    void ShowHand(const QMouseEvent& event);
 
     PaintHandler paint_;
     std::function<void(const DialogWindow::Pointer& pointer)> reportPointer_;
+    std::function<bool(int x, int y)> holds_;
 };
 
 }  // namespace platform

@@ -80,7 +80,7 @@ std::optional<DialogWindow::Key> DialogKey(const QKeyEvent& event)
     }
 }
 
-// An arrow key, alone or with Shift.
+// An arrow key or a page key, alone or with Shift.
 std::optional<Arrow> ArrowKey(const QKeyEvent& event)
 {
     if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
@@ -94,9 +94,26 @@ std::optional<Arrow> ArrowKey(const QKeyEvent& event)
         return Arrow::Up;
     case Qt::Key_Down:
         return Arrow::Down;
+    case Qt::Key_PageUp:
+        return Arrow::PageUp;
+    case Qt::Key_PageDown:
+        return Arrow::PageDown;
     default:
         return std::nullopt;
     }
+}
+
+// Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, spelled out rather than taken from the platform's key bindings,
+// which give Redo only one of the two.
+std::optional<DialogWindow::HistoryKey> HistoryKeyOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+        return DialogWindow::HistoryKey::Undo;
+    if ((event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
+        return DialogWindow::HistoryKey::Redo;
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> FirstLocalFile(const QMimeData& data)
@@ -185,6 +202,8 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
             // or the toolkit would pass over the drawing inside it too.
             widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             surface->ReportPointer([this, i](const Pointer& pointer) { events_.pointer(i, pointer); });
+            if (events_.holdsAt)
+                surface->ShowHandWhere([this, i](int x, int y) { return events_.holdsAt(i, x, y); });
             if (TakesTab(control)) {
                 // The frame takes the focus through what is drawn in it, by Tab and by a click.
                 surface->setFocusPolicy(Qt::StrongFocus);
@@ -204,6 +223,12 @@ void QtDialogWindow::CreateControls(const DialogAccessibleTexts& texts, const st
             previousTabStop = tabStop;
         }
         ReportEdits(i, *widget);
+        if (events_.history) {
+            // An edit field undoes its own typing on these keys before the window hears them.
+            widget->installEventFilter(this);
+            if (surface)
+                surface->installEventFilter(this);
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             // A check box reports whenever it toggles itself: when clicked, and when a screen reader's
             // action toggles it without a click. SetChecked() keeps it quiet.
@@ -463,6 +488,23 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event)
         events_.arrow(*focused, *arrow, event->modifiers().testFlag(Qt::ShiftModifier));
     else
         QDialog::keyPressEvent(event);
+}
+
+// With a history of the dialog's own, the history keys go to the dialog wherever the focus is: taken from a
+// control before its own key handling, and claimed against any shortcut.
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    const std::optional<HistoryKey> key = HistoryKeyOf(static_cast<const QKeyEvent&>(*event));
+    if (!key)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    events_.history(*key);
+    return true;
 }
 
 // A local file dragged over the window may be dropped; the first one dropped is reported.

@@ -28,6 +28,7 @@ public:
     // The widget of the control at `index` of the template, and the position of the control that is or
     // holds `widget` (nothing if none).
     QWidget* Widget(std::size_t index) const;
+    std::size_t ControlCount() const { return controls_.size(); }
     std::optional<std::size_t> ControlIndexOf(const QWidget* widget) const;
 
     void RunModal() override;
@@ -59,6 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -53,6 +53,11 @@ void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileProposal& proposal
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    if (!proposal.kind.empty())
+        dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(QString::fromStdString(proposal.kind), suffix),
+                               QStringLiteral("Wszystkie pliki (*)")});
+    if (!proposal.folder.empty())
+        dialog.setDirectory(QString::fromStdU16String(proposal.folder.u16string()));
     if (!proposal.name.empty())
         dialog.selectFile(QString::fromStdString(proposal.name));
 }

@@ -20,8 +20,8 @@ public:
     std::unique_ptr<Printer> ChoosePrinter() override;
 };
 
-// The save dialog AskSaveFileName() shows, before it runs: no filter, the proposal's name and extension
-// (none without a proposal), and a question before an existing file is replaced.
+// The save dialog AskSaveFileName() shows, before it runs: the proposal's name, extension, kind of file and
+// folder (none without a proposal), and a question before an existing file is replaced.
 void PrepareSaveFileDialog(QFileDialog& dialog, const SaveFileProposal& proposal = {});
 
 }  // namespace platform

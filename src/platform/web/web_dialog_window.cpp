@@ -26,12 +26,14 @@ web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std
             .fontPixels = FontPixels(dialogTemplate.font.points)};
 }
 
-// The arrow keys by the names the browser gives them.
-constexpr std::array<std::pair<Arrow, std::string_view>, 4> ArrowKeys{{
+// The arrow and page keys by the names the browser gives them.
+constexpr std::array<std::pair<Arrow, std::string_view>, 6> ArrowKeys{{
     {Arrow::Left, "ArrowLeft"},
     {Arrow::Right, "ArrowRight"},
     {Arrow::Up, "ArrowUp"},
     {Arrow::Down, "ArrowDown"},
+    {Arrow::PageUp, "PageUp"},
+    {Arrow::PageDown, "PageDown"},
 }};
 
 }  // namespace

@@ -48,6 +48,10 @@ std::string ArrowName(Arrow arrow)
         return "Up";
     case Arrow::Down:
         return "Down";
+    case Arrow::PageUp:
+        return "PageUp";
+    case Arrow::PageDown:
+        return "PageDown";
     }
     return {};
 }
