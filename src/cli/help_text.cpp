@@ -13,7 +13,8 @@ constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [varian
 
 constexpr const char* Usage = R"(
        trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
-                      [--magnetic-chart FILE] [--phasings] [--height H]
+                      [--magnetic-chart FILE] [--map FILE] [--map-csv FILE]
+                      [--phasings] [--height H]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -142,8 +143,8 @@ std::string FileOptionRows()
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
                                 "exercises may share a file; missing folders are made. A row whose task is line runs "
                                 "trasol-cli line on the line file its line column names, relative to FILE, with its "
-                                "save, chart, magnetic-chart and csv files. A bad row, or a refused line file with its "
-                                "messages, is reported with its line number and the others go on; one line sums up at "
+                                "save, chart, magnetic-chart, csv, map and map-csv files. A bad row, or a refused line file "
+                                "with its messages, is reported with its line number and the others go on; one line sums up at "
                                 "the end.");
 }
 

@@ -70,6 +70,10 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             command.clearance = true;
         } else if (word == "--surface") {
             command.surface = true;
+        } else if (word == "--map") {
+            error = chartAfter(command.map);
+        } else if (word == "--map-csv") {
+            error = fileAfter(command.mapCsvFile);
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {

@@ -2,7 +2,7 @@
 
 // The command line of an own line, read without running anything:
 //   trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
-//                  [--magnetic-chart FILE] [--phasings] [--height H]
+//                  [--magnetic-chart FILE] [--map FILE] [--map-csv FILE] [--phasings] [--height H]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -26,6 +26,8 @@ struct LineCommand {
     bool clearance = false;  // each limit's distances and lift as CSV on standard output instead of the report
     std::optional<double> height = std::nullopt;  // m: computed at this height instead of the file's, for this run only
     bool surface = false;  // the phase wires' surface field on standard output instead of the report
+    std::optional<ChartRequest> map;            // the field over the cross-section drawn
+    std::optional<std::string> mapCsvFile;      // the field over the cross-section as CSV
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

@@ -7,6 +7,8 @@
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "line/field_map_csv.h"
+#include "line/field_map_drawing.h"
 #include "line/line_check.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
@@ -69,7 +71,7 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
@@ -78,6 +80,10 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
         run.clearances = line::ComputeClearances(solver, run.given);
     if (command.surface)
         run.surface = line::ComputeSurfaceField(line, solver.wires(), results.given);
+    if (command.map || command.mapCsvFile)
+        run.map = line::ComputeFieldMap(solver, run.given);
+    if (command.map)
+        run.mapPanels = line::MapPanels(*run.map, line, solver.wires());
     return run;
 }
 
@@ -97,6 +103,16 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
     }
     if (command.profilesFile)
         writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+    if (command.map) {
+        PendingBytes map = charts.PictureBytes(
+            [&run](platform::Device& device, int width, int height) {
+                line::DrawFieldMap(device, run.mapPanels, width, height);
+            },
+            command.map->format);
+        writes.push_back(StartFileWrite(command.map->path, std::move(map), policy));
+    }
+    if (command.mapCsvFile)
+        writes.push_back(StartFileWrite(*command.mapCsvFile, ReadyBytes(line::FieldMapCsv(*run.map)), policy));
     return writes;
 }
 

@@ -247,6 +247,50 @@ def own_line(circuits, earth_wires, s, h):
     xs, exs, eys = profile(w, q, s, h)
     return xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)]
 
+# The field of an own line at any points of its cross-section: each wire's line charge q (reduced, with
+# 1 / (2 pi eps0) in it) gives at r the field q (r - r_i) / |r - r_i|^2, its image in the ground -q at
+# (x_i, -y_i) the same with the opposite sign. The charges are own_line's.
+
+def own_line_field_at(circuits, earth_wires, points):
+    """circuits, earth_wires as own_line's; points: (x, y). Returns |E| (kV/m) at each point."""
+    w = []; V = []
+    for c in circuits:
+        for ph, v in zip("ABC", phases(c["voltage"])):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            w += wires; V += [v]*len(wires)
+    for x, y, r in earth_wires:
+        w.append((x, y, r)); V.append(Z)
+    n = len(w); a = pmatrix(w); invert(a, n)
+    q = [complex(re, im) for re, im in charges(a, n, V, n, 0)]
+    values = []
+    for px, py in points:
+        ex = 0j; ey = 0j
+        for (x, y, r), qi in zip(w, q):
+            dx = px - x; direct = dx*dx + (py - y)**2; image = dx*dx + (py + y)**2
+            ex += qi*(dx/direct - dx/image); ey += qi*((py - y)/direct - (py + y)/image)
+        values.append(math.sqrt(abs(ex)**2 + abs(ey)**2))
+    return values
+
+def own_line_magnetic_at(circuits, points):
+    """circuits as own_line_magnetic's; points: (x, y). Returns B (microtesla) at each point."""
+    mu0 = 4e-7*math.pi
+    currents = []
+    for c in circuits:
+        phi = c.get("current_angle", 0.0)
+        for ph, angle in zip("ABC", (0.0, 120.0, -120.0)):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            I = c.get("current", 0.0) / len(wires) * cmath.exp(1j*math.radians(angle - phi))
+            currents += [(x, y, I) for x, y, r in wires]
+    values = []
+    for px, py in points:
+        bx = 0j; by = 0j
+        for x, y, I in currents:
+            rx = px - x; ry = py - y; r2 = rx*rx + ry*ry
+            bx += mu0*I/(2*math.pi*r2) * -ry * 1e6
+            by += mu0*I/(2*math.pi*r2) * rx * 1e6
+        values.append(math.sqrt(abs(bx)**2 + abs(by)**2))
+    return values
+
 # The magnetic flux density of an own line's currents, from Biot and Savart's law for infinitely long
 # straight wires over a ground that carries no return current: a wire's current I along z gives at the
 # point r the flux density mu0 I / (2 pi |r|^2) (z x r), with r the vector from the wire to the point.
