@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "line_test_inputs.h"
+
 #include "line/calculation_range.h"
 #include "line/field_map_csv.h"
 #include "line/isolines.h"
@@ -14,14 +16,6 @@
 
 namespace line {
 namespace {
-
-Line Read(const std::string& name)
-{
-    const LineFileResult read = ReadLineFile(std::string(TRASOL_EXAMPLES_DIR) + "/" + name);
-    if (const auto* messages = std::get_if<std::vector<std::string>>(&read))
-        ADD_FAILURE() << name << ": " << (messages->empty() ? "" : messages->front());
-    return std::holds_alternative<Line>(read) ? std::get<Line>(read) : Line{};
-}
 
 // A grid of x.size() × y.size() points whose values are given row by row from the bottom.
 MapGrid Grid(std::vector<double> x, std::vector<double> y, std::vector<double> values)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "line_test_inputs.h"
+
 #include "engine/windows1250.h"
 #include "line/line_file.h"
 #include "line/line_report.h"
@@ -14,14 +16,6 @@
 
 namespace line {
 namespace {
-
-Profile Xs(double step)
-{
-    Profile x{};
-    for (int k = 1; k <= 100; ++k)
-        x[static_cast<std::size_t>(k - 1)] = -(50 * step) + k * step;
-    return x;
-}
 
 // Hand-worked profiles at steps of 1 m (x = −49 … 50), each a sum of tents h − |x − c| (0 where negative).
 Profile Tents(const Profile& x, std::initializer_list<std::pair<double, double>> centreAndHeight)
@@ -69,14 +63,6 @@ TEST(DistancesBeyond, HandWorkedProfiles)
         EXPECT_DOUBLE_EQ(distances.left, c.left) << c.name;
         EXPECT_DOUBLE_EQ(distances.right, c.right) << c.name;
     }
-}
-
-Line Read(const std::string& name)
-{
-    const LineFileResult read = ReadLineFile(std::string(TRASOL_EXAMPLES_DIR) + "/" + name);
-    if (const auto* messages = std::get_if<std::vector<std::string>>(&read))
-        ADD_FAILURE() << name << ": " << (messages->empty() ? "" : messages->front());
-    return std::holds_alternative<Line>(read) ? std::get<Line>(read) : Line{};
 }
 
 struct Largest {

@@ -8,20 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "line_test_inputs.h"
+
 #include "chart/wykres.h"
 #include "example_inputs.h"
 #include "line/line_file.h"
 
 namespace line {
 namespace {
-
-Line Read(const std::string& name)
-{
-    const LineFileResult read = ReadLineFile(std::string(TRASOL_EXAMPLES_DIR) + "/" + name);
-    if (const auto* messages = std::get_if<std::vector<std::string>>(&read))
-        ADD_FAILURE() << name << ": " << (messages->empty() ? "" : messages->front());
-    return std::holds_alternative<Line>(read) ? std::get<Line>(read) : Line{};
-}
 
 struct ExampleCase {
     const char* file;

@@ -6,16 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "line_test_inputs.h"
+
 namespace line {
 namespace {
-
-Profile Xs(double step)
-{
-    Profile x{};
-    for (int k = 1; k <= 100; ++k)
-        x[static_cast<std::size_t>(k - 1)] = -(50 * step) + k * step;
-    return x;
-}
 
 // The tent described below.
 Profile Tent(const Profile& x)

@@ -253,15 +253,8 @@ def own_line(circuits, earth_wires, s, h):
 
 def own_line_field_at(circuits, earth_wires, points):
     """circuits, earth_wires as own_line's; points: (x, y). Returns |E| (kV/m) at each point."""
-    w = []; V = []
-    for c in circuits:
-        for ph, v in zip("ABC", phases(c["voltage"])):
-            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
-            w += wires; V += [v]*len(wires)
-    for x, y, r in earth_wires:
-        w.append((x, y, r)); V.append(Z)
-    n = len(w); a = pmatrix(w); invert(a, n)
-    q = [complex(re, im) for re, im in charges(a, n, V, n, 0)]
+    w, charged = own_line_charges(circuits, earth_wires)
+    q = [complex(re, im) for re, im in charged]
     values = []
     for px, py in points:
         ex = 0j; ey = 0j
@@ -274,13 +267,7 @@ def own_line_field_at(circuits, earth_wires, points):
 def own_line_magnetic_at(circuits, points):
     """circuits as own_line_magnetic's; points: (x, y). Returns B (microtesla) at each point."""
     mu0 = 4e-7*math.pi
-    currents = []
-    for c in circuits:
-        phi = c.get("current_angle", 0.0)
-        for ph, angle in zip("ABC", (0.0, 120.0, -120.0)):
-            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
-            I = c.get("current", 0.0) / len(wires) * cmath.exp(1j*math.radians(angle - phi))
-            currents += [(x, y, I) for x, y, r in wires]
+    currents = own_line_currents(circuits)
     values = []
     for px, py in points:
         bx = 0j; by = 0j
@@ -297,10 +284,8 @@ def own_line_magnetic_at(circuits, points):
 # Each phase's rms current I lags its voltage by phi: A at -phi, B at 120 - phi, C at -120 - phi degrees,
 # shared equally by the wires of its bundle; earth wires carry none. In microtesla.
 
-def own_line_magnetic(circuits, s, h):
-    """circuits: dicts as own_line's, with current (A) and current_angle (degrees, may be absent).
-    Returns the x, |Bx|, |By| and the rms resultant B of the line as given."""
-    mu0 = 4e-7*math.pi
+def own_line_currents(circuits):
+    """(x, y, I) of every phase wire: its phase's rms current shared by its bundle, at its phase angle."""
     currents = []
     for c in circuits:
         phi = c.get("current_angle", 0.0)
@@ -308,6 +293,13 @@ def own_line_magnetic(circuits, s, h):
             wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
             I = c.get("current", 0.0) / len(wires) * cmath.exp(1j*math.radians(angle - phi))
             currents += [(x, y, I) for x, y, r in wires]
+    return currents
+
+def own_line_magnetic(circuits, s, h):
+    """circuits: dicts as own_line's, with current (A) and current_angle (degrees, may be absent).
+    Returns the x, |Bx|, |By| and the rms resultant B of the line as given."""
+    mu0 = 4e-7*math.pi
+    currents = own_line_currents(circuits)
     xs = []; bxs = []; bys = []; bs = []
     for k in range(1, 101):
         xk = -(50*s) + k*s
