@@ -38,10 +38,11 @@ using platform::ModalRun;
 
 const std::filesystem::path Examples = TRASOL_EXAMPLES;
 
-// Lets the program take what the X server sends until `done` holds, for at most two seconds.
+// Lets the program take what the X server sends until `done` holds, for at most ten seconds (a busy
+// machine's X server may take its time).
 bool ProcessUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -108,6 +109,13 @@ protected:
             QWidget* window = Widget(run, DrawingFrame)->window();
             window->move(40, 30);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            // The toolkit takes the move as done at once; the pointer may aim only once the X server has the
+            // window there too.
+            ASSERT_TRUE(ProcessUntil([&] {
+                int x = 0, y = 0;
+                input_.ScreenOrigin(window->winId(), x, y);
+                return QPoint(x, y) == window->mapToGlobal(QPoint(0, 0));
+            })) << "the window reached its place";
             ran = true;
             act(run, opened);
             run.PressEscape();

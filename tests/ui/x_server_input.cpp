@@ -71,3 +71,10 @@ void XServerInput::Type(std::string_view digits)
     for (const char digit : digits)
         Key(digit == '.' ? XK_period : XK_0 + (digit - '0'));
 }
+
+void XServerInput::ScreenOrigin(unsigned long window, int& screenX, int& screenY) const
+{
+    Window child = 0;
+    XTranslateCoordinates(connection_->display, window, DefaultRootWindow(connection_->display), 0, 0, &screenX,
+                          &screenY, &child);
+}

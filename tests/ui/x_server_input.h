@@ -22,6 +22,9 @@ public:
     void MovePointer(int screenX, int screenY);
     void LeftButton(bool pressed);
     void Key(unsigned long keySymbol);
+
+    // Where the X server has the top-left corner of `window` on the screen, as a person sees the window.
+    void ScreenOrigin(unsigned long window, int& screenX, int& screenY) const;
     // The keys pressed in order and held, then released the other way round: Ctrl+Shift+Z.
     void Chord(std::initializer_list<unsigned long> keySymbols);
     // Types digits and full stops, a key for each.
