@@ -165,9 +165,10 @@ public:
     // The toolkit's file-save dialog, proposing `proposal` (platform/file_dialogs.h); nothing when the user
     // cancels.
     virtual std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) = 0;
-    // The toolkit's file-open dialog, offering the files whose names match `pattern` ("*.trasol") as
-    // `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
-    virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) = 0;
+    // The toolkit's file-open dialog, starting in `folder` where it is not empty, offering the files whose
+    // names match `pattern` ("*.trasol") as `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                                 const std::filesystem::path& folder) = 0;
     // The toolkit's print dialog; nothing when the user cancels.
     virtual std::unique_ptr<Printer> ChoosePrinter() = 0;
 };
