@@ -41,4 +41,9 @@ std::unique_ptr<Printer> WebToolkit::ChoosePrinter()
     return std::make_unique<WebPrinter>();
 }
 
+std::string WebToolkit::FileNameShown(const std::filesystem::path& file) const
+{
+    return file.filename().string();
+}
+
 }  // namespace platform
