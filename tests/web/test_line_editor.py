@@ -164,6 +164,21 @@ class LineEditor(PageTest):
             self.wait_for_line(read_line(saved), "the saved line opened again")
         self.assertEqual(self.save_line("znowu.trasol"), saved)
 
+    # Ctrl+Z takes back the last change, and Ctrl+Y or Ctrl+Shift+Z brings it again, whichever field has
+    # the focus: the editor's history, not the field's own undo.
+    def test_the_history_keys_go_through_the_editors_changes(self):
+        page = self.page
+        title, height = page.value(EDITOR, TITLE), page.value(EDITOR, HEIGHT)
+        page.type(EDITOR, TITLE, "Linia ucznia")
+        page.type(EDITOR, HEIGHT, "1.5")
+        steps = [(Keys.CONTROL + "z", ("Linia ucznia", height)),
+                 (Keys.CONTROL + "z", (title, height)),
+                 (Keys.CONTROL + "y", ("Linia ucznia", height)),
+                 (Keys.CONTROL + Keys.SHIFT + "z", ("Linia ucznia", "1.5"))]
+        for keys, expected in steps:
+            page.keys(keys + Keys.NULL)
+            page.until(lambda: (page.value(EDITOR, TITLE), page.value(EDITOR, HEIGHT)) == expected, repr(expected))
+
     # A refused file is named in the message by the name the user knows it by, chosen through "Otwórz…" or
     # dropped on the editor alike, never by where the page keeps it in the program's memory.
     def test_a_refused_file_is_named_by_its_own_name(self):
