@@ -40,6 +40,8 @@ using LineFileResult = std::variant<Line, std::vector<std::string>>;
 // `name` is the file's name as the messages show it.
 LineFileResult ParseLineFile(std::string_view text, const std::string& name);
 LineFileResult ReadLineFile(const std::filesystem::path& path);
+// The same, its messages naming the file as `name` (UTF-8) rather than by its path.
+LineFileResult ReadLineFile(const std::filesystem::path& path, std::string_view name);
 
 // The line as a line file, with every key the line needs; ParseLineFile reads it back to the same line.
 std::string LineFileText(const Line& line);

@@ -335,7 +335,12 @@ LineFileResult ParseLineFile(std::string_view text, const std::string& name)
 // class list may name a file "\x1B]0;…").
 LineFileResult ReadLineFile(const std::filesystem::path& path)
 {
-    const std::string name = EscapeControlCharacters(path.string());
+    return ReadLineFile(path, path.string());
+}
+
+LineFileResult ReadLineFile(const std::filesystem::path& path, std::string_view shownName)
+{
+    const std::string name = EscapeControlCharacters(shownName);
     const engine::OutsideFile file = engine::ReadOutsideFile(path, engine::LineFileSizeLimit);
     if (!file.Read())
         return std::vector<std::string>{name + ": " + file.refusal};

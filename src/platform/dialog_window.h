@@ -165,11 +165,14 @@ public:
     // The toolkit's file-save dialog, proposing `proposal` (platform/file_dialogs.h); nothing when the user
     // cancels.
     virtual std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) = 0;
-    // The toolkit's file-open dialog, offering the files whose names match `pattern` ("*.trasol") as
-    // `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
-    virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) = 0;
+    // The toolkit's file-open dialog, starting in `folder` where it is not empty, offering the files whose
+    // names match `pattern` ("*.trasol") as `kind` ("Linie"), and all files; a path the program can read, or nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                                 const std::filesystem::path& folder) = 0;
     // The toolkit's print dialog; nothing when the user cancels.
     virtual std::unique_ptr<Printer> ChoosePrinter() = 0;
+    // How a message names `file`, a file the user gave the program: by its path, where the user sees one.
+    virtual std::string FileNameShown(const std::filesystem::path& file) const { return file.string(); }
 };
 
 // The toolkit installed now, or null: then DoModal() returns -1, a message box goes to standard error,

@@ -6,18 +6,25 @@ namespace platform {
 
 std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal)
 {
-    if (auto scripted = SaveFileScript::Answer())
+    if (auto scripted = SaveFileScript::AnswerFrom(proposal.folder))
         return *scripted;
     Toolkit* toolkit = CurrentToolkit();
     return toolkit ? toolkit->AskSaveFileName(proposal) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern)
+std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                     const std::filesystem::path& folder)
 {
-    if (auto scripted = OpenFileScript::Answer())
+    if (auto scripted = OpenFileScript::AnswerFrom(folder))
         return *scripted;
     Toolkit* toolkit = CurrentToolkit();
-    return toolkit ? toolkit->AskOpenFileName(kind, pattern) : std::nullopt;
+    return toolkit ? toolkit->AskOpenFileName(kind, pattern, folder) : std::nullopt;
+}
+
+std::string FileNameShown(const std::filesystem::path& file)
+{
+    const Toolkit* toolkit = CurrentToolkit();
+    return toolkit ? toolkit->FileNameShown(file) : file.string();
 }
 
 }  // namespace platform

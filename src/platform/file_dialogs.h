@@ -27,19 +27,32 @@ struct SaveFileProposal {
 // toolkit is installed.
 std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal = {});
 
-// Asks the user for a file to open: the toolkit's open dialog offering the files whose names match
-// `pattern` ("*.trasol") as `kind` ("Linie"), and all files. Returns a path the program can read, or
-// nothing when the user cancels or no toolkit is installed.
-std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern);
+// Asks the user for a file to open: the toolkit's open dialog, starting in `folder` (the toolkit's own
+// where it is empty or there are no folders), offering the files whose names match `pattern` ("*.trasol")
+// as `kind` ("Linie"), and all files. Returns a path the program can read, or nothing when the user
+// cancels or no toolkit is installed.
+std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                     const std::filesystem::path& folder = {});
 
-// Lets a test answer every dialog of one kind (Save or Open) itself while the script object lives;
-// scripts nest, the innermost answers.
+// How a message names `file`, a file the user chose or dropped: its path, or in the browser, where the
+// file lives in the page's memory, the name the user gave it.
+std::string FileNameShown(const std::filesystem::path& file);
+
+// Lets a test answer every dialog of one kind (Save or Open) itself while the script object lives, with
+// or without seeing the folder the dialog would start in; scripts nest, the innermost answers.
 enum class FileDialogKind { Save, Open };
 
 template <FileDialogKind kind>
 class FileDialogScript {
 public:
-    explicit FileDialogScript(std::function<std::optional<std::filesystem::path>()> answer)
+    using Answer = std::optional<std::filesystem::path>;
+
+    explicit FileDialogScript(std::function<Answer()> answer)
+        : FileDialogScript(std::function<Answer(const std::filesystem::path&)>(
+              [answer = std::move(answer)](const std::filesystem::path&) { return answer(); }))
+    {
+    }
+    explicit FileDialogScript(std::function<Answer(const std::filesystem::path& folder)> answer)
         : answer_(std::move(answer)), outer_(active)
     {
         active = this;
@@ -48,17 +61,18 @@ public:
     FileDialogScript(const FileDialogScript&) = delete;
     FileDialogScript& operator=(const FileDialogScript&) = delete;
 
-    // The innermost script's answer, or nothing when no script is installed.
-    static std::optional<std::optional<std::filesystem::path>> Answer()
+    // The innermost script's answer to a dialog starting in `folder`, or nothing when no script is
+    // installed.
+    static std::optional<Answer> AnswerFrom(const std::filesystem::path& folder)
     {
         if (!active)
             return std::nullopt;
-        return active->answer_();
+        return active->answer_(folder);
     }
 
 private:
     static inline FileDialogScript* active = nullptr;
-    std::function<std::optional<std::filesystem::path>()> answer_;
+    std::function<Answer(const std::filesystem::path&)> answer_;
     FileDialogScript* outer_;
 };
 

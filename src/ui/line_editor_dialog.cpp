@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
+#include "ui/examples_folder.h"
 #include "ui/line_file_refusal.h"
 #include "ui/metre_grid.h"
 #include "ui/save_outcome.h"
@@ -176,7 +177,7 @@ LineEditorDialog::LineEditorDialog()
 
 bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 {
-    line::LineFileResult read = line::ReadLineFile(file);
+    line::LineFileResult read = line::ReadLineFile(file, platform::FileNameShown(file));
     if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
         platform::MessageBox(LineFileRefusal(*reasons));
         return false;
@@ -342,7 +343,8 @@ void LineEditorDialog::Open()
 {
     if (!MayGiveUpLine())
         return;
-    if (const auto file = platform::AskOpenFileName("Linie", "*.trasol"))
+    const std::filesystem::path folder = file_.empty() ? ExamplesFolder() : file_.parent_path();
+    if (const auto file = platform::AskOpenFileName("Linie", "*.trasol", folder))
         OpenFile(*file);
 }
 

@@ -66,6 +66,8 @@ private:
     void ArrowInDrawing(platform::Arrow arrow, bool shift);
     void PointerInDrawing(const platform::DialogWindow::Pointer& pointer);
     void ChangeRows(const std::function<bool()>& change);
+    // "Otwórz…": the dialog starts in the folder of the file the line was opened from or saved into, and
+    // in the examples' until there is one.
     void Open();
     // Whether the line was saved.
     bool Save();

@@ -2,9 +2,9 @@
 # programs, trasol-cli's chart and workbook modules (CHART_MODULE, WORKBOOK_MODULE, relative to PREFIX)
 # where trasol-cli finds them, the menu entries (valid by desktop-file-validate), the type of line files
 # (which update-mime-database takes, with the glob *.trasol), the icon in the hicolor theme, the AppStream
-# description, the man pages and the package's documents; that the installed trasol-cli draws exercise 4's
-# chart with its curve (CHART_CHECK, run by PYTHON), and writes a batch template as a workbook that it then
-# runs.
+# description, the man pages, the example line files (with the program) and the package's documents;
+# that the installed trasol-cli draws exercise 4's chart with its curve (CHART_CHECK, run by PYTHON), and
+# writes a batch template as a workbook that it then runs.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -30,7 +30,7 @@ foreach(side IN ITEMS 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${side}x${side}/apps/trasol.png)
 endforeach()
 if(WITH_GUI)
-  list(APPEND expected bin/trasol)
+  list(APPEND expected bin/trasol share/trasol/examples/exercise1-variant1.trasol)
 endif()
 foreach(file IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${file}")

@@ -95,7 +95,8 @@ std::optional<std::filesystem::path> NullToolkit::AskSaveFileName(const SaveFile
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> NullToolkit::AskOpenFileName(std::string_view, std::string_view)
+std::optional<std::filesystem::path> NullToolkit::AskOpenFileName(std::string_view, std::string_view,
+                                                                   const std::filesystem::path&)
 {
     return std::nullopt;
 }

@@ -19,7 +19,8 @@ public:
     // Nobody is asked: a message box closes at once, a file name or printer is cancelled.
     void ShowMessageBox(std::string_view caption, std::string_view text) override;
     std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) override;
-    std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
+    std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                                 const std::filesystem::path& folder) override;
     std::unique_ptr<Printer> ChoosePrinter() override;
 };
 

@@ -587,6 +587,49 @@ TEST(LineEditor, OpeningAndSavingAgainGivesTheSameBytes)
               std::get<line::Line>(line::ReadLineFile(Examples / "exercise6-variant2.trasol")));
 }
 
+// "Otwórz…" starts in the example files' folder (the source's, through the build tree's link) while the
+// line has no file, a cancelled dialog changing nothing; then in the folder a file was opened from, and in
+// the one it was saved into.
+TEST(LineEditor, OpenStartsAmongTheExamplesUntilAFileIsOpenedOrSavedElsewhere)
+{
+    const cli_test::ScratchFolder opened;
+    const cli_test::ScratchFolder saved;
+    std::filesystem::copy_file(Examples / "exercise2.trasol", opened.path() / "moja.trasol");
+    std::vector<std::filesystem::path> startedIn;
+    const auto answering = [&](std::optional<std::filesystem::path> answer) {
+        return [&startedIn, answer](const std::filesystem::path& folder) {
+            startedIn.push_back(folder);
+            return answer;
+        };
+    };
+    LineEditorDialog editor;
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        {
+            platform::OpenFileScript cancelled(answering(std::nullopt));
+            run.Click(OpenButton);
+            run.Click(OpenButton);
+        }
+        {
+            platform::OpenFileScript chosen(answering(opened.path() / "moja.trasol"));
+            run.Click(OpenButton);
+            run.Click(OpenButton);
+        }
+        SaveThroughButton(run, saved.path() / "kopia.trasol");
+        platform::OpenFileScript afterSaving(answering(std::nullopt));
+        run.Click(OpenButton);
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    ASSERT_EQ(startedIn.size(), 5U);
+    for (int i : {0, 1, 2}) {
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::equivalent(startedIn[i], Examples, error))
+            << "dialog " << i << " started in " << startedIn[i];
+    }
+    EXPECT_EQ(startedIn[3], opened.path());
+    EXPECT_EQ(startedIn[4], saved.path());
+}
+
 // A file the reader refuses leaves the line as it was, after a message with the reasons.
 TEST(LineEditor, ARefusedFileLeavesTheLineAndSaysWhy)
 {
@@ -890,6 +933,29 @@ TEST(LineEditor, SavingOffersLineFilesProposesANameAndAddsTheExtension)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowa"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "druga.trasol"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "druga.trasol.trasol"));
+}
+
+// "Otwórz…" in the system's own dialog starts in the example files' folder and offers line files.
+TEST(LineEditor, TheSystemsOpenDialogStartsAmongTheExamples)
+{
+    LineEditorDialog editor;
+    QString startedIn;
+    QStringList filters;
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        run.Click(OpenButton);
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(startedIn.toStdString(), Examples, error)) << startedIn.toStdString();
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Linie (*.trasol)"), QStringLiteral("Wszystkie pliki (*)")}));
 }
 
 }  // namespace

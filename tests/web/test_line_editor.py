@@ -164,6 +164,40 @@ class LineEditor(PageTest):
             self.wait_for_line(read_line(saved), "the saved line opened again")
         self.assertEqual(self.save_line("znowu.trasol"), saved)
 
+    # Ctrl+Z takes back the last change, and Ctrl+Y or Ctrl+Shift+Z brings it again, whichever field has
+    # the focus: the editor's history, not the field's own undo.
+    def test_the_history_keys_go_through_the_editors_changes(self):
+        page = self.page
+        title, height = page.value(EDITOR, TITLE), page.value(EDITOR, HEIGHT)
+        page.type(EDITOR, TITLE, "Linia ucznia")
+        page.type(EDITOR, HEIGHT, "1.5")
+        steps = [(Keys.CONTROL + "z", ("Linia ucznia", height)),
+                 (Keys.CONTROL + "z", (title, height)),
+                 (Keys.CONTROL + "y", ("Linia ucznia", height)),
+                 (Keys.CONTROL + Keys.SHIFT + "z", ("Linia ucznia", "1.5"))]
+        for keys, expected in steps:
+            page.keys(keys + Keys.NULL)
+            page.until(lambda: (page.value(EDITOR, TITLE), page.value(EDITOR, HEIGHT)) == expected, repr(expected))
+
+    # A refused file is named in the message by the name the user knows it by, chosen through "Otwórz…" or
+    # dropped on the editor alike, never by where the page keeps it in the program's memory.
+    def test_a_refused_file_is_named_by_its_own_name(self):
+        page = self.page
+        with tempfile.TemporaryDirectory(prefix="trasol-line-") as folder:
+            chosen = pathlib.Path(folder) / "zła linia.trasol"
+            dropped = pathlib.Path(folder) / "upuszczona.trasol"
+            for path in (chosen, dropped):
+                path.write_bytes(b"format = 99\n")
+            for how, give, path in (("chosen", self.choose, chosen), ("dropped", self.drop, dropped)):
+                with self.subTest(how):
+                    give(path)
+                    lines = page.message().split("\n")
+                    page.keys(Keys.ENTER)
+                    page.gone("message")
+                    self.assertEqual(lines[0], "Nie można otworzyć pliku linii:")
+                    self.assertGreater(len(lines), 1, lines)
+                    self.assertTrue(all(line.startswith(path.name + ":") for line in lines[1:]), lines)
+
     def test_typing_arrows_and_a_drag_give_the_report_trasol_cli_gives_for_the_saved_line(self):
         page = self.page
         example = EXAMPLES / "exercise1-variant1.trasol"

@@ -72,7 +72,8 @@ std::optional<std::filesystem::path> QtToolkit::AskSaveFileName(const SaveFilePr
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
-std::optional<std::filesystem::path> QtToolkit::AskOpenFileName(std::string_view kind, std::string_view pattern)
+std::optional<std::filesystem::path> QtToolkit::AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                                 const std::filesystem::path& folder)
 {
     KeepNoDialogSettings();
     QFileDialog dialog(QApplication::activeModalWidget());
@@ -80,6 +81,8 @@ std::optional<std::filesystem::path> QtToolkit::AskOpenFileName(std::string_view
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kind), QString::fromUtf8(pattern));
     dialog.setNameFilters({filter, QStringLiteral("Wszystkie pliki (*)")});
+    if (!folder.empty())
+        dialog.setDirectory(QString::fromStdU16String(folder.u16string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());

@@ -214,17 +214,22 @@ mergeInto(LibraryManager.library, {
   },
 
   // Queues `listener` whenever `type` happens on the element. With `key` only a keydown of that key
-  // counts, Shift held where it reads "Shift+<key>" and no modifier key otherwise, and the browser's own
-  // action for it is prevented.
+  // counts, Ctrl held where it reads "Ctrl+<key>", Shift where it reads "Shift+<key>" (in that order) and
+  // no modifier key otherwise, a letter whichever its case; the browser's own action for it is prevented.
   trasol_page_listen__deps: ['$TrasolPage'],
   trasol_page_listen: function(number, type, key, listener) {
     var wanted = UTF8ToString(key);
+    var ctrl = wanted.startsWith('Ctrl+');
+    if (ctrl)
+      wanted = wanted.substring('Ctrl+'.length);
     var shift = wanted.startsWith('Shift+');
     if (shift)
       wanted = wanted.substring('Shift+'.length);
+    var letter = wanted.length === 1;
     TrasolPage.element(number).addEventListener(UTF8ToString(type), function(event) {
       if (wanted) {
-        if (event.key !== wanted || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey !== shift)
+        var pressed = letter ? event.key.toLowerCase() : event.key;
+        if (pressed !== wanted || event.ctrlKey !== ctrl || event.altKey || event.metaKey || event.shiftKey !== shift)
           return;
         event.preventDefault();
         event.stopPropagation();

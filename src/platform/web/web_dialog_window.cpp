@@ -119,6 +119,13 @@ void WebDialogWindow::ListenToKeys()
         if (!frame_.CloseMenu())
             PressEscape();
     });
+    // With a history of the dialog's own, Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, go to it wherever the focus
+    // is, instead of to a field's own undo.
+    if (!events_.history)
+        return;
+    frame_.OnKey("Ctrl+z", [this] { events_.history(HistoryKey::Undo); });
+    frame_.OnKey("Ctrl+y", [this] { events_.history(HistoryKey::Redo); });
+    frame_.OnKey("Ctrl+Shift+z", [this] { events_.history(HistoryKey::Redo); });
 }
 
 void WebDialogWindow::RunModal()

@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> WebToolkit::AskSaveFileName(const SaveFileP
     return downloads_.Prepare(dialog.Name());
 }
 
-std::optional<std::filesystem::path> WebToolkit::AskOpenFileName(std::string_view, std::string_view pattern)
+std::optional<std::filesystem::path> WebToolkit::AskOpenFileName(std::string_view, std::string_view pattern,
+                                                                  const std::filesystem::path&)
 {
     return web::ChooseFile(loop_, pattern);
 }
@@ -38,6 +39,11 @@ std::optional<std::filesystem::path> WebToolkit::AskOpenFileName(std::string_vie
 std::unique_ptr<Printer> WebToolkit::ChoosePrinter()
 {
     return std::make_unique<WebPrinter>();
+}
+
+std::string WebToolkit::FileNameShown(const std::filesystem::path& file) const
+{
+    return file.filename().string();
 }
 
 }  // namespace platform

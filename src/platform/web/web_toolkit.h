@@ -23,9 +23,13 @@ public:
     // A path in the page's memory: what is written there is downloaded under the name the user typed.
     std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& proposal) override;
     // The browser's file chooser, which names no kind of file: the chosen file copied into the page's memory.
-    std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern) override;
+    std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
+                                                                 const std::filesystem::path& folder) override;
     // Printing needs no choice before drawing: the browser's print dialog comes with the drawn page.
     std::unique_ptr<Printer> ChoosePrinter() override;
+    // A file the user gave the page lives in its memory in a folder of its own: it is named by the name the
+    // user knows it by.
+    std::string FileNameShown(const std::filesystem::path& file) const override;
 
 private:
     int applicationIcon_;
