@@ -17,6 +17,7 @@
 #include "line/line_file_nesting.h"
 #include "line/line_keys.h"
 #include "line/toml_parser.h"
+#include "line/toml_reasons_polish.h"
 
 namespace line {
 namespace {
@@ -52,7 +53,7 @@ public:
         toml::parse_result parsed = toml::parse(text, name_);
         if (!parsed) {
             const std::string reason = EscapeControlCharacters(parsed.error().description());
-            Complain(PositionOf(parsed.error().source()), reason, reason);
+            Complain(PositionOf(parsed.error().source()), reason, PolishTomlReason(reason));
             return Messages();
         }
         Line line = ReadLine(parsed.table());

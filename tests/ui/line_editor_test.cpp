@@ -636,6 +636,17 @@ TEST(LineEditor, ARefusedFileIsExplainedInPolishByItsOwnName)
          "zla.trasol:11:1: przewód odgromowy 1: nieznany klucz \"kolor\""},
         {std::string("format = 1\n").append(circuit).append("A = [1, 0]\nB = [2, 10]\nC = [3, 10]\n"),
          "zla.trasol:5:5: tor 1, A: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
+        // The TOML library's reasons, what it saw kept as it is.
+        {"format = 1\ntitle = \"\xC3\x28\"\n", "zla.trasol:2:9: nieprawidłowa sekwencja bajtów UTF-8"},
+        {"format = 1\n[[circuit]]\nvoltage = 400\nvoltage = 220\n",
+         "zla.trasol:4:11: Błąd w parze klucz–wartość: istniejący element (liczba całkowita) 'voltage' nie może "
+         "zostać zdefiniowany ponownie"},
+        {"format = 1\nstep 1\n", "zla.trasol:2:6: Błąd w parze klucz–wartość: oczekiwano '=', a jest '1'"},
+        {"format = 1\nlimits = [5 10]\n",
+         "zla.trasol:2:13: Błąd w liście: oczekiwano przecinka lub ']', a jest '1'"},
+        {"format = 1\n[[circuit]]\n[circuit]\n",
+         "zla.trasol:3:1: Błąd w nagłówku tabeli: istniejący element (lista) 'circuit' nie może zostać "
+         "zdefiniowany ponownie jako tabela"},
     };
     const cli_test::ScratchFolder folder;
     const std::filesystem::path bad = folder.path() / "zla.trasol";
