@@ -187,8 +187,10 @@ std::optional<std::string> PolishReason(std::string_view reason)
         for (std::string_view rest = entry.polish; !rest.empty();) {
             const bool type = rest.starts_with(TypePlaceholder);
             if (type || rest.starts_with(Placeholder)) {
+                if (next == parts.size())
+                    return std::nullopt;  // a Polish text with more places than its English one
                 const std::optional<std::string_view> part =
-                    type ? PolishOf(Types, parts.at(next)) : std::optional(parts.at(next));
+                    type ? PolishOf(Types, parts[next]) : std::optional(parts[next]);
                 if (!part)
                     return std::nullopt;
                 polish.append(*part);

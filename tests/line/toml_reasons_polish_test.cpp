@@ -154,4 +154,29 @@ TEST(TomlReasonsPolish, EveryReasonTheLibraryGivesForASampleIsPutInPolish)
     }
 }
 
+// A reason put in Polish keeps what the library saw, quotes in it included; a reason, a part of the file or a
+// kind of value the table does not know leaves the whole description as the library wrote it.
+TEST(TomlReasonsPolish, KeepsWhatTheLibrarySawAndPassesTheUnknownThrough)
+{
+    const struct {
+        std::string_view english;
+        std::string_view polish;
+    } cases[] = {
+        {"Error while parsing array: expected comma or closing ']', saw '''",
+         "Błąd w liście: oczekiwano przecinka lub ']', a jest '''"},
+        {"Error while parsing table header: cannot redefine existing array 'a.b' as table",
+         "Błąd w nagłówku tabeli: istniejący element (lista) 'a.b' nie może zostać zdefiniowany ponownie jako tabela"},
+        {"Encountered invalid utf-8 sequence", "nieprawidłowa sekwencja bajtów UTF-8"},
+        {"Error while parsing key: something new", "Error while parsing key: something new"},
+        {"Error while parsing nothing known: expected value, saw 'x'",
+         "Error while parsing nothing known: expected value, saw 'x'"},
+        {"Error while parsing table header: cannot redefine existing widget 'a' as table",
+         "Error while parsing table header: cannot redefine existing widget 'a' as table"},
+        {"An I/O error occurred while reading from the underlying stream",
+         "An I/O error occurred while reading from the underlying stream"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(line::PolishTomlReason(each.english), each.polish);
+}
+
 }  // namespace
