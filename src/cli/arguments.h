@@ -40,6 +40,8 @@ struct Command {
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> statesChart;
     std::optional<ChartRequest> magneticChart;  // a batch row's own line: its chart of B
+    std::optional<ChartRequest> map;            // a batch row's own line: its field map drawn
+    std::optional<std::string> mapCsvFile;      // a batch row's own line: its field map as CSV
 };
 
 // What is wrong with the command line, in one line without the program's name.

@@ -205,7 +205,9 @@ private:
                                       .saveFile = command.saveFile,
                                       .profilesFile = command.profilesFile,
                                       .chart = command.chart,
-                                      .magneticChart = command.magneticChart};
+                                      .magneticChart = command.magneticChart,
+                                      .map = command.map,
+                                      .mapCsvFile = command.mapCsvFile};
         auto computed = RunLine(lineCommand);
         if (const auto* reasons = std::get_if<std::vector<std::string>>(&computed)) {
             FinishAll();

@@ -18,6 +18,15 @@ PendingBytes ChartExport::FileBytes(CWykres& chart, ChartFormat format)
     return drawer_->FileBytes(chart, format);
 }
 
+PendingBytes ChartExport::PictureBytes(const Picture& picture, ChartFormat format)
+{
+    if (!opened_)
+        OpenModule();
+    if (!drawer_)
+        return ReadyBytes(std::nullopt);
+    return drawer_->PictureBytes(picture, format);
+}
+
 void ChartExport::OpenModule()
 {
     opened_ = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/chart_drawer.h"
 #include "cli/chart_format.h"
 #include "cli/complaint.h"
 #include "cli/pending_bytes.h"
@@ -9,8 +10,6 @@
 class CWykres;
 
 namespace cli {
-
-class ChartDrawer;
 
 // Charts drawn into the bytes of their files by trasol-cli's chart module, which is opened, and Qt
 // started, with the first chart; both then serve every later chart until this object goes. A run
@@ -25,6 +24,8 @@ public:
 
     // As ChartFileBytes; nothing when the module cannot be opened.
     PendingBytes FileBytes(CWykres& chart, ChartFormat format);
+    // As PictureFileBytes; nothing when the module cannot be opened.
+    PendingBytes PictureBytes(const Picture& picture, ChartFormat format);
 
 private:
     void OpenModule();

@@ -14,6 +14,11 @@ public:
         return ChartFileBytes(chart, format);
     }
 
+    PendingBytes PictureBytes(const Picture& picture, ChartFormat format) override
+    {
+        return PictureFileBytes(picture, format);
+    }
+
 private:
     OffscreenGui gui_;
 };

@@ -195,6 +195,10 @@ std::variant<Command, ArgumentError> CommandBuilder::Finish()
             error_ = "--states-chart is for exercise 6 only";
         else if (command_.magneticChart && !command_.lineFile)
             error_ = "--magnetic-chart is for own lines only";
+        else if (command_.map && !command_.lineFile)
+            error_ = "--map is for own lines only";
+        else if (command_.mapCsvFile && !command_.lineFile)
+            error_ = "--map-csv is for own lines only";
     }
     if (Failed())
         return ArgumentError{error_};

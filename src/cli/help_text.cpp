@@ -12,7 +12,9 @@ namespace {
 constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [variant=V] [--csv]";
 
 constexpr const char* Usage = R"(
-       trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
+       trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
+                      [--magnetic-chart FILE] [--map FILE] [--map-csv FILE]
+                      [--phasings] [--height H]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -33,6 +35,16 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        (up to four circuits, 6^4 orders), ranked by the largest |E| in the report
                        and, when the line carries currents, once more by the largest |B|, with the
                        best and the worst order's |E| on the chart and for |B| on the chart of |B|
+  --height H           line: compute the field H m above the ground instead of the file's height,
+                       for this run only
+  --clearance          line: print as CSV instead of the report, a row per limit of |E| (E, kV/m) and
+                       of |B| (B, microtesla): the distances from the axis on each side beyond which the field
+                       stays within the limit (0: within it on the whole side; inf: exceeded at the
+                       range's end) and the least lift of every wire that keeps it (inf: not within
+                       200 m); the header field,limit,distance_left,distance_right,lift
+  --surface            line: print instead of the report the largest surface field of every phase wire
+                       and Peek's onset of corona, kV/cm rms, as CSV with the header
+                       circuit,phase,wire,x,y,gradient,onset
   --batch-template TASK
                        print the header of a batch for exercise TASK and one example row (TASK line:
                        a batch of own lines, its row naming the line file student01.trasol); with
@@ -131,8 +143,8 @@ std::string FileOptionRows()
                                 "; other columns are ignored and named. Empty cells give nothing; rows of different "
                                 "exercises may share a file; missing folders are made. A row whose task is line runs "
                                 "trasol-cli line on the line file its line column names, relative to FILE, with its "
-                                "save, chart, magnetic-chart and csv files. A bad row, or a refused line file with its "
-                                "messages, is reported with its line number and the others go on; one line sums up at "
+                                "save, chart, magnetic-chart, csv, map and map-csv files. A bad row, or a refused line file "
+                                "with its messages, is reported with its line number and the others go on; one line sums up at "
                                 "the end.");
 }
 

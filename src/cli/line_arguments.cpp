@@ -1,6 +1,11 @@
 #include "cli/line_arguments.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/number_text.h"
 
 namespace cli {
 
@@ -35,6 +40,19 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             target = ChartRequest{*path, *format};
             return std::nullopt;
         };
+        auto heightAfter = [&]() -> std::optional<ArgumentError> {
+            if (command.height)
+                return ArgumentError{"--height given twice"};
+            if (next == arguments.size())
+                return ArgumentError{"--height needs a number (m)"};
+            const std::string_view value = arguments[next++];
+            const std::optional<double> height =
+                platform::FieldReadsWhole(value) ? platform::ParseDouble(value) : std::nullopt;
+            if (!height)
+                return ArgumentError{std::string("--height needs a number (m): \"").append(value).append("\" is none")};
+            command.height = *height;
+            return std::nullopt;
+        };
         std::optional<ArgumentError> error;
         if (word == "--csv") {
             command.csv = true;
@@ -46,6 +64,16 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.chart);
         } else if (word == "--magnetic-chart") {
             error = chartAfter(command.magneticChart);
+        } else if (word == "--height") {
+            error = heightAfter();
+        } else if (word == "--clearance") {
+            command.clearance = true;
+        } else if (word == "--surface") {
+            command.surface = true;
+        } else if (word == "--map") {
+            error = chartAfter(command.map);
+        } else if (word == "--map-csv") {
+            error = fileAfter(command.mapCsvFile);
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {
@@ -59,6 +87,15 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
     }
     if (!haveFile)
         return ArgumentError{"trasol-cli line needs a line file: trasol-cli line FILE"};
+    // Each of these prints on standard output in place of the report.
+    std::vector<const char*> printed;
+    for (const auto& [given, option] : {std::pair{command.csv, "--csv"}, std::pair{command.clearance, "--clearance"},
+                                        std::pair{command.surface, "--surface"}})
+        if (given)
+            printed.push_back(option);
+    if (printed.size() > 1)
+        return ArgumentError{std::string(printed[0]).append(" and ").append(printed[1]).append(
+            " both print to standard output: one at a time")};
     return command;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line of an own line, read without running anything:
-//   trasol-cli line FILE [--csv] [--save FILE] [--chart FILE] [--magnetic-chart FILE] [--phasings]
+//   trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
+//                  [--magnetic-chart FILE] [--map FILE] [--map-csv FILE] [--phasings] [--height H]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -22,6 +23,11 @@ struct LineCommand {
     std::optional<std::string> profilesFile;  // a batch row's profiles, as --csv prints them
     std::optional<ChartRequest> chart;
     std::optional<ChartRequest> magneticChart;  // of B, for a line with currents
+    bool clearance = false;  // each limit's distances and lift as CSV on standard output instead of the report
+    std::optional<double> height = std::nullopt;  // m: computed at this height instead of the file's, for this run only
+    bool surface = false;  // the phase wires' surface field on standard output instead of the report
+    std::optional<ChartRequest> map;            // the field over the cross-section drawn
+    std::optional<std::string> mapCsvFile;      // the field over the cross-section as CSV
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

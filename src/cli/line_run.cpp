@@ -7,8 +7,12 @@
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
+#include "line/field_map_csv.h"
+#include "line/field_map_drawing.h"
+#include "line/line_check.h"
 #include "line/line_file.h"
 #include "line/line_results.h"
+#include "line/surface_report.h"
 
 namespace cli {
 
@@ -34,18 +38,52 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
     return RunLine(command, std::get<line::Line>(read));
 }
 
-std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line)
+namespace {
+
+// The line at the command's height, or the reasons that height cannot be computed at, as the file's own
+// would be refused.
+std::variant<line::Line, std::vector<std::string>> AtCommandHeight(const LineCommand& command, line::Line line)
 {
+    if (!command.height)
+        return line;
+    line.height = *command.height;
+    std::vector<std::string> reasons;
+    for (const line::LineProblem& problem : line::CheckLine(line)) {
+        const std::string field = line::FieldName(problem.field);
+        reasons.push_back(std::string(command.file).append(": --height ").append(engine::Format("%g", line.height))
+                              .append(": ").append(field.empty() ? "" : field + ": ").append(problem.reason));
+    }
+    if (!reasons.empty())
+        return reasons;
+    return line;
+}
+
+}  // namespace
+
+std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& fileLine)
+{
+    std::variant<line::Line, std::vector<std::string>> raised = AtCommandHeight(command, fileLine);
+    if (auto* reasons = std::get_if<std::vector<std::string>>(&raised))
+        return std::move(*reasons);
+    const line::Line& line = std::get<line::Line>(raised);
     if (command.magneticChart && !line::HasCurrents(line))
         return std::vector<std::string>{command.file + ": no circuit carries a current, so there is no chart of B (" +
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}, {}, {}};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
         line::SetUpResultsMagneticChart(run.magneticChart, line, results);
+    if (command.clearance)
+        run.clearances = line::ComputeClearances(solver, run.given);
+    if (command.surface)
+        run.surface = line::ComputeSurfaceField(line, solver.wires(), results.given);
+    if (command.map || command.mapCsvFile)
+        run.map = line::ComputeFieldMap(solver, run.given);
+    if (command.map)
+        run.mapPanels = line::MapPanels(*run.map, line, solver.wires());
     return run;
 }
 
@@ -65,6 +103,16 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
     }
     if (command.profilesFile)
         writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+    if (command.map) {
+        PendingBytes map = charts.PictureBytes(
+            [&run](platform::Device& device, int width, int height) {
+                line::DrawFieldMap(device, run.mapPanels, width, height);
+            },
+            command.map->format);
+        writes.push_back(StartFileWrite(command.map->path, std::move(map), policy));
+    }
+    if (command.mapCsvFile)
+        writes.push_back(StartFileWrite(*command.mapCsvFile, ReadyBytes(line::FieldMapCsv(*run.map)), policy));
     return writes;
 }
 
@@ -77,7 +125,10 @@ int RunLineCommand(const LineCommand& command)
         return ExitWrongArguments;
     }
     LineRun& run = std::get<LineRun>(computed);
-    bool written = Printed(command.csv ? LineProfilesCsv(run.given) : TerminalReport(run.report));
+    bool written = Printed(command.csv         ? LineProfilesCsv(run.given)
+                           : command.clearance ? line::ClearanceCsv(run.clearances)
+                           : command.surface   ? line::SurfaceFieldCsv(run.surface)
+                                               : TerminalReport(run.report));
     ChartExport charts(Complain);
     std::vector<FileWrite> writes = WriteLineFiles(command, run, charts, std::launch::deferred);
     written &= ReportWrites(writes, Complain);

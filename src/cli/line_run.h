@@ -11,7 +11,11 @@
 #include "cli/chart_export.h"
 #include "cli/command_files.h"
 #include "cli/line_arguments.h"
+#include "line/field_map.h"
+#include "line/field_map_drawing.h"
+#include "line/line_clearance.h"
 #include "line/line_computation.h"
+#include "line/surface_field.h"
 
 namespace cli {
 
@@ -22,6 +26,10 @@ struct LineRun {
     std::string report;
     CWykres chart;
     CWykres magneticChart;
+    std::vector<line::Clearance> clearances;  // when the command asks for them
+    line::SurfaceField surface;  // when the command asks for it
+    std::optional<line::FieldMap> map;     // when the command writes it
+    std::vector<line::MapPanel> mapPanels;  // when the command draws it
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.
@@ -32,7 +40,7 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
 std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& command, const line::Line& line);
 
 // Writes the files the command names, as WriteCommandFiles writes an exercise's: the saved report, the
-// profiles, the chart. The chart is drawn before this returns.
+// profiles, the charts, the field map. The chart is drawn before this returns.
 std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, ChartExport& charts,
                                       std::launch policy);
 

@@ -56,6 +56,20 @@ std::vector<OutputKind> MakeKinds()
          .example = "",
          .textFile = &Command::profilesFile,
          .text = Profiles},
+        {.kind = ColumnKind::Map,
+         .column = "map",
+         .option = "--map",
+         .help = "an own line: |E| (and |B| with currents) over the cross-section as a colour map on a logarithmic "
+                 "scale with the limits' isolines, the wires, the ground and the computation height, likewise",
+         .example = "",
+         .chartFile = &Command::map},
+        {.kind = ColumnKind::MapCsv,
+         .column = "map-csv",
+         .option = "--map-csv",
+         .help = "an own line: |E| (and B with currents) over the cross-section as CSV, x, y and the field at "
+                 "each of the map's 200 x 100 points, row by row from the ground",
+         .example = "",
+         .textFile = &Command::mapCsvFile},
     };
 }
 

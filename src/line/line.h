@@ -60,6 +60,11 @@ inline const std::vector<double> DefaultLimits = {1.0, 5.0, 10.0};
 // (ICNIRP 2010, general public).
 inline const std::vector<double> DefaultMagneticLimits = {75.4, 100.0, 200.0};
 
+// Peek's surface factor of a stranded wire and the relative air density of 25 °C and 1013 hPa, with
+// which the onset of corona on the wires is reckoned when the file gives no others.
+inline constexpr double DefaultSurfaceFactor = 0.82;
+inline constexpr double DefaultAirDensity = 1.0;
+
 struct Line {
     std::string title;              // may be empty
     double height = DefaultHeight;  // where the field is computed
@@ -70,6 +75,10 @@ struct Line {
     std::vector<EarthWire> earthWires;
     std::vector<double> limits = DefaultLimits;  // kV/m, in the order given
     std::vector<double> magneticLimits = DefaultMagneticLimits;  // µT, in the order given
+    // Of the phase wires and the air, for the onset of corona on them; none: the defaults above. A line
+    // that gives either has its wires' surface field in its report.
+    std::optional<double> surfaceFactor;
+    std::optional<double> airDensity;  // relative to 25 °C and 1013 hPa
 
     bool operator==(const Line&) const = default;
 };

@@ -195,6 +195,16 @@ inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
      "", "", 0},
     {"magnetic_limits", &Line::magneticLimits, Presence::Optional, "µT",
      {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero}, "", "", 0},
+    // Peek's surface factor of the phase wires (1 smooth, about 0.82 stranded, less when weathered) and the
+    // relative density of the air, for the onset of corona on them; the editor has no field for either.
+    {"surface_factor", &Line::surfaceFactor, Presence::Optional, "",
+     {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = 1.0,
+      .aboveMost = {"must be at most 1: a smooth wire's", "musi być nie większy niż 1: gładkiego przewodu"}},
+     "", "", 0},
+    {"air_density", &Line::airDensity, Presence::Optional, "",
+     {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = 2.0,
+      .aboveMost = {"must be at most 2", "musi być nie większa niż 2"}},
+     "", "", 0},
 });
 
 // A wire's radius of at most 1 m (a circuit's bundle spacing at most 10 m): twenty times and more what

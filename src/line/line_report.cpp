@@ -9,6 +9,7 @@
 #include "engine/windows1250.h"
 #include "line/calculation_range.h"
 #include "line/line_limits.h"
+#include "line/surface_report.h"
 
 namespace line {
 namespace {
@@ -241,8 +242,9 @@ std::string PhasingText(const Phasing& phasing)
 
 std::string LineReport(const Line& line, const LineCase& given, const PhasingComparison* phasings)
 {
-    std::string text = engine::ResultReport(Header(line), BuildWires(line).system, engine::ConductorFormat::Full,
-                                            given.V, given.q, given.profile);
+    const LineWires wires = BuildWires(line);
+    std::string text = engine::ResultReport(Header(line), wires.system, engine::ConductorFormat::Full, given.V,
+                                            given.q, given.profile);
     if (given.magnetic)
         text += MagneticSection(given.magnetic->profile);
     text += PeaksAndLimits(line, given);
@@ -250,6 +252,8 @@ std::string LineReport(const Line& line, const LineCase& given, const PhasingCom
         text += MagneticPeakAndLimits(line, *given.magnetic);
     if (phasings)
         text += RankedPhasings(line, *phasings);
+    if (line.surfaceFactor || line.airDensity)
+        text += SurfaceFieldSection(line, ComputeSurfaceField(line, wires, given));
     return engine::Utf8ToWindows1250(text);
 }
 

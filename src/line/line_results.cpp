@@ -1,6 +1,8 @@
 #include "line/line_results.h"
 
+#include "engine/windows1250.h"
 #include "line/line_chart.h"
+#include "line/line_clearance.h"
 #include "line/line_report.h"
 
 namespace line {
@@ -28,7 +30,8 @@ std::string ResultsReport(const Line& line, const LineResults& results)
 
 std::string ResultsSummaryText(const Line& line, const LineResults& results)
 {
-    return ResultsSummary(line, results.given, results.comparison ? &*results.comparison : nullptr);
+    return ResultsSummary(line, results.given, results.comparison ? &*results.comparison : nullptr) +
+           engine::Utf8ToWindows1250(ClearanceSummary(ComputeClearances(LineSolver(line), results.given)));
 }
 
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results)

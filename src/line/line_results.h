@@ -27,7 +27,8 @@ LineResults ComputeResults(const LineSolver& solver, bool comparePhasings);
 // LineReport() of the results: with the ranking when the phasings were compared.
 std::string ResultsReport(const Line& line, const LineResults& results);
 
-// ResultsSummary() of the results: with the best and the worst order when the phasings were compared.
+// ResultsSummary() of the results: with the best and the worst order when the phasings were compared, and
+// at its end ClearanceSummary() of the line as given.
 std::string ResultsSummaryText(const Line& line, const LineResults& results);
 
 // SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared.

@@ -124,15 +124,15 @@ TEST(BatchHeader, MatchesNamesTrimmedWithoutCaseAndIgnoresOthers)
     // Each ignored name once, the empty ones not at all.
     EXPECT_EQ(cli::IgnoredColumnsNotice(columns),
               "ignored columns \"nazwisko\", \"Uwagi\", \"uwagi\" (the columns read are task, line, the inputs "
-              "of the exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
+              "of the exercises, variant, save, chart, states-chart, magnetic-chart, csv, map and map-csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,,nazwisko,")),
               "ignored column \"nazwisko\" (the columns read are task, line, the inputs of the exercises, variant, "
-              "save, chart, states-chart, magnetic-chart and csv)");
+              "save, chart, states-chart, magnetic-chart, csv, map and map-csv)");
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,xA,,")), std::nullopt);
     // A name that holds a line end or a terminal's escape is shown escaped, on one line.
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns("task,uwagi\r\n\x1B]0;x\x07")),
               "ignored column \"uwagi\\r\\n\\x1B]0;x\\x07\" (the columns read are task, line, the inputs of the "
-              "exercises, variant, save, chart, states-chart, magnetic-chart and csv)");
+              "exercises, variant, save, chart, states-chart, magnetic-chart, csv, map and map-csv)");
 }
 
 // A header of many thousand cells (a sheet's whole width of notes) is read in time proportional to its
@@ -145,7 +145,7 @@ TEST(BatchHeader, NamesTenIgnoredColumnsAndCountsTheRest)
     EXPECT_EQ(cli::IgnoredColumnsNotice(Columns(header)),
               "ignored columns \"c0\", \"c1\", \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\" "
               "and 79990 more (the columns read are task, line, the inputs of the exercises, variant, save, chart, "
-              "states-chart, magnetic-chart and csv)");
+              "states-chart, magnetic-chart, csv, map and map-csv)");
 }
 
 // Matching without regard to case takes each header cell to one input only.

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // line empty columns.
         DialectCase{"calc-notes.csv",
                     "trasol-cli: line 1: ignored column \"nazwisko\" \\(the columns read are task, line, the inputs of "
-                    "the exercises, variant, save, chart, states-chart, magnetic-chart and csv\\)\n"},
+                    "the exercises, variant, save, chart, states-chart, magnetic-chart, csv, map and map-csv\\)\n"},
         // The workbooks themselves, as Calc saves them.
         DialectCase{"calc.ods", ""}, DialectCase{"calc.xlsx", ""}));
 
@@ -175,7 +175,7 @@ TEST(ClassList, WorkbookWithNotesIgnoresTheirColumns)
     WriteWithOpenpyxl(folder / "class.xlsx", true);
     ExpectThePlainFiles(folder.path(), "class.xlsx",
                         "trasol-cli: row 1: ignored column \"nazwisko\" \\(the columns read are task, line, the inputs "
-                        "of the exercises, variant, save, chart, states-chart, magnetic-chart and csv\\)\n");
+                        "of the exercises, variant, save, chart, states-chart, magnetic-chart, csv, map and map-csv\\)\n");
 }
 
 // LibreOffice's converter, where it is installed, turns openpyxl's workbook into what Calc saves.

@@ -9,6 +9,7 @@
 
 #include "cli/cli_process.h"
 #include "cli/report_text.h"
+#include "line/line_clearance.h"
 #include "line/line_file.h"
 #include "line/line_phasings.h"
 #include "line/line_report.h"
@@ -53,6 +54,56 @@ TEST(LineCommand, CsvHasXExEyAndE)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, testing::StartsWith("x,Ex,Ey,E\n-24.5,"));
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 101);
+}
+
+// --clearance prints each limit's distances and lift in the line's order, E then B, instead of the report;
+// with --csv, which prints to the same place, it is refused.
+TEST(LineCommand, ClearancePrintsARowPerLimit)
+{
+    const cli_test::CliRun run = RunCli({"line", Example, "--clearance"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Line line = std::get<Line>(ReadLineFile(Example));
+    const LineSolver solver(line);
+    EXPECT_EQ(run.out, ClearanceCsv(ComputeClearances(solver, solver.Solve(GivenPhasing(line)))));
+    EXPECT_THAT(run.out, testing::StartsWith("field,limit,distance_left,distance_right,lift\nE,1,"));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + static_cast<long>(line.limits.size()));
+    for (const auto& [options, message] :
+         {std::pair{std::vector<std::string>{"--csv", "--clearance"}, "--csv and --clearance"},
+          std::pair{std::vector<std::string>{"--surface", "--clearance"}, "--clearance and --surface"}}) {
+        std::vector<std::string> arguments = {"line", Example};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const cli_test::CliRun both = RunCli(arguments);
+        EXPECT_EQ(both.status, 2);
+        EXPECT_EQ(both.err, std::string("trasol-cli: ").append(message).append(
+                                " both print to standard output: one at a time\n"));
+        EXPECT_EQ(both.out, "");
+    }
+}
+
+// --height computes the line at another height for one run, the report saying so; a height the file could
+// not hold is refused as the file's would be, and so is a word that is not a number.
+TEST(LineCommand, HeightOverridesTheFilesForOneRun)
+{
+    const cli_test::CliRun run = RunCli({"line", Example, "--height", "0.3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Line line = std::get<Line>(ReadLineFile(Example));
+    ASSERT_NE(line.height, 0.3);
+    line.height = 0.3;
+    EXPECT_EQ(run.out, cli::TerminalReport(LineReport(line, ComputeLine(line))));
+    EXPECT_THAT(run.out, testing::HasSubstr("obliczone na wysokości = 0.3 [m]"));
+    for (const auto& [arguments, message] : {
+             std::pair<std::vector<std::string>, std::string>{
+                 {"line", Example, "--height", "-1"},
+                 Example + ": --height -1: height: must be 0 or more: the field is computed above the ground"},
+             {{"line", Example, "--height", "1001"}, Example + ": --height 1001: height: must be at most 1000 m"},
+             {{"line", Example, "--height", "1,5"}, "--height needs a number (m): \"1,5\" is none"},
+             {{"line", Example, "--height"}, "--height needs a number (m)"},
+             {{"line", Example, "--height", "1", "--height", "2"}, "--height given twice"}}) {
+        const cli_test::CliRun refused = RunCli(arguments);
+        EXPECT_EQ(refused.status, 2) << message;
+        EXPECT_EQ(refused.err, "trasol-cli: " + message + "\n");
+        EXPECT_EQ(refused.out, "");
+    }
 }
 
 // A refused file: its reasons on standard error, nothing computed, nothing written, status 2.

@@ -17,7 +17,7 @@ namespace line {
 namespace {
 
 // A line whose every key differs from its default: a title, a height, limits of its own, a named circuit
-// with a bundle and its spacing, a current and its angle.
+// with a bundle and its spacing, a current and its angle, the wires' surface factor and the air's density.
 Line EveryKeyHeld()
 {
     Line line;
@@ -26,6 +26,8 @@ Line EveryKeyHeld()
     line.step = 0.5;
     line.limits = {2.0, 7.5};
     line.magneticLimits = {40.0};
+    line.surfaceFactor = 0.75;
+    line.airDensity = 0.92;
     line.circuits.push_back({"Tor 1", 220, 0.012, 2, 0.4, {{{-6.0, 18.0}, {0.0, 21.0}, {6.0, 18.0}}}, 960.0, 25.8});
     line.earthWires.push_back({{0.0, 27.0}, 0.009});
     return line;

@@ -228,9 +228,8 @@ def chosen_step(circuits, earth_wires):
                 return min(step, 200.0)
     return 200.0
 
-def own_line(circuits, earth_wires, s, h):
-    """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
-    Returns the x, |Ex|, |Ey| and |E| of the line as given."""
+def own_line_charges(circuits, earth_wires):
+    """The wires (x, y, r) of an own line in the program's order and their reduced charges (re, im)."""
     w = []; V = []
     for c in circuits:
         for ph, v in zip("ABC", phases(c["voltage"])):
@@ -239,9 +238,58 @@ def own_line(circuits, earth_wires, s, h):
     for x, y, r in earth_wires:
         w.append((x, y, r)); V.append(Z)
     n = len(w); a = pmatrix(w); invert(a, n)
-    q = charges(a, n, V, n, 0)
+    return w, charges(a, n, V, n, 0)
+
+def own_line(circuits, earth_wires, s, h):
+    """circuits: dicts with voltage, radius, bundle, spacing, A, B, C (x, y); earth_wires: (x, y, r).
+    Returns the x, |Ex|, |Ey| and |E| of the line as given."""
+    w, q = own_line_charges(circuits, earth_wires)
     xs, exs, eys = profile(w, q, s, h)
     return xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)]
+
+# The field of an own line at any points of its cross-section: each wire's line charge q (reduced, with
+# 1 / (2 pi eps0) in it) gives at r the field q (r - r_i) / |r - r_i|^2, its image in the ground -q at
+# (x_i, -y_i) the same with the opposite sign. The charges are own_line's.
+
+def own_line_field_at(circuits, earth_wires, points):
+    """circuits, earth_wires as own_line's; points: (x, y). Returns |E| (kV/m) at each point."""
+    w = []; V = []
+    for c in circuits:
+        for ph, v in zip("ABC", phases(c["voltage"])):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            w += wires; V += [v]*len(wires)
+    for x, y, r in earth_wires:
+        w.append((x, y, r)); V.append(Z)
+    n = len(w); a = pmatrix(w); invert(a, n)
+    q = [complex(re, im) for re, im in charges(a, n, V, n, 0)]
+    values = []
+    for px, py in points:
+        ex = 0j; ey = 0j
+        for (x, y, r), qi in zip(w, q):
+            dx = px - x; direct = dx*dx + (py - y)**2; image = dx*dx + (py + y)**2
+            ex += qi*(dx/direct - dx/image); ey += qi*((py - y)/direct - (py + y)/image)
+        values.append(math.sqrt(abs(ex)**2 + abs(ey)**2))
+    return values
+
+def own_line_magnetic_at(circuits, points):
+    """circuits as own_line_magnetic's; points: (x, y). Returns B (microtesla) at each point."""
+    mu0 = 4e-7*math.pi
+    currents = []
+    for c in circuits:
+        phi = c.get("current_angle", 0.0)
+        for ph, angle in zip("ABC", (0.0, 120.0, -120.0)):
+            wires = own_bundle(c[ph][0], c[ph][1], c["radius"], c["bundle"], c["spacing"])
+            I = c.get("current", 0.0) / len(wires) * cmath.exp(1j*math.radians(angle - phi))
+            currents += [(x, y, I) for x, y, r in wires]
+    values = []
+    for px, py in points:
+        bx = 0j; by = 0j
+        for x, y, I in currents:
+            rx = px - x; ry = py - y; r2 = rx*rx + ry*ry
+            bx += mu0*I/(2*math.pi*r2) * -ry * 1e6
+            by += mu0*I/(2*math.pi*r2) * rx * 1e6
+        values.append(math.sqrt(abs(bx)**2 + abs(by)**2))
+    return values
 
 # The magnetic flux density of an own line's currents, from Biot and Savart's law for infinitely long
 # straight wires over a ground that carries no return current: a wire's current I along z gives at the
@@ -271,3 +319,85 @@ def own_line_magnetic(circuits, s, h):
             by += mu0*I/(2*math.pi*r2) * rx * 1e6
         xs.append(xk); bxs.append(abs(bx)); bys.append(abs(by)); bs.append(math.sqrt(abs(bx)**2 + abs(by)**2))
     return xs, bxs, bys, bs
+
+# Where a house may stand beside an own line and how high the line must hang, for one limit of a profile.
+# The distance on a side: from the range's end inwards, the first point above the limit; beyond it the
+# straight line to the next point outwards meets the limit there (0 where that lies across the axis or no
+# point of the side is above, infinite where the end point itself is). The lift: the least whole number of
+# centimetres by which every wire raised keeps the profile's largest value at or below the limit, looked for
+# metre by metre and then centimetre by centimetre within the metre that first keeps it, up to 200 m.
+
+def distances_beyond(values, xs, limit):
+    """Returns the distances (m) left and right of the axis beyond which values stay at or below limit."""
+    n = len(values)
+    right = 0.0
+    if values[n - 1] > limit:
+        right = math.inf
+    else:
+        for k in range(n - 2, -1, -1):
+            if values[k] > limit:
+                right = max(0.0, xs[k] + (limit - values[k])*(xs[k + 1] - xs[k])/(values[k + 1] - values[k]))
+                break
+    left = 0.0
+    if values[0] > limit:
+        left = math.inf
+    else:
+        for k in range(1, n):
+            if values[k] > limit:
+                left = max(0.0, -(xs[k - 1] + (limit - values[k - 1])*(xs[k] - xs[k - 1])/(values[k] - values[k - 1])))
+                break
+    return left, right
+
+def raised(circuits, earth_wires, lift):
+    """The circuits and earth wires with every y raised by lift."""
+    up = [dict(c, **{ph: (c[ph][0], c[ph][1] + lift) for ph in "ABC"}) for c in circuits]
+    return up, [(x, y + lift, r) for x, y, r in earth_wires]
+
+def least_lift(largest_at, limit, most=200):
+    """largest_at(lift in m) gives the profile's largest value with the line raised so; returns the lift in m,
+    a whole number of centimetres, or math.inf where most metres do not suffice."""
+    if largest_at(0.0) <= limit:
+        return 0.0
+    for metre in range(1, most + 1):
+        if largest_at(float(metre)) <= limit:
+            for cm in range(100*(metre - 1) + 1, 100*metre + 1):
+                if largest_at(cm/100) <= limit:
+                    return cm/100
+    return math.inf
+
+# The electric field on the surface of an own line's phase wires, and Peek's onset of corona beside it.
+# A reduced charge q = lambda / (2 pi eps0) at z0 gives at z the field q (z - z0) / |z - z0|^2 kV/m, written
+# here as q / conj(z - z0) with the plane's points as complex numbers. Each phase wire is a conducting
+# cylinder among the other wires' line charges and every wire's image in the ground (-q at (x, -y)): by
+# Kelvin's inversion a line charge Q at distance d from a cylinder of radius r needs the image -Q at r^2 / d
+# from its axis, towards Q, and +Q on the axis, for the cylinder's surface to be an equipotential with its
+# own charge unchanged. The field of all of them, and of the wire's own charge on its axis, is summed at 72
+# points of the circumference; a phasor charge is its real and imaginary part, each a real field.
+
+def own_line_surface(circuits, earth_wires, surface_factor=0.82, air_density=1.0):
+    """Rows (circuit from 1, phase letter, wire in its bundle from 1, x, y, largest surface |E| in kV/cm,
+    Peek's onset in kV/cm) of every phase wire of the line as given."""
+    w, q = own_line_charges(circuits, earth_wires)
+    sources = [(complex(x, y), qq) for (x, y, r), qq in zip(w, q)] + \
+              [(complex(x, -y), (-qq[0], -qq[1])) for (x, y, r), qq in zip(w, q)]
+    rows = []; i = 0
+    for number, c in enumerate(circuits, 1):
+        onset = 21.2*surface_factor*air_density*(1 + 0.301/math.sqrt(air_density*c["radius"]*100))
+        for ph in "ABC":
+            for m in range(c["bundle"]):
+                x, y, r = w[i]; centre = complex(x, y)
+                charges_here = [(centre, q[i])]
+                for k, (z0, Q) in enumerate(sources):
+                    if k == i: continue
+                    d = z0 - centre
+                    charges_here += [(z0, Q), (centre + d*r*r/abs(d)**2, (-Q[0], -Q[1])), (centre, Q)]
+                largest = 0.0
+                for t in range(72):
+                    z = centre + r*cmath.exp(2j*math.pi*t/72)
+                    Ere = sum(Q[0]/(z - z0).conjugate() for z0, Q in charges_here)
+                    Eim = sum(Q[1]/(z - z0).conjugate() for z0, Q in charges_here)
+                    # Ex = Ere.real + j Eim.real, Ey = Ere.imag + j Eim.imag as phasors
+                    largest = max(largest, math.sqrt(Ere.real**2 + Eim.real**2 + Ere.imag**2 + Eim.imag**2))
+                rows.append((number, ph, m + 1, x, y, largest/100, onset))
+                i += 1
+    return rows

@@ -1,0 +1,73 @@
+#include "line/field_map_words.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/format.h"
+
+namespace line {
+namespace {
+
+// x where the straight line between two neighbouring points meets the level.
+double Crossing(std::span<const double> values, std::span<const double> x, std::size_t below, std::size_t above,
+                double level)
+{
+    const double t = (level - values[below]) / (values[above] - values[below]);
+    return x[below] + t * (x[above] - x[below]);
+}
+
+std::string SpanWords(const std::optional<IsolineSpan>& span)
+{
+    if (!span)
+        return "pole nie osiąga tej wartości";
+    return engine::Format("od x = %.2f m%s do x = %.2f m%s", span->from,
+                          span->fromRangeStart ? " (początek zakresu)" : "", span->to,
+                          span->toRangeEnd ? " (koniec zakresu)" : "");
+}
+
+// One field's sentences: its name and unit, then each limit's isoline at the two heights.
+std::string FieldWords(const char* field, const char* unit, const MapGrid& grid, const std::vector<double>& limits,
+                       std::span<const double> profile, std::span<const double> profileX, double height)
+{
+    std::string words = std::string("Mapa ").append(field).append(" [").append(unit).append("] w przekroju linii.");
+    const std::span<const double> ground(grid.values.data(), grid.x.size());
+    for (const double limit : limits) {
+        words.append(engine::Format(" Izolinia %g %s: przy ziemi ", limit, unit))
+            .append(SpanWords(SpanAtLevel(ground, grid.x, limit)))
+            .append(engine::Format(", na wysokości %g m ", height))
+            .append(SpanWords(SpanAtLevel(profile, profileX, limit)))
+            .append(".");
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<IsolineSpan> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level)
+{
+    std::size_t first = 0;
+    while (first < values.size() && !(values[first] >= level))
+        ++first;
+    if (first == values.size())
+        return std::nullopt;
+    std::size_t last = values.size() - 1;
+    while (!(values[last] >= level))
+        --last;
+    IsolineSpan span{x[first], x[last], first == 0, last + 1 == values.size()};
+    if (first > 0)
+        span.from = Crossing(values, x, first - 1, first, level);
+    if (last + 1 < values.size())
+        span.to = Crossing(values, x, last + 1, last, level);
+    return span;
+}
+
+std::string FieldMapWords(const FieldMap& map, const Line& line, const LineCase& solved)
+{
+    std::string words = FieldWords("|E|", "kV/m", map.E, line.limits, solved.E, solved.profile.x, line.height);
+    if (solved.magnetic && !map.B.values.empty())
+        words.append(" ").append(FieldWords("|B|", "µT", map.B, line.magneticLimits, solved.magnetic->profile.B,
+                                            solved.magnetic->profile.x, line.height));
+    return words;
+}
+
+}  // namespace line
