@@ -16,6 +16,7 @@ inline constexpr std::size_t WorkbookSizeLimit = 64u << 20;     // a workbook (.
 struct OutsideFile {
     std::string bytes;
     std::string refusal;  // empty once read; otherwise why not ("is a folder, not a file", "No such file …")
+    std::string refusalPolish;  // the same in Polish, as the editor says it ("jest katalogiem, nie plikiem")
 
     bool Read() const { return refusal.empty(); }
 };

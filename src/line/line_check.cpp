@@ -230,24 +230,41 @@ std::vector<LineProblem> CheckLine(const Line& line)
     return Checker(line).Run();
 }
 
-std::string FieldName(const LineField& field)
+namespace {
+
+// `field` named with the words `circuit` and `earthWire` for its table, counted from 1.
+std::string NameOf(const LineField& field, const char* circuit, const char* earthWire)
 {
     const std::string key = field.key.empty() ? "" : ", " + field.key;
     switch (field.part) {
     case Table::Line:
         return field.key;
     case Table::Circuit:
-        return engine::Format("circuit %i", field.index + 1) + key;
+        return engine::Format("%s %i", circuit, field.index + 1) + key;
     case Table::EarthWire:
-        return engine::Format("earth wire %i", field.index + 1) + key;
+        return engine::Format("%s %i", earthWire, field.index + 1) + key;
     }
     return field.key;
 }
 
-std::string ProblemText(const LineProblem& problem)
+}  // namespace
+
+std::string FieldName(const LineField& field)
 {
-    const std::string name = FieldName(problem.field);
-    return name.empty() ? problem.reason : name + ": " + problem.reason;
+    return NameOf(field, "circuit", "earth wire");
+}
+
+std::string PolishFieldName(const LineField& field)
+{
+    return NameOf(field, "tor", "przewód odgromowy");
+}
+
+std::string ProblemText(const LineProblem& problem, Language language)
+{
+    const bool polish = language == Language::Polish;
+    const std::string name = polish ? PolishFieldName(problem.field) : FieldName(problem.field);
+    const std::string& reason = polish ? problem.reasonPolish : problem.reason;
+    return name.empty() ? reason : std::string(name).append(": ").append(reason);
 }
 
 }  // namespace line

@@ -43,7 +43,11 @@ std::vector<LineProblem> CheckLine(const Line& line);
 // (counted from 1); nothing for the line as a whole.
 std::string FieldName(const LineField& field);
 
-// "field: reason", or the reason alone for the line as a whole.
-std::string ProblemText(const LineProblem& problem);
+// The same in Polish, the keys as the file spells them: "step", "tor 2, voltage", "przewód odgromowy 1, radius",
+// "tor 9".
+std::string PolishFieldName(const LineField& field);
+
+// "field: reason", or the reason alone for the line as a whole, in `language`.
+std::string ProblemText(const LineProblem& problem, Language language = Language::English);
 
 }  // namespace line

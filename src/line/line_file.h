@@ -29,6 +29,7 @@
 
 #include "engine/report_file.h"
 #include "line/line.h"
+#include "line/line_keys.h"
 
 namespace line {
 
@@ -37,11 +38,10 @@ namespace line {
 // type, a format other than 1, and whatever CheckLine finds in the line it describes.
 using LineFileResult = std::variant<Line, std::vector<std::string>>;
 
-// `name` is the file's name as the messages show it.
-LineFileResult ParseLineFile(std::string_view text, const std::string& name);
-LineFileResult ReadLineFile(const std::filesystem::path& path);
-// The same, its messages naming the file as `name` (UTF-8) rather than by its path.
-LineFileResult ReadLineFile(const std::filesystem::path& path, std::string_view name);
+// `name` is the file's name as the messages show it. The messages are in `language`: English, or Polish as
+// the editor shows them, where the file is named by its own name rather than its path.
+LineFileResult ParseLineFile(std::string_view text, const std::string& name, Language language = Language::English);
+LineFileResult ReadLineFile(const std::filesystem::path& path, Language language = Language::English);
 
 // The line as a line file, with every key the line needs; ParseLineFile reads it back to the same line.
 std::string LineFileText(const Line& line);

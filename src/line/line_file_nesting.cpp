@@ -51,7 +51,10 @@ private:
 
     bool At(std::string_view what) const { return text_.substr(at_, what.size()) == what; }
 
-    void Refuse(std::string reason) { refusal_ = NestingRefusal{line_, column_ > 0 ? column_ : 1, std::move(reason)}; }
+    void Refuse(std::string reason, std::string reasonPolish)
+    {
+        refusal_ = NestingRefusal{line_, column_ > 0 ? column_ : 1, std::move(reason), std::move(reasonPolish)};
+    }
 
     // To the end of the line; the line end itself ends a key or value.
     void SkipComment()
@@ -119,7 +122,10 @@ private:
                 Advance();
         } else if (c == '.') {
             if (++keyParts_ > MaxKeyParts)
-                Refuse(engine::Format("a key of more than %i dotted parts (a line file's keys have one)", MaxKeyParts));
+                Refuse(engine::Format("a key of more than %i dotted parts (a line file's keys have one)", MaxKeyParts),
+                       engine::Format("klucz z więcej niż %i członów rozdzielonych kropkami (klucze pliku linii mają "
+                                      "jeden)",
+                                      MaxKeyParts));
             else
                 Advance();
         } else if (c == '=') {
@@ -163,6 +169,9 @@ private:
         if (open_.size() >= static_cast<std::size_t>(MaxNesting)) {
             Refuse(engine::Format("lists and inline tables nested more than %i deep (a line file needs one level, "
                                   "as in A = [x, y])",
+                                  MaxNesting),
+                   engine::Format("listy i tabele w wierszu zagnieżdżone głębiej niż %i poziomów (plik linii "
+                                  "potrzebuje jednego, jak w A = [x, y])",
                                   MaxNesting));
             return;
         }

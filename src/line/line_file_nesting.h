@@ -19,7 +19,8 @@ inline constexpr int MaxKeyParts = 8;  // parts of a dotted key or table header:
 struct NestingRefusal {
     unsigned line = 1;    // from 1
     unsigned column = 1;  // in characters, from 1, as the parser counts them
-    std::string reason;   // one line of English
+    std::string reason;        // one line of English
+    std::string reasonPolish;  // the same in Polish, as the editor says it
 };
 
 // The first place where `text` nests or dots a key deeper than the limits, or nothing. Strings (basic,

@@ -17,6 +17,7 @@
 #include "line/line_file_nesting.h"
 #include "line/line_keys.h"
 #include "line/toml_parser.h"
+#include "line/toml_reasons_polish.h"
 
 namespace line {
 namespace {
@@ -31,39 +32,45 @@ FilePosition PositionOf(const toml::source_region& region)
     return {region.begin.line > 0 ? region.begin.line : 1, region.begin.column > 0 ? region.begin.column : 1};
 }
 
+// A message written once in both languages; the reader gives the one asked for.
 struct Message {
     FilePosition at;
-    std::string text;
+    std::string english;
+    std::string polish;
 };
 
 class FileReader {
 public:
-    explicit FileReader(std::string name) : name_(std::move(name)) {}
+    FileReader(std::string name, Language language) : name_(std::move(name)), language_(language) {}
 
     LineFileResult Read(std::string_view text)
     {
         if (const std::optional<NestingRefusal> tooDeep = FindTooDeepNesting(text)) {
-            Complain({tooDeep->line, tooDeep->column}, tooDeep->reason);
+            Complain({tooDeep->line, tooDeep->column}, tooDeep->reason, tooDeep->reasonPolish);
             return Messages();
         }
         // The parser's description of a syntax error quotes the file, line ends among what it quotes.
         toml::parse_result parsed = toml::parse(text, name_);
         if (!parsed) {
-            Complain(PositionOf(parsed.error().source()), EscapeControlCharacters(parsed.error().description()));
+            const std::string reason = EscapeControlCharacters(parsed.error().description());
+            Complain(PositionOf(parsed.error().source()), reason, PolishTomlReason(reason));
             return Messages();
         }
         Line line = ReadLine(parsed.table());
         if (!messages_.empty())
             return Messages();
         for (const LineProblem& problem : CheckLine(line))
-            Complain(PositionOfField(problem.field), ProblemText(problem));
+            Complain(PositionOfField(problem.field), ProblemText(problem), ProblemText(problem, Language::Polish));
         if (!messages_.empty())
             return Messages();
         return line;
     }
 
 private:
-    void Complain(FilePosition at, std::string text) { messages_.push_back({at, std::move(text)}); }
+    void Complain(FilePosition at, std::string english, std::string polish)
+    {
+        messages_.push_back({at, std::move(english), std::move(polish)});
+    }
 
     // The messages in the order of the file.
     std::vector<std::string> Messages()
@@ -73,8 +80,8 @@ private:
         });
         std::vector<std::string> lines;
         for (const Message& message : messages_)
-            lines.push_back(engine::Format("%s:%u:%u: ", name_.c_str(), message.at.line, message.at.column) +
-                            message.text);
+            lines.push_back(engine::Format("%s:%u:%u: ", name_.c_str(), message.at.line, message.at.column)
+                                .append(language_ == Language::Polish ? message.polish : message.english));
         return lines;
     }
 
@@ -102,7 +109,8 @@ private:
             const std::optional<std::int64_t> value = format->value_exact<std::int64_t>();
             if (!value || *value != FileFormat)
                 Complain(PositionOf(format->source()),
-                         engine::Format("\"%s\" must be %i, the only format there is", FormatKey.data(), FileFormat));
+                         engine::Format("\"%s\" must be %i, the only format there is", FormatKey.data(), FileFormat),
+                         engine::Format("\"%s\" musi być równy %i: innego formatu nie ma", FormatKey.data(), FileFormat));
         }
         ReadKeys(root, Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line);
         line.circuits = ReadEntries(root, Table::Circuit, std::span<const LineKey<Circuit>>(CircuitKeys));
@@ -173,9 +181,11 @@ private:
                 known = known || key.str() == name;
             if (!known)
                 reportMissing_ = false;
-            if (!known)
-                Complain(PositionOf(key.source()),
-                         Context(where) + "unknown key \"" + EscapeControlCharacters(key.str()) + "\"");
+            if (!known) {
+                const std::string quoted = Quoted(EscapeControlCharacters(key.str()));
+                Complain(PositionOf(key.source()), Context(where).append("unknown key ").append(quoted),
+                         PolishContext(where).append("nieznany klucz ").append(quoted));
+            }
         }
     }
 
@@ -194,7 +204,22 @@ private:
         return "";
     }
 
-    static std::string Named(const LineField& field) { return Context(field) + "\"" + field.key + "\""; }
+    // "tor 2: " or "przewód odgromowy 1: ", the same in Polish.
+    static std::string PolishContext(const LineField& field)
+    {
+        return field.part == Table::Line ? "" : PolishFieldName({field.part, field.index, ""}).append(": ");
+    }
+
+    static std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
+
+    // A message about the value of `field`: its name before `english`, or before `polish` in Polish.
+    void ComplainOfValue(const toml::node& node, const LineField& field, std::string_view english,
+                         std::string_view polish)
+    {
+        const std::string key = Quoted(field.key);
+        Complain(PositionOf(node.source()), Context(field).append(key).append(english),
+                 PolishContext(field).append(key).append(polish));
+    }
 
     // The value of `field.key` in `table`, its place remembered; a missing required key is reported.
     const toml::node* Find(const toml::table& table, const LineField& field, bool required)
@@ -203,7 +228,8 @@ private:
         if (node)
             fieldPositions_.push_back({field, PositionOf(node->source())});
         else if (required && reportMissing_)
-            Complain(PositionOf(table.source()), Context(field) + "missing key \"" + field.key + "\"");
+            Complain(PositionOf(table.source()), Context(field).append("missing key ").append(Quoted(field.key)),
+                     PolishContext(field).append("brak klucza ").append(Quoted(field.key)));
         return node;
     }
 
@@ -215,7 +241,7 @@ private:
                 value = *number;
                 return true;
             }
-            Complain(PositionOf(node->source()), Named(field) + " must be a number");
+            ComplainOfValue(*node, field, " must be a number", " musi być liczbą");
         }
         return false;
     }
@@ -235,7 +261,7 @@ private:
             if (const auto* text = node->as_string())
                 value = text->get();
             else
-                Complain(PositionOf(node->source()), Named(field) + " must be a text in quotes");
+                ComplainOfValue(*node, field, " must be a text in quotes", " musi być tekstem w cudzysłowie");
         }
     }
 
@@ -247,7 +273,7 @@ private:
                 value = static_cast<int>(std::clamp(*whole, static_cast<std::int64_t>(bounds.least) - 1,
                                                     static_cast<std::int64_t>(bounds.most) + 1));
             else
-                Complain(PositionOf(node->source()), Named(field) + " must be a whole number");
+                ComplainOfValue(*node, field, " must be a whole number", " musi być liczbą całkowitą");
         }
     }
 
@@ -265,7 +291,8 @@ private:
         if (x && y)
             value = {*x, *y};
         else
-            Complain(PositionOf(node->source()), Named(field) + " must be [x, y], two numbers in metres");
+            ComplainOfValue(*node, field, " must be [x, y], two numbers in metres",
+                            " musi być parą [x, y], dwiema liczbami w metrach");
     }
 
     // A list of numbers; one that is not is refused with the key's unit and its default list as the example.
@@ -292,8 +319,10 @@ private:
             std::string example;
             for (const double number : *std::get<const std::vector<double>*>(ValueIn(Defaults<Owner>, key)))
                 example.append(example.empty() ? "" : ", ").append(engine::Format("%.1f", number));
-            Complain(PositionOf(node->source()), Named(field) + " must be a list of numbers in " +
-                                                     std::string(key.unit) + ", such as [" + example + "]");
+            const std::string unit(key.unit);
+            ComplainOfValue(*node, field,
+                            std::string(" must be a list of numbers in ").append(unit).append(", such as [").append(example).append("]"),
+                            std::string(" musi być listą liczb w ").append(unit).append(", na przykład [").append(example).append("]"));
         }
     }
 
@@ -312,13 +341,15 @@ private:
             return nullptr;
         if (!tables || !tables->is_array_of_tables()) {
             const std::string name(key);
-            Complain(PositionOf(node->source()), "\"" + name + "\" must be written as [[" + name + "]] tables");
+            Complain(PositionOf(node->source()), Quoted(name).append(" must be written as [[").append(name).append("]] tables"),
+                     Quoted(name).append(" musi być zapisany jako tabele [[").append(name).append("]]"));
             return nullptr;
         }
         return tables;
     }
 
     std::string name_;
+    Language language_;
     std::vector<Message> messages_;
     bool reportMissing_ = true;
     std::vector<std::pair<LineField, FilePosition>> fieldPositions_;
@@ -326,25 +357,22 @@ private:
 
 }  // namespace
 
-LineFileResult ParseLineFile(std::string_view text, const std::string& name)
+LineFileResult ParseLineFile(std::string_view text, const std::string& name, Language language)
 {
-    return FileReader(name).Read(text);
+    return FileReader(name, language).Read(text);
 }
 
-// The file is named in its messages as its path is spelt, control characters written as escapes (a
-// class list may name a file "\x1B]0;…").
-LineFileResult ReadLineFile(const std::filesystem::path& path)
+// The file is named in its messages as its path is spelt in English and by its own name in Polish, control
+// characters written as escapes (a class list may name a file "\x1B]0;…").
+LineFileResult ReadLineFile(const std::filesystem::path& path, Language language)
 {
-    return ReadLineFile(path, path.string());
-}
-
-LineFileResult ReadLineFile(const std::filesystem::path& path, std::string_view shownName)
-{
-    const std::string name = EscapeControlCharacters(shownName);
+    const std::string name =
+        EscapeControlCharacters((language == Language::Polish ? path.filename() : path).string());
     const engine::OutsideFile file = engine::ReadOutsideFile(path, engine::LineFileSizeLimit);
     if (!file.Read())
-        return std::vector<std::string>{name + ": " + file.refusal};
-    return ParseLineFile(file.bytes, name);
+        return std::vector<std::string>{
+            std::string(name).append(": ").append(language == Language::Polish ? file.refusalPolish : file.refusal)};
+    return ParseLineFile(file.bytes, name, language);
 }
 
 }  // namespace line

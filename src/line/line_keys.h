@@ -89,6 +89,9 @@ enum class Presence {
                 // (written also where it differs from its default), and the bundle's wires must not touch
 };
 
+// The language a message is written in: English on a terminal, Polish in the editor.
+enum class Language { English, Polish };
+
 // A reason a value is refused, as a problem states it without the field's name.
 struct Reason {
     std::string_view english;

@@ -171,8 +171,6 @@ public:
                                                                  const std::filesystem::path& folder) = 0;
     // The toolkit's print dialog; nothing when the user cancels.
     virtual std::unique_ptr<Printer> ChoosePrinter() = 0;
-    // How a message names `file`, a file the user gave the program: by its path, where the user sees one.
-    virtual std::string FileNameShown(const std::filesystem::path& file) const { return file.string(); }
 };
 
 // The toolkit installed now, or null: then DoModal() returns -1, a message box goes to standard error,

@@ -21,10 +21,4 @@ std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std:
     return toolkit ? toolkit->AskOpenFileName(kind, pattern, folder) : std::nullopt;
 }
 
-std::string FileNameShown(const std::filesystem::path& file)
-{
-    const Toolkit* toolkit = CurrentToolkit();
-    return toolkit ? toolkit->FileNameShown(file) : file.string();
-}
-
 }  // namespace platform

@@ -34,10 +34,6 @@ std::optional<std::filesystem::path> AskSaveFileName(const SaveFileProposal& pro
 std::optional<std::filesystem::path> AskOpenFileName(std::string_view kind, std::string_view pattern,
                                                      const std::filesystem::path& folder = {});
 
-// How a message names `file`, a file the user chose or dropped: its path, or in the browser, where the
-// file lives in the page's memory, the name the user gave it.
-std::string FileNameShown(const std::filesystem::path& file);
-
 // Lets a test answer every dialog of one kind (Save or Open) itself while the script object lives, with
 // or without seeing the folder the dialog would start in; scripts nest, the innermost answers.
 enum class FileDialogKind { Save, Open };

@@ -177,7 +177,7 @@ LineEditorDialog::LineEditorDialog()
 
 bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 {
-    line::LineFileResult read = line::ReadLineFile(file, platform::FileNameShown(file));
+    line::LineFileResult read = line::ReadLineFile(file, line::Language::Polish);
     if (const auto* reasons = std::get_if<std::vector<std::string>>(&read)) {
         platform::MessageBox(LineFileRefusal(*reasons));
         return false;

@@ -39,6 +39,7 @@ TEST(OutsideFile, ReadsARegularFileWholeUpToItsCapAndRefusesOneByteMore)
     const OutsideFile overCap = ReadOutsideFile(folder / "over_cap.trasol", bytes.size());
     EXPECT_FALSE(overCap.Read());
     EXPECT_EQ(overCap.refusal, "is larger than 26 bytes, more than any such file holds");
+    EXPECT_EQ(overCap.refusalPolish, "jest większy niż 26 bytes, więcej niż mieści jakikolwiek taki plik");
     EXPECT_TRUE(overCap.bytes.empty());
 }
 
@@ -66,16 +67,18 @@ TEST(OutsideFile, RefusesWhatIsNoRegularFileWithoutReadingIt)
     const struct {
         std::filesystem::path path;
         const char* refusal;
+        const char* refusalPolish;
     } cases[] = {
-        {folder / "folder.trasol", "is a folder, not a file"},
-        {folder / "pipe.trasol", "is a named pipe, not a file"},
-        {"/dev/zero", "is a device, not a file"},
-        {socketPath, "is a socket, not a file"},
-        {folder / "missing.trasol", "No such file or directory"},
+        {folder / "folder.trasol", "is a folder, not a file", "jest katalogiem, nie plikiem"},
+        {folder / "pipe.trasol", "is a named pipe, not a file", "jest potokiem nazwanym, nie plikiem"},
+        {"/dev/zero", "is a device, not a file", "jest urządzeniem, nie plikiem"},
+        {socketPath, "is a socket, not a file", "jest gniazdem, nie plikiem"},
+        {folder / "missing.trasol", "No such file or directory", "nie ma takiego pliku"},
     };
     for (const auto& each : cases) {
         const OutsideFile file = ReadOutsideFile(each.path, engine::LineFileSizeLimit);
         EXPECT_EQ(file.refusal, each.refusal) << each.path;
+        EXPECT_EQ(file.refusalPolish, each.refusalPolish) << each.path;
         EXPECT_TRUE(file.bytes.empty()) << each.path;
     }
     ::close(listening);
@@ -86,7 +89,7 @@ OutsideFile ReadPiped(const std::string& bytes, std::size_t sizeLimit)
 {
     int ends[2];
     if (::pipe(ends) != 0 || ::write(ends[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        return {{}, "the test's pipe failed"};
+        return {{}, "the test's pipe failed", {}};
     ::close(ends[1]);
     OutsideFile file = ReadOutsideStream(ends[0], sizeLimit);
     ::close(ends[0]);

@@ -1,6 +1,6 @@
 // The desktop program given files a student may hand in, or a careless user may pick, that are no line
 // file or a hostile one: through its command line ("trasol FILE"), "Otwórz…" in the own line's editor,
-// and a drop on the editor's window. Each is refused with a message that names the file and says why, in
+// and a drop on the editor's window. Each is refused with a message that names the file and says why in Polish, in
 // a program that neither crashes nor waits for ever, within a bounded memory and time, and whose editor
 // keeps the line it had. Every run is a process of its own (hostile_file_session.cpp).
 
@@ -66,20 +66,20 @@ const HostileFile HostileFiles[] = {
          fs::create_directory(folder / "katalog.trasol");
          return folder / "katalog.trasol";
      },
-     "is a folder, not a file"},
+     "jest katalogiem, nie plikiem"},
     {"a named pipe that nobody writes to",
      [](const fs::path& folder) {
          ::mkfifo((folder / "potok.trasol").c_str(), 0600);
          return folder / "potok.trasol";
      },
-     "is a named pipe, not a file"},
-    {"a device without end", [](const fs::path&) { return fs::path("/dev/zero"); }, "is a device, not a file"},
+     "jest potokiem nazwanym, nie plikiem"},
+    {"a device without end", [](const fs::path&) { return fs::path("/dev/zero"); }, "jest urządzeniem, nie plikiem"},
     {"a file of 20 MiB, over the cap of 16 MiB",
      [](const fs::path& folder) {
          Write(folder / "duzy.trasol", "# " + std::string(20u << 20, 'x') + "\n");
          return folder / "duzy.trasol";
      },
-     "is larger than 16 MiB"},
+     "jest większy niż 16 MiB"},
     // Needs the reader's check of nesting before the TOML library parses: its parser recurses once a
     // part of this table header, and 300 000 of them overflow the stack.
     {"a table header of 300 000 parts",
@@ -180,7 +180,7 @@ TEST_P(HostileFileOnTheDesktop, IsRefusedWithAMessageAndTheEditorKeepsItsLine)
     const std::vector<std::string> lines = LinesOf(session.messages.front());
     ASSERT_GE(lines.size(), 2u) << session.messages.front();
     EXPECT_EQ(lines[0], "Nie można otworzyć pliku linii:");
-    const std::string named = file.string() + ":";
+    const std::string named = file.filename().string() + ":";  // its own name, not the path it was found at
     ASSERT_TRUE(lines[1].starts_with(named)) << lines[1];
     if (*row.file.reason)
         EXPECT_NE(lines[1].find(row.file.reason, named.size()), std::string::npos) << lines[1];

@@ -646,6 +646,64 @@ TEST(LineEditor, ARefusedFileLeavesTheLineAndSaysWhy)
     EXPECT_NE(said.find("zla.trasol:2:"), std::string::npos) << said;
 }
 
+// What the editor says of a refused file: each reason in Polish, after the file's own name (never the folder
+// it lies in) and the line and column, in the order of the file.
+TEST(LineEditor, ARefusedFileIsExplainedInPolishByItsOwnName)
+{
+    const char* const circuit = "[[circuit]]\nvoltage = 400\nradius = 0.01\n";
+    const struct {
+        std::string text;
+        std::string said;
+    } cases[] = {
+        {"format = 1\nstep = 0\n",
+         "zla.trasol:1:1: linia nie ma toru: dodaj tor\n"
+         "zla.trasol:2:8: step: musi być większe od 0"},
+        {"format = 3\nkrok = 1\n",
+         "zla.trasol:1:10: \"format\" musi być równy 1: innego formatu nie ma\n"
+         "zla.trasol:2:1: nieznany klucz \"krok\""},
+        {"format = 1\ntitle = 5\nlimits = \"5\"\ncircuit = 5\n",
+         "zla.trasol:2:9: \"title\" musi być tekstem w cudzysłowie\n"
+         "zla.trasol:3:10: \"limits\" musi być listą liczb w kV/m, na przykład [1.0, 5.0, 10.0]\n"
+         "zla.trasol:4:11: \"circuit\" musi być zapisany jako tabele [[circuit]]"},
+        {"format = 1\n[[circuit]]\nvoltage = \"400\"\nradius = 0.01\nbundle = 1.5\nA = [1, 10]\nB = [2]\nC = [3, 10]\n",
+         "zla.trasol:3:11: tor 1: \"voltage\" musi być liczbą\n"
+         "zla.trasol:5:10: tor 1: \"bundle\" musi być liczbą całkowitą\n"
+         "zla.trasol:7:5: tor 1: \"B\" musi być parą [x, y], dwiema liczbami w metrach"},
+        {"format = 1\n[[circuit]]\nvoltage = 400\n",
+         "zla.trasol:2:1: tor 1: brak klucza \"radius\"\n"
+         "zla.trasol:2:1: tor 1: brak klucza \"A\"\n"
+         "zla.trasol:2:1: tor 1: brak klucza \"B\"\n"
+         "zla.trasol:2:1: tor 1: brak klucza \"C\""},
+        {std::string("format = 1\n").append(circuit).append("A = [1, 10]\nB = [2, 10]\nC = [3, 10]\n"
+                                                             "[[earth_wire]]\nposition = [0, 30]\nradius = 0.01\nkolor = 1\n"),
+         "zla.trasol:11:1: przewód odgromowy 1: nieznany klucz \"kolor\""},
+        {std::string("format = 1\n").append(circuit).append("A = [1, 0]\nB = [2, 10]\nC = [3, 10]\n"),
+         "zla.trasol:5:5: tor 1, A: przewód na ziemi lub pod nią (y = 0 m, promień 0.01 m)"},
+        // The TOML library's reasons, what it saw kept as it is.
+        {"format = 1\ntitle = \"\xC3\x28\"\n", "zla.trasol:2:9: nieprawidłowa sekwencja bajtów UTF-8"},
+        {"format = 1\n[[circuit]]\nvoltage = 400\nvoltage = 220\n",
+         "zla.trasol:4:11: Błąd w parze klucz–wartość: istniejący element (liczba całkowita) 'voltage' nie może "
+         "zostać zdefiniowany ponownie"},
+        {"format = 1\nstep 1\n", "zla.trasol:2:6: Błąd w parze klucz–wartość: oczekiwano '=', a jest '1'"},
+        {"format = 1\nlimits = [5 10]\n",
+         "zla.trasol:2:13: Błąd w liście: oczekiwano przecinka lub ']', a jest '1'"},
+        {"format = 1\n[[circuit]]\n[circuit]\n",
+         "zla.trasol:3:1: Błąd w nagłówku tabeli: istniejący element (lista) 'circuit' nie może zostać "
+         "zdefiniowany ponownie jako tabela"},
+    };
+    const cli_test::ScratchFolder folder;
+    const std::filesystem::path bad = folder.path() / "zla.trasol";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        std::ofstream(bad, std::ios::binary | std::ios::trunc) << each.text;
+        LineEditorDialog editor;
+        std::string said;
+        platform::MessageBoxScript message([&](std::string_view text) { said = text; });
+        EXPECT_FALSE(editor.OpenFile(bad));
+        EXPECT_EQ(said, "Nie można otworzyć pliku linii:\n" + each.said);
+    }
+}
+
 // Tab runs through the line's fields, the table row by row, its buttons, the drawing and the buttons at
 // the bottom; Up and Down move within a column of the table.
 TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)

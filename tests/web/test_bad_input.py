@@ -177,7 +177,7 @@ class HostileLineFiles(PageTest):
         lines = self.refused(lambda editor: self.page.drop_files(editor, [["bledy.trasol", line_with_unknown_keys(10000)]]),
                              scrolls=True)
         self.assertEqual(lines[0], "Nie można otworzyć pliku linii:")
-        self.assertRegex(lines[1], r"^bledy\.trasol:\d+:1: unknown key \"k0\"$")
+        self.assertRegex(lines[1], r"^bledy\.trasol:\d+:1: nieznany klucz \"k0\"$")  # its own name, no upload folder
         self.assertEqual(len(lines), 102)
         self.assertEqual(lines[-1], "… (pokazano pierwsze 100 z 10000)")
 
@@ -189,7 +189,7 @@ class HostileLineFiles(PageTest):
                 lines = self.refused(
                     lambda editor: self.page.driver.execute_script(DROP_LARGE_FILE, editor, name, size), scrolls=False)
                 self.assertEqual(lines[0], "Nie można otworzyć pliku linii:")
-                self.assertRegex(lines[1], rf"^{name}: is larger than 16 MiB")
+                self.assertRegex(lines[1], rf"^{name}: jest większy niż 16 MiB")
 
     # A file manager's drop carries a folder as it carries a file; the page copies only files into the
     # program's memory, so that the folder never reaches it, and the file dropped with it does.

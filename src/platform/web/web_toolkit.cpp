@@ -41,9 +41,4 @@ std::unique_ptr<Printer> WebToolkit::ChoosePrinter()
     return std::make_unique<WebPrinter>();
 }
 
-std::string WebToolkit::FileNameShown(const std::filesystem::path& file) const
-{
-    return file.filename().string();
-}
-
 }  // namespace platform

@@ -27,9 +27,6 @@ public:
                                                                  const std::filesystem::path& folder) override;
     // Printing needs no choice before drawing: the browser's print dialog comes with the drawn page.
     std::unique_ptr<Printer> ChoosePrinter() override;
-    // A file the user gave the page lives in its memory in a folder of its own: it is named by the name the
-    // user knows it by.
-    std::string FileNameShown(const std::filesystem::path& file) const override;
 
 private:
     int applicationIcon_;
