@@ -8,15 +8,7 @@
 namespace line {
 namespace {
 
-// x where the straight line between two neighbouring points meets the level.
-double Crossing(std::span<const double> values, std::span<const double> x, std::size_t below, std::size_t above,
-                double level)
-{
-    const double t = (level - values[below]) / (values[above] - values[below]);
-    return x[below] + t * (x[above] - x[below]);
-}
-
-std::string SpanWords(const std::optional<IsolineSpan>& span)
+std::string SpanWords(const std::optional<Stretch>& span)
 {
     if (!span)
         return "pole nie osiąga tej wartości";
@@ -43,7 +35,7 @@ std::string FieldWords(const char* field, const char* unit, const MapGrid& grid,
 
 }  // namespace
 
-std::optional<IsolineSpan> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level)
+std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level)
 {
     std::size_t first = 0;
     while (first < values.size() && !(values[first] >= level))
@@ -53,11 +45,11 @@ std::optional<IsolineSpan> SpanAtLevel(std::span<const double> values, std::span
     std::size_t last = values.size() - 1;
     while (!(values[last] >= level))
         --last;
-    IsolineSpan span{x[first], x[last], first == 0, last + 1 == values.size()};
+    Stretch span{.from = x[first], .to = x[last], .fromRangeStart = first == 0, .toRangeEnd = last + 1 == values.size()};
     if (first > 0)
-        span.from = Crossing(values, x, first - 1, first, level);
+        span.from = LevelCrossing(x[first - 1], values[first - 1], x[first], values[first], level);
     if (last + 1 < values.size())
-        span.to = Crossing(values, x, last + 1, last, level);
+        span.to = LevelCrossing(x[last], values[last], x[last + 1], values[last + 1], level);
     return span;
 }
 

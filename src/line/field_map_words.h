@@ -15,20 +15,13 @@
 #include <string>
 
 #include "line/field_map.h"
+#include "line/line_limits.h"
 
 namespace line {
 
 // The x range from the first point where `values` reach `level` to the last, its ends interpolated
 // between the points around them; none when no value reaches it.
-struct IsolineSpan {
-    double from = 0.0;
-    double to = 0.0;
-    bool fromRangeStart = false;  // the first value already reaches the level
-    bool toRangeEnd = false;      // the last value still does
-
-    bool operator==(const IsolineSpan&) const = default;
-};
-std::optional<IsolineSpan> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level);
+std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level);
 
 // The words of the map of `solved`, a phasing of `line`, at the ground (the map's first row) and at the
 // computation height (the phasing's own profile).

@@ -8,12 +8,15 @@
 
 namespace line {
 
+double LevelCrossing(double x0, double value0, double x1, double value1, double level)
+{
+    return x0 + (level - value0) * (x1 - x0) / (value1 - value0);
+}
+
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit)
 {
     // The x where the straight line between points k and k + 1 meets the limit.
-    auto crossing = [&](std::size_t k) {
-        return x[k] + (limit - E[k]) * (x[k + 1] - x[k]) / (E[k + 1] - E[k]);
-    };
+    auto crossing = [&](std::size_t k) { return LevelCrossing(x[k], E[k], x[k + 1], E[k + 1], limit); };
     std::vector<Stretch> stretches;
     bool above = E[0] > limit;
     Stretch stretch{.from = x[0], .fromRangeStart = above};

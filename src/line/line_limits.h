@@ -21,6 +21,9 @@ struct Stretch {
     bool operator==(const Stretch&) const = default;
 };
 
+// The x where the straight line from (x0, value0) to (x1, value1) meets `level`.
+double LevelCrossing(double x0, double value0, double x1, double value1, double level);
+
 std::vector<Stretch> StretchesAbove(const Profile& E, const Profile& x, double limit);
 
 // What a profile says of a limit, in the report's words ("nie przekroczona", "od x = -12.30 do x = 12.30

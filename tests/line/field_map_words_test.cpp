@@ -12,7 +12,7 @@ struct SpanCase {
     const char* name;
     std::vector<double> values;
     double level;
-    std::optional<IsolineSpan> span;
+    std::optional<Stretch> span;
 };
 
 class SpanOfIsoline : public testing::TestWithParam<SpanCase> {};
@@ -31,13 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
     HandMadeRows, SpanOfIsoline,
     testing::Values(
         // 0 → 4 meets 1 a quarter of the way, 2 → 0 halfway.
-        SpanCase{"OnePeak", {0, 4, 2, 0}, 1.0, IsolineSpan{0.25, 2.5, false, false}},
+        SpanCase{"OnePeak", {0, 4, 2, 0}, 1.0, Stretch{0.25, 2.5, false, false}},
         // Two peaks: the span runs from the first one's left side to the second one's right side.
-        SpanCase{"TwoPeaks", {0, 2, 0, 0, 2, 0}, 1.0, IsolineSpan{0.5, 4.5, false, false}},
+        SpanCase{"TwoPeaks", {0, 2, 0, 0, 2, 0}, 1.0, Stretch{0.5, 4.5, false, false}},
         // A value equal to the level reaches it.
-        SpanCase{"TouchesTheLevel", {0, 1, 0}, 1.0, IsolineSpan{1, 1, false, false}},
+        SpanCase{"TouchesTheLevel", {0, 1, 0}, 1.0, Stretch{1, 1, false, false}},
         // Above at the range's ends: the ends are the range's.
-        SpanCase{"AboveAtBothEnds", {3, 0, 3}, 1.0, IsolineSpan{0, 2, true, true}},
+        SpanCase{"AboveAtBothEnds", {3, 0, 3}, 1.0, Stretch{0, 2, true, true}},
         SpanCase{"Below", {0, 0.5, 0}, 1.0, std::nullopt},
         // Non-finite values (a wire's axis) are not taken for the field reaching the level.
         SpanCase{"NotFinite", {0, NAN, 0}, 1.0, std::nullopt}),
