@@ -132,15 +132,22 @@ TEST(Raised, KeepsTheCalculationPointsAndLiftsEveryWire)
         EXPECT_EQ(raised.earthWires[e].position.y, line.earthWires[e].position.y + 30.0);
 }
 
-TEST(ClearanceCsv, HeaderThenARowPerLimitInMetres)
+// A distance, a side clear everywhere, a side exceeded to the range's end, a lift, none needed, none within
+// 200 m, a field not finite.
+std::vector<Clearance> EveryKindOfAnswer()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<Clearance> clearances = {
+    return {
         {Field::Electric, 1.0, 20.654, 20.646, 6.09},
         {Field::Electric, 10.0, 0.0, 0.0, 0.0},
         {Field::Magnetic, 75.4, Unreachable, 3.0, Unreachable},
         {Field::Magnetic, 0.5, nan, nan, nan},
     };
+}
+
+TEST(ClearanceCsv, HeaderThenARowPerLimitInMetres)
+{
+    const std::vector<Clearance> clearances = EveryKindOfAnswer();
     EXPECT_EQ(ClearanceCsv(clearances), "field,limit,distance_left,distance_right,lift\n"
                                         "E,1,20.65,20.65,6.09\n"
                                         "E,10,0.00,0.00,0.00\n"
@@ -148,17 +155,10 @@ TEST(ClearanceCsv, HeaderThenARowPerLimitInMetres)
                                         "B,0.5,nan,nan,nan\n");
 }
 
-// The summary's words for each kind of answer: a distance, a side clear everywhere, a side exceeded to the
-// range's end, a lift, none needed, none within 200 m, a field not finite.
+// The summary's words for each kind of answer.
 TEST(ClearanceSummary, EachAnswerInTheReportsWords)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<Clearance> clearances = {
-        {Field::Electric, 1.0, 20.654, 20.646, 6.09},
-        {Field::Electric, 10.0, 0.0, 0.0, 0.0},
-        {Field::Magnetic, 75.4, Unreachable, 3.0, Unreachable},
-        {Field::Magnetic, 0.5, nan, nan, nan},
-    };
+    const std::vector<Clearance> clearances = EveryKindOfAnswer();
     EXPECT_EQ(ClearanceSummary(clearances),
               "\r\n\r\nGdzie granica jest dotrzymana: odległość od osi linii, poza którą pole nie przekracza granicy "
               "do końca zakresu obliczeń, i podniesienie całej linii, przy którym nie przekracza jej nigdzie\r\n\r\n"
