@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -32,7 +33,7 @@ public:
         for (int c = 0; c < static_cast<int>(line_.circuits.size()); ++c) {
             const Circuit& circuit = line_.circuits[static_cast<std::size_t>(c)];
             Values(Table::Circuit, c, std::span<const LineKey<Circuit>>(CircuitKeys), circuit);
-            OverWireLimit({Table::Circuit, c, std::string(BundleKey)}, PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0));
+            OverWireLimit({Table::Circuit, c, std::string(BundleKey)}, CircuitWireCount(circuit));
         }
         for (int e = 0; e < static_cast<int>(line_.earthWires.size()); ++e) {
             Values(Table::EarthWire, e, std::span<const LineKey<EarthWire>>(EarthWireKeys),
@@ -145,7 +146,7 @@ private:
     }
 
     // Counts the wires in the order of the file and reports the field where the count passes MaxWires.
-    void OverWireLimit(const LineField& field, int wires)
+    void OverWireLimit(const LineField& field, std::int64_t wires)
     {
         const bool wasOver = wireCount_ > MaxWires;
         wireCount_ += wires;
@@ -220,7 +221,7 @@ private:
 
     const Line& line_;
     std::vector<LineProblem> problems_;
-    int wireCount_ = 0;
+    std::int64_t wireCount_ = 0;
 };
 
 }  // namespace

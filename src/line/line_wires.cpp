@@ -1,15 +1,21 @@
 #include "line/line_wires.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace line {
 
-int WireCount(const Line& line)
+std::int64_t CircuitWireCount(const Circuit& circuit)
 {
-    int count = static_cast<int>(line.earthWires.size());
+    return std::int64_t{PhaseCount} * std::max(circuit.bundle, 0);
+}
+
+std::int64_t WireCount(const Line& line)
+{
+    auto count = static_cast<std::int64_t>(line.earthWires.size());
     for (const Circuit& circuit : line.circuits)
-        count += PhaseCount * (circuit.bundle > 0 ? circuit.bundle : 0);
+        count += CircuitWireCount(circuit);
     return count;
 }
 

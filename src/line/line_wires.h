@@ -4,6 +4,7 @@
 // C, each bundle's wires one after another; then the earth wires. The phase wires thus form one block
 // (phaseConductorCount of them, from wire 1) and every other wire is at potential 0.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/conductor_system.h"
@@ -22,9 +23,12 @@ struct LineWires {
     std::vector<WireSource> sources;  // one per wire, in the system's order
 };
 
-// How many wires the line has: three bundles per circuit and one wire per earth wire. Bundle sizes
-// outside 1 … MaxBundle count as they stand (none below 0).
-int WireCount(const Line& line);
+// How many wires a circuit has: three bundles. A bundle size outside 1 … MaxBundle counts as it stands
+// (none below 0), in a type wide enough for any a file may hold.
+std::int64_t CircuitWireCount(const Circuit& circuit);
+
+// How many wires the line has: its circuits' and one per earth wire.
+std::int64_t WireCount(const Line& line);
 
 // Appends the `bundle` wires of one phase position centred on `centre`, `spacing` between neighbours:
 //   1 the centre; 2 side by side horizontally; 3 a triangle with its apex up; 4 a square with horizontal

@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const line::Line& line = std::get<line::Line>(read);
     Require(line::CheckLine(line).empty(), "a line read passes not its own check");
-    const int wires = line::WireCount(line);
+    const std::int64_t wires = line::WireCount(line);
     Require(wires >= 3 && wires <= line::MaxWires, "a line read has a number of wires the engine cannot take");
     const line::LineCase computed = line::ComputeLine(line);
-    Require(static_cast<int>(computed.q.size()) == wires, "not every wire of the line has a charge");
+    Require(static_cast<std::int64_t>(computed.q.size()) == wires, "not every wire of the line has a charge");
     Require(!line::LineReport(line, computed).empty(), "no report");
     const line::LineFileResult again = line::ParseLineFile(line::LineFileText(line), "fuzz.trasol");
     Require(std::holds_alternative<line::Line>(again) && std::get<line::Line>(again) == line,

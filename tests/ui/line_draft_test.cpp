@@ -84,6 +84,13 @@ TEST(LineDraft, FieldsAreReadByTheNumberRulesAndShownWithFifteenDigits)
     EXPECT_EQ(draft.Problems().back().text, "przewody wiązki stykają się: odstęp musi być większy od dwóch promieni");
     EXPECT_TRUE(draft.Type({Part::Circuit, 0, 4}, "0.4"));
     EXPECT_EQ(draft.Valid().circuits[0].bundle, 2);
+    // Bundles whose three phases hold more wires than a machine word counts: refused for the bundle, the
+    // line's count of wires not wrapped round on the way.
+    for (const char* huge : {"999999999", "2147483647"}) {
+        SCOPED_TRACE(huge);
+        EXPECT_FALSE(draft.Type(bundle, huge));
+        EXPECT_EQ(draft.Problems().front().text, "wiązka ma od 1 do 8 przewodów");
+    }
 }
 
 // A circuit's current: a number, or nothing at all for a circuit without one (which a blank field is, and

@@ -115,7 +115,11 @@ public:
             std::_Exit(1);
         }
         if (Clock::now() > end_) {
-            Close(*top);  // time is up: every window closes, and with the last one the program ends
+            // Time is up: every window closes, and with the last one the program ends. Closing the
+            // question about unsaved changes keeps the line open, as it should; a person ending the
+            // session gives the changes up.
+            if (!ClickButton(*top, QStringLiteral("Nie zapisuj")))
+                Close(*top);
             return;
         }
         if (auto* files = qobject_cast<QFileDialog*>(top))
@@ -223,6 +227,17 @@ private:
             QTest::mouseMove(drawing, somewhere());
         if (drawing)
             QTest::mouseRelease(drawing, Qt::LeftButton, {}, somewhere());
+    }
+
+    bool ClickButton(QWidget& window, const QString& text)
+    {
+        for (QAbstractButton* button : Usable<QAbstractButton>(window)) {
+            if (button->text() == text) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
     }
 
     void Close(QWidget& window)
