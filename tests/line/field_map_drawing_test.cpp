@@ -53,7 +53,7 @@ TEST(FieldMapScale, LevelsAreTheLimitsAndTheDecadesBetween)
 // 330 − 2 / 10 · 312 = 267.6, the wire at (0, 5) a 4-pixel square round (230, 174).
 TEST(FieldMapDrawing, DrawsTheCellsIsolinesGroundHeightAndWiresWhereTheMetresLie)
 {
-    std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {2}, "kV/m", "|E|", 2.0, {{0, 5}}}};
+    std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {2}, "kV/m", "|E|", {2.0}, {{0, 5}}}};
     RecordingDevice device;
     DrawFieldMap(device, panels, 490, 350);
     EXPECT_TRUE(device.SelectionsRestoredStepByStep());
