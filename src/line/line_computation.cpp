@@ -59,19 +59,23 @@ LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
       potentialFactor_(engine::BuildPotentialMatrix(wires_.system)),
-      heights_(CalculationHeights(line_))
+      step_(CalculationStep(line_)),
+      heights_(CalculationHeights(line_)),
+      x_(Geometry(0).x())
 {
-    const double step = CalculationStep(line_);
-    for (const double height : heights_)
-        geometries_.emplace_back(wires_.system, step, height);
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
     if (HasCurrents(line_)) {
         for (const double height : heights_)
-            magneticGeometries_.emplace_back(wires_.system, step, height);
+            magneticGeometries_.emplace_back(wires_.system, step_, height);
         for (const Circuit& circuit : line_.circuits)
             currents_.push_back(MakePhaseCurrents(circuit));
     }
+}
+
+engine::FieldGeometry LineSolver::Geometry(std::size_t height) const
+{
+    return engine::FieldGeometry(wires_.system, step_, heights_[height]);
 }
 
 namespace {
@@ -107,7 +111,7 @@ LineCase LineSolver::Solve(const Phasing& phasing) const
     }
     solved.q = engine::SolveCharges(potentialFactor_, solved.V);
     for (std::size_t h = 0; h < heights_.size(); ++h) {
-        const engine::FieldProfile profile = geometries_[h].Profile(solved.q);
+        const engine::FieldProfile profile = Geometry(h).Profile(solved.q);
         TakeWhereLarger(FieldModulus(profile), heights_[h], h == 0, solved.E, solved.heightOfE, [&](std::size_t k) {
             solved.profile.x[k] = profile.x[k];
             solved.profile.Ex[k] = profile.Ex[k];

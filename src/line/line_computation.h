@@ -83,10 +83,12 @@ public:
     const Line& line() const { return line_; }
     const LineWires& wires() const { return wires_; }
     const engine::CholeskyFactor& potentialFactor() const { return potentialFactor_; }
-    // The calculation heights, low to high, and the field factors of the calculation points at each.
+    // The calculation heights, low to high, and the calculation points' x.
     const std::vector<double>& heights() const { return heights_; }
-    const std::vector<engine::FieldGeometry>& geometries() const { return geometries_; }
-    const Profile& x() const { return geometries_.front().x(); }
+    const Profile& x() const { return x_; }
+    // The field factors of the calculation points at the calculation height `height` (its index), made when
+    // asked: the factors of a span's every height at once would take 0.2 MB a height at 120 wires.
+    engine::FieldGeometry Geometry(std::size_t height) const;
     // The phase voltages of each circuit, from its own rated voltage.
     const std::vector<engine::PhaseVoltages>& voltages() const { return voltages_; }
     // The flux density factors of the calculation points at each height, when the line has currents (else
@@ -101,8 +103,9 @@ private:
     Line line_;
     LineWires wires_;
     engine::CholeskyFactor potentialFactor_;
+    double step_;
     std::vector<double> heights_;
-    std::vector<engine::FieldGeometry> geometries_;
+    Profile x_{};
     std::vector<engine::PhaseVoltages> voltages_;
     std::vector<engine::MagneticGeometry> magneticGeometries_;
     std::vector<PhaseCurrents> currents_;

@@ -75,6 +75,7 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver,
     const LineWires& wires = solver.wires();
     const auto n = static_cast<std::size_t>(wires.system.size());
     const bool magnetic = !solver.magneticGeometries().empty();
+    const engine::FieldGeometry geometry = solver.Geometry(height);
     std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
     const std::size_t positions = fields.size() * PhaseCount;
     auto positionOf = PositionOf;
@@ -91,7 +92,7 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver,
                     I[i] = wireShare;
             }
             Fields& field = fields[c][p];
-            field.E = solver.geometries()[height].Components(q);
+            field.E = geometry.Components(q);
             if (magnetic)
                 field.B = solver.magneticGeometries()[height].Components(I);
         }
