@@ -43,6 +43,7 @@ void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
     }
 }
 
+// A wire's phase position among those of every circuit, circuit by circuit: 3·circuit + position.
 std::size_t PositionOf(const WireSource& source)
 {
     return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
@@ -78,7 +79,6 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver,
     const engine::FieldGeometry geometry = solver.Geometry(height);
     std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
     const std::size_t positions = fields.size() * PhaseCount;
-    auto positionOf = PositionOf;
 
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
@@ -88,7 +88,7 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver,
             engine::CurrentVector I(n);
             for (std::size_t i = 0; i < n; ++i) {
                 q[i] = {charges[i * positions + position], 0.0};
-                if (wires.sources[i].circuit >= 0 && positionOf(wires.sources[i]) == position)
+                if (wires.sources[i].circuit >= 0 && PositionOf(wires.sources[i]) == position)
                     I[i] = wireShare;
             }
             Fields& field = fields[c][p];
