@@ -89,9 +89,9 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
 // height.
 std::string MagneticSection(const Line& line, const MagneticCase& magnetic)
 {
-    return "\r\n\r\nSkładowe wektora indukcji magnetycznej (prądy indukowane w przewodach odgromowych "
-           "pominięto, ziemia nie przewodzi prądu powrotnego)\r\n\r\n" +
-           MagneticRows(magnetic.profile, line.heights.empty() ? nullptr : &magnetic.heightOfB);
+    return std::string("\r\n\r\nSkładowe wektora indukcji magnetycznej (prądy indukowane w przewodach odgromowych "
+                       "pominięto, ziemia nie przewodzi prądu powrotnego)\r\n\r\n")
+        .append(MagneticRows(magnetic.profile, line.heights.empty() ? nullptr : &magnetic.heightOfB));
 }
 
 std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic)
