@@ -113,10 +113,10 @@ private:
                          engine::Format("\"%s\" musi być równy %i: innego formatu nie ma", FormatKey.data(), FileFormat));
         }
         ReadKeys(root, Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line);
-        if (root.contains(HeightKey))
-            if (const toml::node* span = root.get(HeightsKey))
-                Complain(PositionOf(span->source()), std::string(HeightAndHeights.english),
-                         std::string(HeightAndHeights.polish));
+        const toml::node* span = root.get(HeightsKey);
+        if (span && root.contains(HeightKey))
+            Complain(PositionOf(span->source()), std::string(HeightAndHeights.english),
+                     std::string(HeightAndHeights.polish));
         line.circuits = ReadEntries(root, Table::Circuit, std::span<const LineKey<Circuit>>(CircuitKeys));
         line.earthWires = ReadEntries(root, Table::EarthWire, std::span<const LineKey<EarthWire>>(EarthWireKeys));
         return line;
