@@ -48,8 +48,8 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
 
 namespace {
 
-// The line at the command's height (a span of heights the file gives left out), or the reasons that height cannot be computed at, as the file's own
-// would be refused.
+// The line at the command's height (a span of heights the file gives left out), or the reasons that height
+// cannot be computed at, as the file's own would be refused.
 std::variant<line::Line, std::vector<std::string>> AtCommandHeight(const LineCommand& command, line::Line line)
 {
     if (!command.height)

@@ -121,12 +121,14 @@ private:
                    "musi być parą [od, do], dwiema wysokościami w metrach, na przykład [0.3, 2.0]");
         else if (!(heights[0] < heights[1]))
             Report(field, "the first height must be below the second", "pierwsza wysokość musi być niższa od drugiej");
-        else if (SpanHeightCount(heights[0], heights[1]) > MaxSpanHeights)
+        else if (SpanHeightCount(heights[0], heights[1]) > MaxSpanHeights) {
+            const double widest = static_cast<double>(MaxSpanHeights - 1) * HeightSpanStep;
             Report(field,
                    engine::Format("holds more than %zu heights %g m apart: a span may be at most %g m", MaxSpanHeights,
-                                  HeightSpanStep, static_cast<double>(MaxSpanHeights - 1) * HeightSpanStep),
+                                  HeightSpanStep, widest),
                    engine::Format("obejmuje więcej niż %zu wysokości co %g m: zakres może mieć najwyżej %g m",
-                                  MaxSpanHeights, HeightSpanStep, static_cast<double>(MaxSpanHeights - 1) * HeightSpanStep));
+                                  MaxSpanHeights, HeightSpanStep, widest));
+        }
     }
 
     bool Reported(const LineField& field) const

@@ -7,8 +7,8 @@
 // than eight, more than 120 wires, a wire at or below the ground, wires that touch, a calculation point
 // inside a wire (at any height of a span), a span of heights that is not two, the lower first, or that holds
 // more than MaxSpanHeights. A file that gives a height and a span together is the reader's to refuse: the
-// line holds no trace of a height given. The line file's reader names the file position of each field; the editor marks the
-// field itself.
+// line holds no trace of a height given. The line file's reader names the file position of each field; the
+// editor marks the field itself.
 
 #include <optional>
 #include <string>
