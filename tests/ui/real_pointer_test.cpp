@@ -109,13 +109,7 @@ protected:
             QWidget* window = Widget(run, DrawingFrame)->window();
             window->move(40, 30);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-            // The toolkit takes the move as done at once; the pointer may aim only once the X server has the
-            // window there too.
-            ASSERT_TRUE(ProcessUntil([&] {
-                int x = 0, y = 0;
-                input_.ScreenOrigin(window->winId(), x, y);
-                return QPoint(x, y) == window->mapToGlobal(QPoint(0, 0));
-            })) << "the window reached its place";
+            ASSERT_TRUE(InPlace(*window)) << "the window reached its place";
             ran = true;
             act(run, opened);
             run.PressEscape();
@@ -126,9 +120,21 @@ protected:
 
     // A left click with the pointer at the middle of control `id`, once the program finds the control under
     // the pointer: a window just shown may still be moving into place.
+    // The toolkit takes a window's move as done at once; the pointer may aim only once the X server has the
+    // window there too.
+    bool InPlace(const QWidget& window)
+    {
+        return ProcessUntil([&] {
+            int x = 0, y = 0;
+            input_.ScreenOrigin(window.winId(), x, y);
+            return QPoint(x, y) == window.mapToGlobal(QPoint(0, 0));
+        });
+    }
+
     void ClickOn(ModalRun& run, int id)
     {
         const QWidget* control = Widget(run, id);
+        EXPECT_TRUE(InPlace(*control->window())) << "the window of control " << id << " reached its place";
         EXPECT_TRUE(ProcessUntil([&] {
             input_.MovePointer(control->mapToGlobal(control->rect().center()).x(),
                                control->mapToGlobal(control->rect().center()).y());
@@ -285,7 +291,8 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         answerQuestion_ = [&](ModalRun& question) {
             ++asked;
             ClickOn(question, platform::IdCancel);
-            EXPECT_TRUE(question.Ended());
+            // The X server may hand the release over after the click's settling: the question ends once it has.
+            EXPECT_TRUE(ProcessUntil([&] { return question.Ended(); }));
         };
         input_.Key(XServerInput::Escape);
         EXPECT_TRUE(ProcessUntil([&] { return asked == 1; })) << "asked on Esc";
@@ -295,8 +302,11 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         answerQuestion_ = [&](ModalRun& question) {
             ++asked;
             ClickOn(question, platform::IdOk);
+            EXPECT_TRUE(ProcessUntil([&] { return question.Ended(); }));
         };
         platform::SaveFileScript answer([&] { return std::optional(saved); });
+        // The keys go to the editor once the X server has taken the question's window away.
+        EXPECT_TRUE(ProcessUntil([&] { return input_.KeysGoTo(Widget(run, DrawingFrame)->window()->winId()); }));
         input_.Key(XServerInput::Escape);
         EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); })) << "Zapisz, then the editor ends";
     });
@@ -330,9 +340,11 @@ TEST_F(RealPointer, PageDownAndPageUpStepThroughEveryWireAndAReaderHearsTheSelec
         const QImage unfocused = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage();
         MoveTo(input_, ScreenPointOf(run, opened, 0, 0));
         Click();
-        EXPECT_EQ(DrawingName(run), "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m");
-        EXPECT_NE(Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage(), unfocused)
-            << "the drawing shows it has the focus";
+        EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m"; }))
+            << "hears " << DrawingName(run);
+        EXPECT_TRUE(ProcessUntil([&] {
+            return Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage() != unfocused;
+        })) << "the drawing shows it has the focus";
         const auto stepped = [&](unsigned long key, const std::string& heard) {
             input_.Key(key);
             EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == heard; })) << "hears " << DrawingName(run);
@@ -360,6 +372,8 @@ TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
             EXPECT_TRUE(ProcessUntil([&] { return surface->cursor().shape() == shape; }))
                 << what << ": shows " << surface->cursor().shape();
         };
+        // From the sky onto the wire: a pointer already resting where the wire appears moves not at all.
+        MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
         const QPoint wire = ScreenPointOf(run, opened, 0, 0);
         MoveTo(input_, wire);
         shows(Qt::OpenHandCursor, "over the wire");
