@@ -17,6 +17,24 @@
 namespace line {
 namespace {
 
+// Whether two points dx, dy apart lie at most `reach` apart, decided as hypot(dx, dy) <= reach decides.
+bool WithinReach(double dx, double dy, double reach)
+{
+    // dx² + dy² and reach² each carry a rounding of a few parts in 10¹⁶ and hypot one of its last bit; where
+    // the squares lie further apart than that, they decide as hypot would. Squares of a reach below 1e-150
+    // would lose digits to underflow, and are left to hypot.
+    constexpr double Margin = 1e-9;
+    if (reach > 1e-150) {
+        const double squared = dx * dx + dy * dy;
+        const double reachSquared = reach * reach;
+        if (squared > reachSquared * (1 + Margin))
+            return false;
+        if (squared < reachSquared * (1 - Margin))
+            return true;
+    }
+    return std::hypot(dx, dy) <= reach;
+}
+
 class Checker {
 public:
     explicit Checker(const Line& line) : line_(line) {}
@@ -200,14 +218,14 @@ private:
                 const engine::Conductor& other = system(j);
                 const WireSource& otherSource = wires.sources[static_cast<std::size_t>(j - 1)];
                 const bool sameBundle = otherSource.circuit == source.circuit && otherSource.index == source.index;
-                if (!sameBundle && std::hypot(wire.x - other.x, wire.y - other.y) <= wire.r + other.r)
+                if (!sameBundle && WithinReach(wire.x - other.x, wire.y - other.y, wire.r + other.r))
                     reportOnce(FieldOf(source),
                                std::string("a wire touches or overlaps a wire of ").append(FieldName(FieldOf(otherSource))),
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
             }
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
                 const double x = engine::ProfileX(k, step);
-                if (std::hypot(wire.x - x, wire.y - line_.height) <= wire.r) {
+                if (WithinReach(wire.x - x, wire.y - line_.height, wire.r)) {
                     reportOnce(FieldOf(source),
                                engine::Format("the calculation point x = %g m at the height %g m lies inside a wire", x,
                                               line_.height),

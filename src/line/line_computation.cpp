@@ -23,12 +23,16 @@ Profile FieldModulus(const engine::FieldProfile& profile)
 
 Peak LargestOf(const Profile& values, const Profile& x)
 {
-    Peak peak{values[0], x[0]};
+    // The bar a later point must pass changes only with the peak, and is worked out only then.
+    std::size_t peak = 0;
+    double bar = values[0] + PeakTie * std::abs(values[0]);
     for (std::size_t k = 1; k < values.size(); ++k) {
-        if (values[k] > peak.value + PeakTie * std::abs(peak.value))
-            peak = {values[k], x[k]};
+        if (values[k] > bar) {
+            peak = k;
+            bar = values[k] + PeakTie * std::abs(values[k]);
+        }
     }
-    return peak;
+    return {values[peak], x[peak]};
 }
 
 engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase)

@@ -20,6 +20,12 @@ struct Fields {
     Components B{};
 };
 
+// The field of one phase position at 1 kV, and its magnetic field carrying 1 A: both real.
+struct UnitField {
+    engine::RealFieldComponents E;
+    engine::RealFieldComponents B;
+};
+
 void Sum(Components& sum, const Components& a, const Components& b)
 {
 #pragma omp simd
@@ -31,27 +37,42 @@ void Sum(Components& sum, const Components& a, const Components& b)
     }
 }
 
-// The field of one phase position held at the potential v, or carrying the current v, from that of the
-// position at 1 kV or 1 A (real): the fields are linear in the potentials and in the currents.
-void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
+// The modulus √(|x|² + |y|²) at every point of the field a + b: |E| or B.
+void ModulusOfSum(Profile& modulus, const Components& a, const Components& b)
 {
+#pragma omp simd
     for (std::size_t k = 0; k < Points; ++k) {
-        sum.xRe[k] += unit.xRe[k] * v.re;
-        sum.xIm[k] += unit.xRe[k] * v.im;
-        sum.yRe[k] += unit.yRe[k] * v.re;
-        sum.yIm[k] += unit.yRe[k] * v.im;
+        const double xRe = a.xRe[k] + b.xRe[k];
+        const double xIm = a.xIm[k] + b.xIm[k];
+        const double yRe = a.yRe[k] + b.yRe[k];
+        const double yIm = a.yIm[k] + b.yIm[k];
+        modulus[k] = std::sqrt((xRe * xRe + xIm * xIm) + (yRe * yRe + yIm * yIm));
+    }
+}
+
+// The field of one phase position held at the potential v, or carrying the current v, from that of the
+// position at 1 kV or 1 A: the fields are linear in the potentials and in the currents.
+void AddScaled(Components& sum, const engine::RealFieldComponents& unit, engine::Phasor v)
+{
+#pragma omp simd
+    for (std::size_t k = 0; k < Points; ++k) {
+        sum.xRe[k] += unit.x[k] * v.re;
+        sum.xIm[k] += unit.x[k] * v.im;
+        sum.yRe[k] += unit.y[k] * v.re;
+        sum.yIm[k] += unit.y[k] * v.im;
     }
 }
 
 // The fields of every phase position of every circuit on its own: held at 1 kV, all other wires at 0;
 // and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any. The
-// charges of all positions come from one solve on the factored matrix, a real right-hand side each.
-std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
+// charges of all positions come from one solve on the factored matrix, a real right-hand side each, and
+// their fields from one pass over the wires.
+std::vector<std::array<UnitField, PhaseCount>> UnitFields(const LineSolver& solver)
 {
     const LineWires& wires = solver.wires();
     const auto n = static_cast<std::size_t>(wires.system.size());
     const std::optional<engine::MagneticGeometry>& magnetic = solver.magneticGeometry();
-    std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
+    std::vector<std::array<UnitField, PhaseCount>> fields(solver.line().circuits.size());
     const std::size_t positions = fields.size() * PhaseCount;
     auto positionOf = [](const WireSource& source) {
         return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
@@ -64,25 +85,37 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
             charges[i * positions + positionOf(wires.sources[i])] = 1.0;
     }
     solver.potentialFactor().Solve(charges, static_cast<int>(positions));
+    const std::vector<engine::RealFieldComponents> E =
+        solver.geometry().RealComponents(charges, static_cast<int>(positions));
 
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
         for (std::size_t p = 0; p < PhaseCount; ++p) {
             const std::size_t position = c * PhaseCount + p;
-            engine::ChargeVector q(n);
+            UnitField& field = fields[c][p];
+            field.E = E[position];
+            if (!magnetic)
+                continue;
             engine::CurrentVector I(n);
             for (std::size_t i = 0; i < n; ++i) {
-                q[i] = {charges[i * positions + position], 0.0};
                 if (wires.sources[i].circuit >= 0 && positionOf(wires.sources[i]) == position)
                     I[i] = wireShare;
             }
-            Fields& field = fields[c][p];
-            field.E = solver.geometry().Components(q);
-            if (magnetic)
-                field.B = magnetic->Components(I);
+            const engine::MagneticComponents B = magnetic->Components(I);
+            field.B = {B.xRe, B.yRe};
         }
     }
     return fields;
+}
+
+// Each varied circuit's order (an index into CircuitOrders) in the phasing `index` of the enumeration,
+// the first circuit's the slowest to change.
+std::array<int, MaxVariedCircuits> OrdersOf(int index, int variedCircuits)
+{
+    std::array<int, MaxVariedCircuits> orders{};
+    for (int c = variedCircuits - 1; c >= 0; --c, index /= OrderCount)
+        orders[static_cast<std::size_t>(c)] = index % OrderCount;
+    return orders;
 }
 
 // Whether two profiles of |E| (or of B) are the same field, as they stand or mirrored in the line axis (point k at
@@ -120,16 +153,17 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     const Profile& x = solver.geometry().x();
 
     // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
-    std::vector<std::array<Fields, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
+    const auto varied = static_cast<std::size_t>(comparison.variedCircuits);
+    std::vector<std::array<Fields, OrderCount>> orderFields(varied);
     Fields fixed{};
     for (int c = 0; c < circuits; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         const engine::PhaseVoltages& voltages = solver.voltages()[ci];
-        for (int o = 0; o < (c < comparison.variedCircuits ? OrderCount : 1); ++o) {
+        for (int o = 0; o < (ci < varied ? OrderCount : 1); ++o) {
             const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
-            Fields& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
+            Fields& field = ci < varied ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
             for (int p = 0; p < PhaseCount; ++p) {
-                const Fields& position = unit[ci][static_cast<std::size_t>(p)];
+                const UnitField& position = unit[ci][static_cast<std::size_t>(p)];
                 const int phase = order[static_cast<std::size_t>(p)];
                 AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
                 if (magnetic)
@@ -140,31 +174,27 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
 
     // Every combination, the first circuit's order the slowest to change, so that the given one comes first.
     int count = 1;
-    for (int c = 0; c < comparison.variedCircuits; ++c)
+    for (std::size_t c = 0; c < varied; ++c)
         count *= OrderCount;
     comparison.phasingCount = count;
     std::vector<Profile> E(static_cast<std::size_t>(count));
     std::vector<Peak> peaks(static_cast<std::size_t>(count));
     std::vector<Profile> B(magnetic ? static_cast<std::size_t>(count) : 0);
     std::vector<Peak> peaksB(B.size());
-    auto ordersOf = [&](int index) {
-        std::vector<int> orders(static_cast<std::size_t>(comparison.variedCircuits));
-        for (int c = comparison.variedCircuits - 1; c >= 0; --c, index /= OrderCount)
-            orders[static_cast<std::size_t>(c)] = index % OrderCount;
-        return orders;
-    };
     // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
     // the next: only the circuits from the first whose order changed are added again, and in the order
-    // of a sum from scratch, so that every sum is the same to the last bit.
-    std::vector<Fields> partial(orderFields.size());
-    std::vector<int> previous;
+    // of a sum from scratch, so that every sum is the same to the last bit. The last varied circuit's
+    // fields are added as the moduli are taken.
+    const Fields none{};
+    std::vector<Fields> partial(varied > 0 ? varied - 1 : 0);
+    std::array<int, MaxVariedCircuits> previous{};
     for (int index = 0; index < count; ++index) {
         const auto i = static_cast<std::size_t>(index);
-        const std::vector<int> orders = ordersOf(index);
+        const std::array<int, MaxVariedCircuits> orders = OrdersOf(index, comparison.variedCircuits);
         std::size_t changed = 0;
-        while (changed < previous.size() && previous[changed] == orders[changed])
+        while (index > 0 && changed < partial.size() && previous[changed] == orders[changed])
             ++changed;
-        for (std::size_t c = changed; c < orders.size(); ++c) {
+        for (std::size_t c = changed; c < partial.size(); ++c) {
             const Fields& before = c == 0 ? fixed : partial[c - 1];
             const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
             Sum(partial[c].E, before.E, part.E);
@@ -172,11 +202,12 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
                 Sum(partial[c].B, before.B, part.B);
         }
         previous = orders;
-        const Fields& field = partial.empty() ? fixed : partial.back();
-        E[i] = FieldModulus(engine::ProfileOf(field.E, x));
+        const Fields& before = partial.empty() ? fixed : partial.back();
+        const Fields& last = varied == 0 ? none : orderFields[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
+        ModulusOfSum(E[i], before.E, last.E);
         peaks[i] = LargestOf(E[i], x);
         if (magnetic) {
-            B[i] = engine::MagneticProfileOf(field.B, x).B;
+            ModulusOfSum(B[i], before.B, last.B);
             peaksB[i] = LargestOf(B[i], x);
         }
     }
@@ -223,8 +254,8 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     }
     for (std::size_t r = 0; r < comparison.ranked.size(); ++r) {
         Phasing phasing = GivenPhasing(line);
-        const std::vector<int> orders = ordersOf(firstOf[r]);
-        for (std::size_t c = 0; c < orders.size(); ++c)
+        const std::array<int, MaxVariedCircuits> orders = OrdersOf(firstOf[r], comparison.variedCircuits);
+        for (std::size_t c = 0; c < varied; ++c)
             phasing[c] = CircuitOrders()[static_cast<std::size_t>(orders[c])];
         PhasingResult& result = comparison.ranked[r];
         result.phasing = phasing;
