@@ -16,23 +16,38 @@ CholeskyFactor::CholeskyFactor(const PotentialMatrix& P)
         for (std::size_t j = i; j < n; ++j)
             u_[i * n + j] = P(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
-    // Row k of U from what rows 0 … k − 1 left of row k of P; then its outer product taken from the upper
-    // triangle of the rows below.
-    for (std::size_t k = 0; k < n; ++k) {
+    // Row k of U from what rows 0 … k − 1 left of row k of P: its pivot, and the row divided by it.
+    auto finishRow = [&](std::size_t k) {
         double* rowK = &u_[k * n];
         const double pivot = std::sqrt(rowK[k]);
         rowK[k] = pivot;
 #pragma omp simd
         for (std::size_t j = k + 1; j < n; ++j)
             rowK[j] /= pivot;
-        for (std::size_t i = k + 1; i < n; ++i) {
+    };
+    // Rows k and k + 1 finished, then their outer products taken from the upper triangle of the rows
+    // below in one pass, the row k's before the row k + 1's in every element, as one row at a time would.
+    std::size_t k = 0;
+    for (; k + 1 < n; k += 2) {
+        const double* rowK = &u_[k * n];
+        double* rowNext = &u_[(k + 1) * n];
+        finishRow(k);
+        const double factorNext = rowK[k + 1];
+#pragma omp simd
+        for (std::size_t j = k + 1; j < n; ++j)
+            rowNext[j] -= factorNext * rowK[j];
+        finishRow(k + 1);
+        for (std::size_t i = k + 2; i < n; ++i) {
             const double factor = rowK[i];
+            const double factorOfNext = rowNext[i];
             double* rowI = &u_[i * n];
 #pragma omp simd
             for (std::size_t j = i; j < n; ++j)
-                rowI[j] -= factor * rowK[j];
+                rowI[j] = (rowI[j] - factor * rowK[j]) - factorOfNext * rowNext[j];
         }
     }
+    if (k < n)
+        finishRow(k);
 }
 
 void CholeskyFactor::Solve(std::span<double> B, int count) const

@@ -37,7 +37,11 @@ void Sum(Components& sum, const Components& a, const Components& b)
     }
 }
 
-// The modulus √(|x|² + |y|²) at every point of the field a + b: |E| or B.
+// The modulus at every point of the field a + b, in the form the profile of one phasing takes: |E| from
+// the moduli of Ex and Ey (FieldModulus of ProfileOf), B from the squares of Bx and By (MagneticProfileOf).
+enum class ModulusForm { FromModuli, FromSquares };
+
+template <ModulusForm form>
 void ModulusOfSum(Profile& modulus, const Components& a, const Components& b)
 {
 #pragma omp simd
@@ -46,7 +50,15 @@ void ModulusOfSum(Profile& modulus, const Components& a, const Components& b)
         const double xIm = a.xIm[k] + b.xIm[k];
         const double yRe = a.yRe[k] + b.yRe[k];
         const double yIm = a.yIm[k] + b.yIm[k];
-        modulus[k] = std::sqrt((xRe * xRe + xIm * xIm) + (yRe * yRe + yIm * yIm));
+        const double x2 = xRe * xRe + xIm * xIm;
+        const double y2 = yRe * yRe + yIm * yIm;
+        if constexpr (form == ModulusForm::FromModuli) {
+            const double x = std::sqrt(x2);
+            const double y = std::sqrt(y2);
+            modulus[k] = std::sqrt(x * x + y * y);
+        } else {
+            modulus[k] = std::sqrt(x2 + y2);
+        }
     }
 }
 
@@ -204,10 +216,10 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         previous = orders;
         const Fields& before = partial.empty() ? fixed : partial.back();
         const Fields& last = varied == 0 ? none : orderFields[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
-        ModulusOfSum(E[i], before.E, last.E);
+        ModulusOfSum<ModulusForm::FromModuli>(E[i], before.E, last.E);
         peaks[i] = LargestOf(E[i], x);
         if (magnetic) {
-            ModulusOfSum(B[i], before.B, last.B);
+            ModulusOfSum<ModulusForm::FromSquares>(B[i], before.B, last.B);
             peaksB[i] = LargestOf(B[i], x);
         }
     }
