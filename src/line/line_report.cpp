@@ -1,6 +1,7 @@
 #include "line/line_report.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
@@ -114,16 +115,24 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
 
 void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
+    // Each circuit's ", tor N: A B C" written into a buffer and appended at once: this runs for every
+    // circuit of every result.
     for (std::size_t c = 0; c < phasing.size(); ++c) {
-        // "tor N:", the circuit's number written directly: this runs for every circuit of every result.
-        text += c > 0 ? ", tor " : "tor ";
-        char number[24];
-        text.append(number, std::to_chars(number, number + sizeof number, c + 1).ptr);
-        text += ':';
-        for (const int phase : phasing[c]) {
-            text += ' ';
-            text += PhaseName(phase);
+        char part[48];
+        char* at = part;
+        if (c > 0) {
+            *at++ = ',';
+            *at++ = ' ';
         }
+        for (const char letter : std::string_view("tor "))
+            *at++ = letter;
+        at = std::to_chars(at, part + sizeof part - 1 - 2 * PhaseCount, c + 1).ptr;
+        *at++ = ':';
+        for (const int phase : phasing[c]) {
+            *at++ = ' ';
+            *at++ = PhaseName(phase);
+        }
+        text.append(part, static_cast<std::size_t>(at - part));
     }
 }
 
@@ -138,7 +147,9 @@ void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, 
         if (result.largestB)
             engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
     };
-    engine::AppendFormat(text, "%i. ", rank);
+    char number[16];
+    text.append(number, std::to_chars(number, number + sizeof number, rank).ptr);
+    text += ". ";
     if (byB) {
         appendB();
         text += ", ";
@@ -186,6 +197,9 @@ template <typename Largest>
 std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
 {
     std::string text;
+    // A ranked line holds some 70 bytes of numbers and words, and 17 for each circuit's order.
+    if (!ranked.empty())
+        text.reserve(ranked.size() * (80 + 17 * ranked.front().phasing.size()));
     for (std::size_t r = 0; r < ranked.size(); ++r)
         AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
     if (!ranked.empty())
