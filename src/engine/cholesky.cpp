@@ -50,15 +50,18 @@ CholeskyFactor::CholeskyFactor(const PotentialMatrix& P)
         finishRow(k);
 }
 
-void CholeskyFactor::Solve(std::span<double> B, int count) const
+namespace {
+
+// The two sweeps of a solve for m right-hand sides side by side; `Sides`, when not 0, is m known to the
+// compiler, which then keeps a row of them in registers (two, the real and imaginary parts of a phasing's
+// potentials, is the common case).
+template <std::size_t Sides>
+void Sweep(const std::vector<double>& u, std::size_t n, double* B, std::size_t count)
 {
-    const auto n = static_cast<std::size_t>(n_);
-    if (count < 1 || B.size() != n * static_cast<std::size_t>(count))
-        return;
-    const auto m = static_cast<std::size_t>(count);
+    const std::size_t m = Sides > 0 ? Sides : count;
     // Uᵀ·Y = B, from the first row down: row k of U is column k of Uᵀ.
     for (std::size_t k = 0; k < n; ++k) {
-        const double* rowK = &u_[k * n];
+        const double* rowK = &u[k * n];
         double* bK = &B[k * m];
 #pragma omp simd
         for (std::size_t r = 0; r < m; ++r)
@@ -73,7 +76,7 @@ void CholeskyFactor::Solve(std::span<double> B, int count) const
     }
     // U·X = Y, from the last row up.
     for (std::size_t k = n; k-- > 0;) {
-        const double* rowK = &u_[k * n];
+        const double* rowK = &u[k * n];
         double* bK = &B[k * m];
         for (std::size_t j = k + 1; j < n; ++j) {
             const double factor = rowK[j];
@@ -86,6 +89,19 @@ void CholeskyFactor::Solve(std::span<double> B, int count) const
         for (std::size_t r = 0; r < m; ++r)
             bK[r] /= rowK[k];
     }
+}
+
+}  // namespace
+
+void CholeskyFactor::Solve(std::span<double> B, int count) const
+{
+    const auto n = static_cast<std::size_t>(n_);
+    if (count < 1 || B.size() != n * static_cast<std::size_t>(count))
+        return;
+    if (count == 2)
+        Sweep<2>(u_, n, B.data(), 2);
+    else
+        Sweep<0>(u_, n, B.data(), static_cast<std::size_t>(count));
 }
 
 ChargeVector SolveCharges(const CholeskyFactor& P, const PotentialVector& V)

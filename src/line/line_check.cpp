@@ -223,6 +223,10 @@ private:
                                std::string("a wire touches or overlaps a wire of ").append(FieldName(FieldOf(otherSource))),
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
             }
+            // The calculation points lie at one height: a wire further from it than its radius, by more
+            // than any rounding, holds none of them.
+            if (std::abs(wire.y - line_.height) > wire.r * (1 + 1e-6))
+                continue;
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
                 const double x = engine::ProfileX(k, step);
                 if (WithinReach(wire.x - x, wire.y - line_.height, wire.r)) {
