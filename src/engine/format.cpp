@@ -1,5 +1,6 @@
 #include "engine/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -65,10 +66,10 @@ char* FixedFromIntegers(char* out, double value, int precision)
                                         100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
                                         1000000000000ull, 10000000000000ull, 100000000000000ull,
                                         1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
-    constexpr int LargestPrecision = 17;  // m·10¹⁷ < 2¹¹⁰
+    constexpr int MostDecimals = 17;  // m·10¹⁷ < 2¹¹⁰
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
     const std::uint64_t biasedExponent = bits >> 52;
-    if (precision > LargestPrecision || biasedExponent > 1075)  // 2⁵³ and more, infinities, not-a-numbers
+    if (precision > MostDecimals || biasedExponent > 1075)  // 2⁵³ and more, infinities, not-a-numbers
         return nullptr;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t m = biasedExponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
@@ -122,8 +123,10 @@ bool AppendDouble(std::string& text, double value, const Conversion& conversion)
         style = std::chars_format::general;
     char digits[400];
     const int precision = conversion.precision < 0 ? 6 : conversion.precision;
-    char* end = style == std::chars_format::fixed ? FixedFromIntegers(digits, value, precision) : nullptr;
-    if (!end) {
+    char* end = nullptr;
+    if (style == std::chars_format::fixed) {
+        end = WriteFixed(digits, value, precision);
+    } else {
         const auto written = std::to_chars(digits, digits + sizeof digits, value, style, precision);
         if (written.ec != std::errc())
             return false;
@@ -242,6 +245,20 @@ void AppendList(std::string& text, const char* format, std::va_list arguments)
 }
 
 }  // namespace
+
+char* WriteFixed(char* out, double value, int precision)
+{
+#if __cpp_lib_to_chars >= 201611L
+    if (char* end = FixedFromIntegers(out, value, precision))
+        return end;
+    return std::to_chars(out, out + FixedTextRoom, value, std::chars_format::fixed, precision).ptr;
+#else
+    char text[FixedTextRoom + 1];
+    const int length = std::snprintf(text, sizeof text, "%.*f", precision, value);
+    const std::size_t written = length > 0 ? std::min(static_cast<std::size_t>(length), FixedTextRoom) : 0;
+    return std::copy(text, text + written, out);
+#endif
+}
 
 std::string Format(const char* format, ...)
 {

@@ -1,5 +1,6 @@
 #include "line/line_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -137,31 +138,45 @@ void AppendPhasingText(std::string& text, const Phasing& phasing)
 }
 
 // One result of a ranking: its largest |E| (and B) where it lies, and its phasing; appended to the
-// ranking's text, as every part of the line is, without a string of its own.
+// ranking's text, as every part of the line is, without a string of its own. The numbers are put together
+// in a buffer and appended at once: this runs for every result, twice for a line with currents.
 void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, bool byB)
 {
-    const auto appendE = [&] {
-        engine::AppendFormat(text, "|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    constexpr std::size_t Words = 96;  // the words around the numbers and the rank: some 70 bytes
+    char head[4 * engine::FixedTextRoom + Words];
+    char* at = head;
+    const auto put = [&at](std::string_view words) { at = std::copy(words.begin(), words.end(), at); };
+    const auto putE = [&] {
+        put("|E| = ");
+        at = engine::WriteFixed(at, result.largestE.value, 6);
+        put(" [kV/m] przy x = ");
+        at = engine::WriteFixed(at, result.largestE.x, 2);
+        put(" [m]");
     };
-    const auto appendB = [&] {
-        if (result.largestB)
-            engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
+    const auto putB = [&] {
+        if (!result.largestB)
+            return;
+        put("|B| = ");
+        at = engine::WriteFixed(at, result.largestB->value, 6);
+        put(" [µT] przy x = ");
+        at = engine::WriteFixed(at, result.largestB->x, 2);
+        put(" [m]");
     };
-    char number[16];
-    text.append(number, std::to_chars(number, number + sizeof number, rank).ptr);
-    text += ". ";
+    at = std::to_chars(at, at + 12, rank).ptr;
+    put(". ");
     if (byB) {
-        appendB();
-        text += ", ";
-        appendE();
+        putB();
+        put(", ");
+        putE();
     } else {
-        appendE();
+        putE();
         if (result.largestB) {
-            text += ", ";
-            appendB();
+            put(", ");
+            putB();
         }
     }
-    text += ": ";
+    put(": ");
+    text.append(head, static_cast<std::size_t>(at - head));
     AppendPhasingText(text, result.phasing);
     if (result.equals > 1)
         engine::AppendFormat(text, " (i %i równoważnych)", result.equals - 1);

@@ -107,6 +107,30 @@ TEST_P(FormatLikeCLibrary, WritesTheSameBytesAsSnprintf)
 
 INSTANTIATE_TEST_SUITE_P(ReportFormats, FormatLikeCLibrary, testing::ValuesIn(NumberFormats));
 
+// A fixed-point number written into a buffer, for a line put together by hand: the bytes "%.*f" writes.
+TEST(WriteFixed, WritesTheSameBytesAsSnprintf)
+{
+    int mismatches = 0;
+    for (const int precision : {0, 1, 2, 6, 17, 18, 40}) {
+        for (const auto& values : {HardValues(), RandomValues()}) {
+            for (double value : values) {
+                char expected[512];
+                const int length = std::snprintf(expected, sizeof expected, "%.*f", precision, value);
+                char written[FixedTextRoom + 1];
+                written[FixedTextRoom] = '#';
+                const char* end = WriteFixed(written, value, precision);
+                const std::string text(written, static_cast<std::size_t>(end - written));
+                if ((text != std::string(expected, static_cast<std::size_t>(length)) || written[FixedTextRoom] != '#') &&
+                    ++mismatches <= 5) {
+                    ADD_FAILURE() << "%." << precision << "f of " << std::hexfloat << value << ": \"" << text
+                                  << "\", the C library writes \"" << expected << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(Format, WritesWholeReportLinesAsTheCLibraryDoes)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
