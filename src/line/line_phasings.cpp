@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numeric>
 
 namespace line {
@@ -19,6 +20,9 @@ struct Fields {
     Components E{};
     Components B{};
 };
+
+// No field at all: what the last varied circuit adds to a sum where no circuit's order is varied.
+const Fields NoFields{};
 
 // The field of one phase position at 1 kV, and its magnetic field carrying 1 A: both real.
 struct UnitField {
@@ -130,6 +134,45 @@ std::array<int, MaxVariedCircuits> OrdersOf(int index, int variedCircuits)
     return orders;
 }
 
+// The fields every phasing is added up from: each varied circuit's fields in each of its orders, and the
+// other circuits' fields in their given order.
+struct CircuitFields {
+    std::vector<std::array<Fields, OrderCount>> varied;
+    Fields fixed{};
+};
+
+// The moduli of the sum of the fields `before` and `last`: |E|, and B when the line has currents.
+struct PhasingProfiles {
+    Profile E{};
+    Profile B{};
+};
+
+PhasingProfiles ProfilesOfSum(const Fields& before, const Fields& last, bool magnetic)
+{
+    PhasingProfiles profiles;
+    ModulusOfSum<ModulusForm::FromModuli>(profiles.E, before.E, last.E);
+    if (magnetic)
+        ModulusOfSum<ModulusForm::FromSquares>(profiles.B, before.B, last.B);
+    return profiles;
+}
+
+// The profiles of the phasing whose varied circuits take `orders`, added up from scratch in the order in
+// which the comparison adds them: the other circuits' fields, then each varied circuit's in turn.
+PhasingProfiles ProfilesOf(const CircuitFields& fields, const std::array<int, MaxVariedCircuits>& orders,
+                           bool magnetic)
+{
+    const std::size_t varied = fields.varied.size();
+    Fields before = fields.fixed;
+    for (std::size_t c = 0; c + 1 < varied; ++c) {
+        const Fields& part = fields.varied[c][static_cast<std::size_t>(orders[c])];
+        Sum(before.E, before.E, part.E);
+        if (magnetic)
+            Sum(before.B, before.B, part.B);
+    }
+    const Fields& last = varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
+    return ProfilesOfSum(before, last, magnetic);
+}
+
 // Whether two profiles of |E| (or of B) are the same field, as they stand or mirrored in the line axis (point k at
 // x = (k − 50)·s mirrors point 100 − k; point 100 has no mirror), to a tolerance far above rounding
 // and far below any difference a phase order makes.
@@ -166,14 +209,14 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
 
     // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
     const auto varied = static_cast<std::size_t>(comparison.variedCircuits);
-    std::vector<std::array<Fields, OrderCount>> orderFields(varied);
-    Fields fixed{};
+    CircuitFields fields;
+    fields.varied.resize(varied);
     for (int c = 0; c < circuits; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         const engine::PhaseVoltages& voltages = solver.voltages()[ci];
         for (int o = 0; o < (ci < varied ? OrderCount : 1); ++o) {
             const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
-            Fields& field = ci < varied ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
+            Fields& field = ci < varied ? fields.varied[ci][static_cast<std::size_t>(o)] : fields.fixed;
             for (int p = 0; p < PhaseCount; ++p) {
                 const UnitField& position = unit[ci][static_cast<std::size_t>(p)];
                 const int phase = order[static_cast<std::size_t>(p)];
@@ -184,20 +227,19 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         }
     }
 
-    // Every combination, the first circuit's order the slowest to change, so that the given one comes first.
+    // Every combination's peaks, the first circuit's order the slowest to change, so that the given one
+    // comes first. Their profiles are not kept: only those of phasings whose peaks lie within the tolerance
+    // below of another's are wanted, and they are added up again then.
     int count = 1;
     for (std::size_t c = 0; c < varied; ++c)
         count *= OrderCount;
     comparison.phasingCount = count;
-    std::vector<Profile> E(static_cast<std::size_t>(count));
     std::vector<Peak> peaks(static_cast<std::size_t>(count));
-    std::vector<Profile> B(magnetic ? static_cast<std::size_t>(count) : 0);
-    std::vector<Peak> peaksB(B.size());
+    std::vector<Peak> peaksB(magnetic ? static_cast<std::size_t>(count) : 0);
     // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
     // the next: only the circuits from the first whose order changed are added again, and in the order
     // of a sum from scratch, so that every sum is the same to the last bit. The last varied circuit's
     // fields are added as the moduli are taken.
-    const Fields none{};
     std::vector<Fields> partial(varied > 0 ? varied - 1 : 0);
     std::array<int, MaxVariedCircuits> previous{};
     for (int index = 0; index < count; ++index) {
@@ -207,21 +249,19 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         while (index > 0 && changed < partial.size() && previous[changed] == orders[changed])
             ++changed;
         for (std::size_t c = changed; c < partial.size(); ++c) {
-            const Fields& before = c == 0 ? fixed : partial[c - 1];
-            const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
+            const Fields& before = c == 0 ? fields.fixed : partial[c - 1];
+            const Fields& part = fields.varied[c][static_cast<std::size_t>(orders[c])];
             Sum(partial[c].E, before.E, part.E);
             if (magnetic)
                 Sum(partial[c].B, before.B, part.B);
         }
         previous = orders;
-        const Fields& before = partial.empty() ? fixed : partial.back();
-        const Fields& last = varied == 0 ? none : orderFields[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
-        ModulusOfSum<ModulusForm::FromModuli>(E[i], before.E, last.E);
-        peaks[i] = LargestOf(E[i], x);
-        if (magnetic) {
-            ModulusOfSum<ModulusForm::FromSquares>(B[i], before.B, last.B);
-            peaksB[i] = LargestOf(B[i], x);
-        }
+        const Fields& before = partial.empty() ? fields.fixed : partial.back();
+        const Fields& last = varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
+        const PhasingProfiles profiles = ProfilesOfSum(before, last, magnetic);
+        peaks[i] = LargestOf(profiles.E, x);
+        if (magnetic)
+            peaksB[i] = LargestOf(profiles.B, x);
     }
 
     // Ranked by the largest |E|; a phasing joins the first result before it whose fields are the same.
@@ -237,22 +277,32 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     for (const Peak& peak : peaksB)
         highestB = std::max(highestB, peak.value);
     const double toleranceB = 1e-9 * (highestB > 0 ? highestB : 1.0);
-    auto sameFields = [&](int a, int b) {
-        const auto i = static_cast<std::size_t>(a);
-        const auto j = static_cast<std::size_t>(b);
-        return SameField(E[i], E[j], tolerance) && (!magnetic || SameField(B[i], B[j], toleranceB));
+    auto profilesOf = [&](int index) {
+        return std::make_unique<PhasingProfiles>(
+            ProfilesOf(fields, OrdersOf(index, comparison.variedCircuits), magnetic));
+    };
+    auto sameFields = [&](const PhasingProfiles& a, const PhasingProfiles& b) {
+        return SameField(a.E, b.E, tolerance) && (!magnetic || SameField(a.B, b.B, toleranceB));
     };
     std::vector<int> firstOf;  // per result, the phasing that stands for it
+    std::vector<std::unique_ptr<PhasingProfiles>> firstProfiles;  // its profiles, once compared
     for (const int index : byPeak) {
         const Peak& peak = peaks[static_cast<std::size_t>(index)];
+        std::unique_ptr<PhasingProfiles> own;
         PhasingResult* joined = nullptr;
         for (std::size_t r = comparison.ranked.size(); r-- > 0;) {
             if (comparison.ranked[r].largestE.value < peak.value - tolerance)
                 break;
-            if (sameFields(firstOf[r], index)) {
+            if (!own)
+                own = profilesOf(index);
+            if (!firstProfiles[r])
+                firstProfiles[r] = profilesOf(firstOf[r]);
+            if (sameFields(*firstProfiles[r], *own)) {
                 joined = &comparison.ranked[r];
-                if (index < firstOf[r])
+                if (index < firstOf[r]) {
                     firstOf[r] = index;
+                    firstProfiles[r] = std::move(own);
+                }
                 break;
             }
         }
@@ -262,6 +312,7 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         } else {
             comparison.ranked.push_back({{}, 1, index == 0, peak, std::nullopt});
             firstOf.push_back(index);
+            firstProfiles.push_back(std::move(own));
         }
     }
     for (std::size_t r = 0; r < comparison.ranked.size(); ++r) {

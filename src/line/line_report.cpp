@@ -207,34 +207,34 @@ double LargestB(const PhasingResult& result)
     return result.largestB->value;
 }
 
-// A ranking's results, then its best and worst.
+// A ranking's results, then its best and worst, appended to `text`.
 template <typename Largest>
-std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
+void AppendRanking(std::string& text, const std::vector<PhasingResult>& ranked, bool byB, const char* quantity,
+                   Largest largest)
 {
-    std::string text;
-    // A ranked line holds some 70 bytes of numbers and words, and 17 for each circuit's order.
-    if (!ranked.empty())
-        text.reserve(ranked.size() * (80 + 17 * ranked.front().phasing.size()));
     for (std::size_t r = 0; r < ranked.size(); ++r)
         AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
     if (!ranked.empty())
         text += "\r\n" + BestAndWorst(ranked, byB, quantity, largest);
-    return text;
 }
 
-std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
+// The comparison of phasings appended to the report's `text`, with room made for its rankings at once.
+void AppendRankedPhasings(std::string& text, const Line& line, const PhasingComparison& phasings)
 {
-    std::string text = "\r\n\r\nPorównanie kolejności faz (fazy na pozycjach A, B, C każdego toru)\r\n\r\n";
+    // A ranked line holds some 70 bytes of numbers and words, and 17 for each circuit's order.
+    const std::size_t rankedLines = phasings.ranked.size() + phasings.rankedByB.size();
+    text.reserve(text.size() + 1024 + rankedLines * (80 + 17 * line.circuits.size()));
+    text += "\r\n\r\nPorównanie kolejności faz (fazy na pozycjach A, B, C każdego toru)\r\n\r\n";
     text += Format("Porównano %i kolejności faz", phasings.phasingCount);
     if (static_cast<int>(line.circuits.size()) > phasings.variedCircuits)
         text += Format(" torów od 1 do %i (pozostałe tory jak podano)", phasings.variedCircuits);
     text += Format(", różnych wyników: %i, od najmniejszego największego |E|:\r\n\r\n",
                    static_cast<int>(phasings.ranked.size()));
-    text += Ranking(phasings.ranked, false, "|E|", LargestE);
+    AppendRanking(text, phasings.ranked, false, "|E|", LargestE);
     if (phasings.rankedByB.empty())
-        return text;
+        return;
     text += "\r\n\r\nTe same wyniki od najmniejszego największego |B|:\r\n\r\n";
-    return text + Ranking(phasings.rankedByB, true, "|B|", LargestB);
+    AppendRanking(text, phasings.rankedByB, true, "|B|", LargestB);
 }
 
 // The report's closing sections (the largest fields and the limits' stretches), without the blank lines
@@ -280,7 +280,7 @@ std::string LineReport(const Line& line, const LineCase& given, const PhasingCom
     if (given.magnetic)
         text += MagneticPeakAndLimits(line, *given.magnetic);
     if (phasings)
-        text += RankedPhasings(line, *phasings);
+        AppendRankedPhasings(text, line, *phasings);
     if (line.surfaceFactor || line.airDensity)
         text += SurfaceFieldSection(line, ComputeSurfaceField(line, wires, given));
     return engine::Utf8ToWindows1250(text);
