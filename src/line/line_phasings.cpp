@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <memory>
 #include <numeric>
 
 namespace line {
@@ -156,21 +155,34 @@ PhasingProfiles ProfilesOfSum(const Fields& before, const Fields& last, bool mag
     return profiles;
 }
 
-// The profiles of the phasing whose varied circuits take `orders`, added up from scratch in the order in
-// which the comparison adds them: the other circuits' fields, then each varied circuit's in turn.
-PhasingProfiles ProfilesOf(const CircuitFields& fields, const std::array<int, MaxVariedCircuits>& orders,
-                           bool magnetic)
+// Every combination of the varied circuits' orders, the first circuit's the slowest to change, so that
+// the given one comes first: `each(index, before, last)` for each, with the fields whose sum is the
+// phasing's. The sums of the other circuits' fields and the first c + 1 varied circuits' are kept from
+// one phasing to the next: only the circuits from the first whose order changed are added again, and in
+// the order of a sum from scratch, so that every sum is the same to the last bit; the last varied
+// circuit's fields are left for `each` to add.
+template <typename Each>
+void ForEachPhasing(const CircuitFields& fields, int count, bool magnetic, Each each)
 {
     const std::size_t varied = fields.varied.size();
-    Fields before = fields.fixed;
-    for (std::size_t c = 0; c + 1 < varied; ++c) {
-        const Fields& part = fields.varied[c][static_cast<std::size_t>(orders[c])];
-        Sum(before.E, before.E, part.E);
-        if (magnetic)
-            Sum(before.B, before.B, part.B);
+    std::vector<Fields> partial(varied > 0 ? varied - 1 : 0);
+    std::array<int, MaxVariedCircuits> previous{};
+    for (int index = 0; index < count; ++index) {
+        const std::array<int, MaxVariedCircuits> orders = OrdersOf(index, static_cast<int>(varied));
+        std::size_t changed = 0;
+        while (index > 0 && changed < partial.size() && previous[changed] == orders[changed])
+            ++changed;
+        for (std::size_t c = changed; c < partial.size(); ++c) {
+            const Fields& before = c == 0 ? fields.fixed : partial[c - 1];
+            const Fields& part = fields.varied[c][static_cast<std::size_t>(orders[c])];
+            Sum(partial[c].E, before.E, part.E);
+            if (magnetic)
+                Sum(partial[c].B, before.B, part.B);
+        }
+        previous = orders;
+        const Fields& before = partial.empty() ? fields.fixed : partial.back();
+        each(index, before, varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])]);
     }
-    const Fields& last = varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
-    return ProfilesOfSum(before, last, magnetic);
 }
 
 // Whether two profiles of |E| (or of B) are the same field, as they stand or mirrored in the line axis (point k at
@@ -227,42 +239,20 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         }
     }
 
-    // Every combination's peaks, the first circuit's order the slowest to change, so that the given one
-    // comes first. Their profiles are not kept: only those of phasings whose peaks lie within the tolerance
-    // below of another's are wanted, and they are added up again then.
+    // Every combination's peaks. Their profiles are wanted only where another combination's peak lies
+    // within the tolerance below, and only those are kept, from a second pass.
     int count = 1;
     for (std::size_t c = 0; c < varied; ++c)
         count *= OrderCount;
     comparison.phasingCount = count;
     std::vector<Peak> peaks(static_cast<std::size_t>(count));
     std::vector<Peak> peaksB(magnetic ? static_cast<std::size_t>(count) : 0);
-    // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
-    // the next: only the circuits from the first whose order changed are added again, and in the order
-    // of a sum from scratch, so that every sum is the same to the last bit. The last varied circuit's
-    // fields are added as the moduli are taken.
-    std::vector<Fields> partial(varied > 0 ? varied - 1 : 0);
-    std::array<int, MaxVariedCircuits> previous{};
-    for (int index = 0; index < count; ++index) {
-        const auto i = static_cast<std::size_t>(index);
-        const std::array<int, MaxVariedCircuits> orders = OrdersOf(index, comparison.variedCircuits);
-        std::size_t changed = 0;
-        while (index > 0 && changed < partial.size() && previous[changed] == orders[changed])
-            ++changed;
-        for (std::size_t c = changed; c < partial.size(); ++c) {
-            const Fields& before = c == 0 ? fields.fixed : partial[c - 1];
-            const Fields& part = fields.varied[c][static_cast<std::size_t>(orders[c])];
-            Sum(partial[c].E, before.E, part.E);
-            if (magnetic)
-                Sum(partial[c].B, before.B, part.B);
-        }
-        previous = orders;
-        const Fields& before = partial.empty() ? fields.fixed : partial.back();
-        const Fields& last = varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
+    ForEachPhasing(fields, count, magnetic, [&](int index, const Fields& before, const Fields& last) {
         const PhasingProfiles profiles = ProfilesOfSum(before, last, magnetic);
-        peaks[i] = LargestOf(profiles.E, x);
+        peaks[static_cast<std::size_t>(index)] = LargestOf(profiles.E, x);
         if (magnetic)
-            peaksB[i] = LargestOf(profiles.B, x);
-    }
+            peaksB[static_cast<std::size_t>(index)] = LargestOf(profiles.B, x);
+    });
 
     // Ranked by the largest |E|; a phasing joins the first result before it whose fields are the same.
     std::vector<int> byPeak(static_cast<std::size_t>(count));
@@ -277,32 +267,47 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     for (const Peak& peak : peaksB)
         highestB = std::max(highestB, peak.value);
     const double toleranceB = 1e-9 * (highestB > 0 ? highestB : 1.0);
-    auto profilesOf = [&](int index) {
-        return std::make_unique<PhasingProfiles>(
-            ProfilesOf(fields, OrdersOf(index, comparison.variedCircuits), magnetic));
-    };
-    auto sameFields = [&](const PhasingProfiles& a, const PhasingProfiles& b) {
-        return SameField(a.E, b.E, tolerance) && (!magnetic || SameField(a.B, b.B, toleranceB));
+
+    // A phasing is compared only with results whose first phasing's peak lies within the tolerance below
+    // its own, so only phasings with a neighbour in the ranking that close need their profiles (every
+    // one, should a peak be nan).
+    std::vector<int> slot(static_cast<std::size_t>(count), -1);  // where a phasing's profiles are kept
+    int compared = 0;
+    for (std::size_t p = 0; p < byPeak.size(); ++p) {
+        const double peak = peaks[static_cast<std::size_t>(byPeak[p])].value;
+        const bool nearBelow = p > 0 && !(peak - peaks[static_cast<std::size_t>(byPeak[p - 1])].value > tolerance);
+        const bool nearAbove =
+            p + 1 < byPeak.size() && !(peaks[static_cast<std::size_t>(byPeak[p + 1])].value - peak > tolerance);
+        if (nearBelow || nearAbove || std::isnan(peak))
+            slot[static_cast<std::size_t>(byPeak[p])] = compared++;
+    }
+    std::vector<PhasingProfiles> kept(static_cast<std::size_t>(compared));
+    if (compared > 0) {
+        ForEachPhasing(fields, count, magnetic, [&](int index, const Fields& before, const Fields& last) {
+            if (const int at = slot[static_cast<std::size_t>(index)]; at >= 0)
+                kept[static_cast<std::size_t>(at)] = ProfilesOfSum(before, last, magnetic);
+        });
+    }
+    auto sameFields = [&](int a, int b) {
+        const int i = slot[static_cast<std::size_t>(a)];
+        const int j = slot[static_cast<std::size_t>(b)];
+        if (i < 0 || j < 0)
+            return false;
+        const PhasingProfiles& first = kept[static_cast<std::size_t>(i)];
+        const PhasingProfiles& second = kept[static_cast<std::size_t>(j)];
+        return SameField(first.E, second.E, tolerance) && (!magnetic || SameField(first.B, second.B, toleranceB));
     };
     std::vector<int> firstOf;  // per result, the phasing that stands for it
-    std::vector<std::unique_ptr<PhasingProfiles>> firstProfiles;  // its profiles, once compared
     for (const int index : byPeak) {
         const Peak& peak = peaks[static_cast<std::size_t>(index)];
-        std::unique_ptr<PhasingProfiles> own;
         PhasingResult* joined = nullptr;
         for (std::size_t r = comparison.ranked.size(); r-- > 0;) {
             if (comparison.ranked[r].largestE.value < peak.value - tolerance)
                 break;
-            if (!own)
-                own = profilesOf(index);
-            if (!firstProfiles[r])
-                firstProfiles[r] = profilesOf(firstOf[r]);
-            if (sameFields(*firstProfiles[r], *own)) {
+            if (sameFields(firstOf[r], index)) {
                 joined = &comparison.ranked[r];
-                if (index < firstOf[r]) {
+                if (index < firstOf[r])
                     firstOf[r] = index;
-                    firstProfiles[r] = std::move(own);
-                }
                 break;
             }
         }
@@ -312,7 +317,6 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         } else {
             comparison.ranked.push_back({{}, 1, index == 0, peak, std::nullopt});
             firstOf.push_back(index);
-            firstProfiles.push_back(std::move(own));
         }
     }
     for (std::size_t r = 0; r < comparison.ranked.size(); ++r) {
