@@ -4,9 +4,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <version>
 
@@ -104,11 +104,6 @@ char* FixedFromIntegers(char* out, double value, int precision)
     for (const char* digit = places; digit < end; ++digit)
         *out++ = *digit;
     return out;
-}
-#else
-char* FixedFromIntegers(char*, double, int)
-{
-    return nullptr;
 }
 #endif
 
@@ -249,8 +244,10 @@ void AppendList(std::string& text, const char* format, std::va_list arguments)
 char* WriteFixed(char* out, double value, int precision)
 {
 #if __cpp_lib_to_chars >= 201611L
+#if defined(__SIZEOF_INT128__)
     if (char* end = FixedFromIntegers(out, value, precision))
         return end;
+#endif
     return std::to_chars(out, out + FixedTextRoom, value, std::chars_format::fixed, precision).ptr;
 #else
     char text[FixedTextRoom + 1];

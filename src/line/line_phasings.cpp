@@ -181,7 +181,9 @@ void ForEachPhasing(const CircuitFields& fields, int count, bool magnetic, Each 
         }
         previous = orders;
         const Fields& before = partial.empty() ? fields.fixed : partial.back();
-        each(index, before, varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])]);
+        const Fields& last =
+            varied == 0 ? NoFields : fields.varied[varied - 1][static_cast<std::size_t>(orders[varied - 1])];
+        each(index, before, last);
     }
 }
 
@@ -288,6 +290,7 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
                 kept[static_cast<std::size_t>(at)] = ProfilesOfSum(before, last, magnetic);
         });
     }
+    // A phasing that no other comes that near in the ranking is like no other.
     auto sameFields = [&](int a, int b) {
         const int i = slot[static_cast<std::size_t>(a)];
         const int j = slot[static_cast<std::size_t>(b)];

@@ -120,8 +120,8 @@ TEST(WriteFixed, WritesTheSameBytesAsSnprintf)
                 written[FixedTextRoom] = '#';
                 const char* end = WriteFixed(written, value, precision);
                 const std::string text(written, static_cast<std::size_t>(end - written));
-                if ((text != std::string(expected, static_cast<std::size_t>(length)) || written[FixedTextRoom] != '#') &&
-                    ++mismatches <= 5) {
+                const bool same = text == std::string(expected, static_cast<std::size_t>(length));
+                if ((!same || written[FixedTextRoom] != '#') && ++mismatches <= 5) {
                     ADD_FAILURE() << "%." << precision << "f of " << std::hexfloat << value << ": \"" << text
                                   << "\", the C library writes \"" << expected << "\"";
                 }

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         PeakCase{"creeping_steps", 1.0, {{10, 3.0}, {11, 3.0 * (1 + 0.6 * Tie)}, {12, 3.0 * (1 + 1.2 * Tie)}}, 12},
         // The peak passed by more than a tie is the bar from then on: 1.5 ties above it is not enough,
         // though it is 2.2 ties above the first top.
-        PeakCase{"bar_moves_with_the_peak", 1.0, {{10, 3.0}, {20, 3.0 * (1 + 1.5 * Tie)}, {30, 3.0 * (1 + 2.2 * Tie)}}, 20},
+        PeakCase{"bar_moves_with_the_peak", 1.0,
+                 {{10, 3.0}, {20, 3.0 * (1 + 1.5 * Tie)}, {30, 3.0 * (1 + 2.2 * Tie)}}, 20},
         PeakCase{"negative_profile", -5.0, {{40, -1.0}, {41, -1.0 * (1 - 0.5 * Tie)}}, 40},
         PeakCase{"top_at_the_last_point", 0.0, {{99, 1e-300}}, 99}),
     [](const testing::TestParamInfo<PeakCase>& info) { return std::string(info.param.name); });
