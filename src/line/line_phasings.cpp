@@ -78,30 +78,43 @@ void AddScaled(Components& sum, const engine::RealFieldComponents& unit, engine:
     }
 }
 
-// The fields of every phase position of every circuit on its own: held at 1 kV, all other wires at 0;
-// and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any. The
-// charges of all positions come from one solve on the factored matrix, a real right-hand side each, and
-// their fields from one pass over the wires.
-std::vector<std::array<UnitField, PhaseCount>> UnitFields(const LineSolver& solver)
+// A wire's phase position among those of every circuit, circuit by circuit: 3·circuit + position.
+std::size_t PositionOf(const WireSource& source)
+{
+    return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
+}
+
+// The charges of every phase position of every circuit on its own, held at 1 kV, all other wires at 0: row i
+// holds wire i's charge in every position's case. All positions come from one solve on the factored matrix,
+// a real right-hand side each.
+std::vector<double> UnitCharges(const LineSolver& solver)
 {
     const LineWires& wires = solver.wires();
     const auto n = static_cast<std::size_t>(wires.system.size());
-    const std::optional<engine::MagneticGeometry>& magnetic = solver.magneticGeometry();
-    std::vector<std::array<UnitField, PhaseCount>> fields(solver.line().circuits.size());
-    const std::size_t positions = fields.size() * PhaseCount;
-    auto positionOf = [](const WireSource& source) {
-        return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
-    };
-
+    const std::size_t positions = solver.line().circuits.size() * PhaseCount;
     // Row i holds wire i's potential in every position's case: 1 in its own position's, else 0.
     std::vector<double> charges(n * positions);
     for (std::size_t i = 0; i < n; ++i) {
         if (wires.sources[i].circuit >= 0)
-            charges[i * positions + positionOf(wires.sources[i])] = 1.0;
+            charges[i * positions + PositionOf(wires.sources[i])] = 1.0;
     }
     solver.potentialFactor().Solve(charges, static_cast<int>(positions));
+    return charges;
+}
+
+// The fields at the calculation height `height` (its index) of every phase position of every circuit on its
+// own, of its unit charges, all positions' from one pass over the wires; and, when the line has currents,
+// carrying 1 A shared by the position's bundle, no other wire any.
+std::vector<std::array<UnitField, PhaseCount>> UnitFields(const LineSolver& solver, const std::vector<double>& charges,
+                                                          std::size_t height)
+{
+    const LineWires& wires = solver.wires();
+    const auto n = static_cast<std::size_t>(wires.system.size());
+    const bool magnetic = !solver.magneticGeometries().empty();
+    std::vector<std::array<UnitField, PhaseCount>> fields(solver.line().circuits.size());
+    const std::size_t positions = fields.size() * PhaseCount;
     const std::vector<engine::RealFieldComponents> E =
-        solver.geometry().RealComponents(charges, static_cast<int>(positions));
+        solver.Geometry(height).RealComponents(charges, static_cast<int>(positions));
 
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
@@ -113,14 +126,22 @@ std::vector<std::array<UnitField, PhaseCount>> UnitFields(const LineSolver& solv
                 continue;
             engine::CurrentVector I(n);
             for (std::size_t i = 0; i < n; ++i) {
-                if (wires.sources[i].circuit >= 0 && positionOf(wires.sources[i]) == position)
+                if (wires.sources[i].circuit >= 0 && PositionOf(wires.sources[i]) == position)
                     I[i] = wireShare;
             }
-            const engine::MagneticComponents B = magnetic->Components(I);
+            const engine::MagneticComponents B = solver.magneticGeometries()[height].Components(I);
             field.B = {B.xRe, B.yRe};
         }
     }
     return fields;
+}
+
+// `values` at the points where they exceed `largest`'s.
+void TakeLarger(Profile& largest, const Profile& values)
+{
+    for (std::size_t k = 0; k < Points; ++k)
+        if (values[k] > largest[k])
+            largest[k] = values[k];
 }
 
 // Each varied circuit's order (an index into CircuitOrders) in the phasing `index` of the enumeration,
@@ -133,26 +154,33 @@ std::array<int, MaxVariedCircuits> OrdersOf(int index, int variedCircuits)
     return orders;
 }
 
-// The fields every phasing is added up from: each varied circuit's fields in each of its orders, and the
-// other circuits' fields in their given order.
+// The fields every phasing is added up from at one height: each varied circuit's fields in each of its
+// orders, and the other circuits' fields in their given order.
 struct CircuitFields {
     std::vector<std::array<Fields, OrderCount>> varied;
     Fields fixed{};
 };
 
-// The moduli of the sum of the fields `before` and `last`: |E|, and B when the line has currents.
-struct PhasingProfiles {
-    Profile E{};
-    Profile B{};
-};
-
-PhasingProfiles ProfilesOfSum(const Fields& before, const Fields& last, bool magnetic)
+CircuitFields FieldsOfCircuits(const LineSolver& solver, const std::vector<std::array<UnitField, PhaseCount>>& unit,
+                               std::size_t varied, bool magnetic)
 {
-    PhasingProfiles profiles;
-    ModulusOfSum<ModulusForm::FromModuli>(profiles.E, before.E, last.E);
-    if (magnetic)
-        ModulusOfSum<ModulusForm::FromSquares>(profiles.B, before.B, last.B);
-    return profiles;
+    CircuitFields fields;
+    fields.varied.resize(varied);
+    for (std::size_t c = 0; c < unit.size(); ++c) {
+        const engine::PhaseVoltages& voltages = solver.voltages()[c];
+        for (int o = 0; o < (c < varied ? OrderCount : 1); ++o) {
+            const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
+            Fields& field = c < varied ? fields.varied[c][static_cast<std::size_t>(o)] : fields.fixed;
+            for (int p = 0; p < PhaseCount; ++p) {
+                const UnitField& position = unit[c][static_cast<std::size_t>(p)];
+                const int phase = order[static_cast<std::size_t>(p)];
+                AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
+                if (magnetic)
+                    AddScaled(field.B, position.B, solver.currents()[c][static_cast<std::size_t>(phase)]);
+            }
+        }
+    }
+    return fields;
 }
 
 // Every combination of the varied circuits' orders, the first circuit's the slowest to change, so that
@@ -215,46 +243,44 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
 {
     const Line& line = solver.line();
     const auto circuits = static_cast<int>(line.circuits.size());
-    const bool magnetic = solver.magneticGeometry().has_value();
+    const bool magnetic = !solver.magneticGeometries().empty();
     PhasingComparison comparison;
     comparison.variedCircuits = std::min(circuits, MaxVariedCircuits);
-    const auto unit = UnitFields(solver);
-    const Profile& x = solver.geometry().x();
+    const std::vector<double> charges = UnitCharges(solver);
+    const Profile& x = solver.x();
 
-    // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
+    // Every combination, the first circuit's order the slowest to change, so that the given one comes first.
     const auto varied = static_cast<std::size_t>(comparison.variedCircuits);
-    CircuitFields fields;
-    fields.varied.resize(varied);
-    for (int c = 0; c < circuits; ++c) {
-        const auto ci = static_cast<std::size_t>(c);
-        const engine::PhaseVoltages& voltages = solver.voltages()[ci];
-        for (int o = 0; o < (ci < varied ? OrderCount : 1); ++o) {
-            const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
-            Fields& field = ci < varied ? fields.varied[ci][static_cast<std::size_t>(o)] : fields.fixed;
-            for (int p = 0; p < PhaseCount; ++p) {
-                const UnitField& position = unit[ci][static_cast<std::size_t>(p)];
-                const int phase = order[static_cast<std::size_t>(p)];
-                AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
-                if (magnetic)
-                    AddScaled(field.B, position.B, solver.currents()[ci][static_cast<std::size_t>(phase)]);
-            }
-        }
-    }
-
-    // Every combination's peaks. Their profiles are wanted only where another combination's peak lies
-    // within the tolerance below, and only those are kept, from a second pass.
     int count = 1;
     for (std::size_t c = 0; c < varied; ++c)
         count *= OrderCount;
     comparison.phasingCount = count;
-    std::vector<Peak> peaks(static_cast<std::size_t>(count));
-    std::vector<Peak> peaksB(magnetic ? static_cast<std::size_t>(count) : 0);
-    ForEachPhasing(fields, count, magnetic, [&](int index, const Fields& before, const Fields& last) {
-        const PhasingProfiles profiles = ProfilesOfSum(before, last, magnetic);
-        peaks[static_cast<std::size_t>(index)] = LargestOf(profiles.E, x);
+    std::vector<Profile> E(static_cast<std::size_t>(count));
+    std::vector<Profile> B(magnetic ? static_cast<std::size_t>(count) : 0);
+    // At each calculation height every phasing's field, each point keeping its largest over the heights;
+    // the first height's moduli are taken straight into the profiles.
+    for (std::size_t h = 0; h < solver.heights().size(); ++h) {
+        const CircuitFields fields = FieldsOfCircuits(solver, UnitFields(solver, charges, h), varied, magnetic);
+        Profile modulus{};
+        ForEachPhasing(fields, count, magnetic, [&](int index, const Fields& before, const Fields& last) {
+            const auto i = static_cast<std::size_t>(index);
+            ModulusOfSum<ModulusForm::FromModuli>(h == 0 ? E[i] : modulus, before.E, last.E);
+            if (h > 0)
+                TakeLarger(E[i], modulus);
+            if (!magnetic)
+                return;
+            ModulusOfSum<ModulusForm::FromSquares>(h == 0 ? B[i] : modulus, before.B, last.B);
+            if (h > 0)
+                TakeLarger(B[i], modulus);
+        });
+    }
+    std::vector<Peak> peaks(E.size());
+    std::vector<Peak> peaksB(B.size());
+    for (std::size_t i = 0; i < E.size(); ++i) {
+        peaks[i] = LargestOf(E[i], x);
         if (magnetic)
-            peaksB[static_cast<std::size_t>(index)] = LargestOf(profiles.B, x);
-    });
+            peaksB[i] = LargestOf(B[i], x);
+    }
 
     // Ranked by the largest |E|; a phasing joins the first result before it whose fields are the same.
     std::vector<int> byPeak(static_cast<std::size_t>(count));
@@ -269,36 +295,10 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
     for (const Peak& peak : peaksB)
         highestB = std::max(highestB, peak.value);
     const double toleranceB = 1e-9 * (highestB > 0 ? highestB : 1.0);
-
-    // A phasing is compared only with results whose first phasing's peak lies within the tolerance below
-    // its own, so only phasings with a neighbour in the ranking that close need their profiles (every
-    // one, should a peak be nan).
-    std::vector<int> slot(static_cast<std::size_t>(count), -1);  // where a phasing's profiles are kept
-    int compared = 0;
-    for (std::size_t p = 0; p < byPeak.size(); ++p) {
-        const double peak = peaks[static_cast<std::size_t>(byPeak[p])].value;
-        const bool nearBelow = p > 0 && !(peak - peaks[static_cast<std::size_t>(byPeak[p - 1])].value > tolerance);
-        const bool nearAbove =
-            p + 1 < byPeak.size() && !(peaks[static_cast<std::size_t>(byPeak[p + 1])].value - peak > tolerance);
-        if (nearBelow || nearAbove || std::isnan(peak))
-            slot[static_cast<std::size_t>(byPeak[p])] = compared++;
-    }
-    std::vector<PhasingProfiles> kept(static_cast<std::size_t>(compared));
-    if (compared > 0) {
-        ForEachPhasing(fields, count, magnetic, [&](int index, const Fields& before, const Fields& last) {
-            if (const int at = slot[static_cast<std::size_t>(index)]; at >= 0)
-                kept[static_cast<std::size_t>(at)] = ProfilesOfSum(before, last, magnetic);
-        });
-    }
-    // A phasing that no other comes that near in the ranking is like no other.
     auto sameFields = [&](int a, int b) {
-        const int i = slot[static_cast<std::size_t>(a)];
-        const int j = slot[static_cast<std::size_t>(b)];
-        if (i < 0 || j < 0)
-            return false;
-        const PhasingProfiles& first = kept[static_cast<std::size_t>(i)];
-        const PhasingProfiles& second = kept[static_cast<std::size_t>(j)];
-        return SameField(first.E, second.E, tolerance) && (!magnetic || SameField(first.B, second.B, toleranceB));
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        return SameField(E[i], E[j], tolerance) && (!magnetic || SameField(B[i], B[j], toleranceB));
     };
     std::vector<int> firstOf;  // per result, the phasing that stands for it
     for (const int index : byPeak) {
