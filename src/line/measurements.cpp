@@ -1,0 +1,35 @@
+#include "line/measurements.h"
+
+#include "engine/point_field.h"
+
+namespace line {
+
+std::vector<ComparedPoint> CompareMeasurements(const LineSolver& solver, const LineCase& solved,
+                                               const std::vector<engine::MeasuredPoint>& points)
+{
+    const engine::ConductorSystem& system = solver.wires().system;
+    std::vector<ComparedPoint> compared;
+    compared.reserve(points.size());
+    for (const engine::MeasuredPoint& point : points) {
+        ComparedPoint each{point, point.height.value_or(solver.line().height), 0.0, std::nullopt};
+        each.E = engine::FieldModulusAt(system, solved.q, point.x, each.height);
+        if (solved.magnetic)
+            each.B = engine::FluxDensityAt(system, solved.magnetic->I, point.x, each.height);
+        compared.push_back(each);
+    }
+    return compared;
+}
+
+std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::path& lineFile, const Line& line)
+{
+    if (line.measurements.empty())
+        return std::nullopt;
+    return lineFile.parent_path() / std::filesystem::path(line.measurements);
+}
+
+double DifferencePercent(double measured, double computed)
+{
+    return (measured - computed) / computed * 100.0;
+}
+
+}  // namespace line

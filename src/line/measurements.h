@@ -1,0 +1,34 @@
+#pragma once
+
+// Points measured under a line beside its computation: at each point the line's |E| (and B, when it
+// carries currents) computed where the meter stood, at the point's own height or at the line's, and how far
+// the measured value lies from the computed one.
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/measured_point.h"
+#include "line/line_computation.h"
+
+namespace line {
+
+struct ComparedPoint {
+    engine::MeasuredPoint measured;
+    double height = 0.0;       // m, where it was computed
+    double E = 0.0;            // kV/m, computed
+    std::optional<double> B;   // µT, computed; none when the line carries no current
+};
+
+// Each point with the field of the solver's line in the solved phasing `solved` at its place.
+std::vector<ComparedPoint> CompareMeasurements(const LineSolver& solver, const LineCase& solved,
+                                               const std::vector<engine::MeasuredPoint>& points);
+
+// The file of measured points the line read from `lineFile` names, relative to the line file's folder;
+// nothing when it names none.
+std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::path& lineFile, const Line& line);
+
+// (measured − computed) / computed, in per cent of the computed value.
+double DifferencePercent(double measured, double computed);
+
+}  // namespace line
