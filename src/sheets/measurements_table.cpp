@@ -107,6 +107,10 @@ private:
                                        engine::Format("kolumna %zu podaje %s drugi raz", c + 1, Shown(*quantity))});
             columns_.push_back(*quantity);
         }
+        // A column missing is told only of a header whose every column is known: a column refused is most
+        // likely the missing one, misspelt.
+        if (!refusal_.english.empty())
+            return false;
         if (!Has(Quantity::X))
             Complain(header.line, {"no column x", "brak kolumny x"});
         if (!Has(Quantity::E) && !Has(Quantity::B))
