@@ -9,7 +9,10 @@
 #include "line/cross_section_drawing.h"
 #include "line/cross_section_wires.h"
 #include "line/line_file.h"
+#include "line/control_characters.h"
 #include "line/line_limits.h"
+#include "line/measurements.h"
+#include "sheets/measurements_table.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -167,6 +170,7 @@ LineEditorDialog::LineEditorDialog()
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
     OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
+    OnCommand(MeasurementsButton, [this] { OpenMeasurements(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (MayGiveUpLine())
             OpenFile(file);
@@ -186,6 +190,8 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
     saved_ = draft_.Typed();
     file_ = file;
+    const std::optional<std::filesystem::path> measurements = line::MeasurementsPath(file, draft_.Typed());
+    measured_ = measurements ? ReadMeasurements(*measurements) : std::vector<engine::MeasuredPoint>{};
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
@@ -348,6 +354,33 @@ void LineEditorDialog::Open()
         OpenFile(*file);
 }
 
+void LineEditorDialog::OpenMeasurements()
+{
+    const std::filesystem::path folder = file_.empty() ? ExamplesFolder() : file_.parent_path();
+    const auto file = platform::AskOpenFileName("Pomiary", "*.csv", folder);
+    if (!file)
+        return;
+    std::vector<engine::MeasuredPoint> points = ReadMeasurements(*file);
+    if (points.empty())
+        return;
+    measured_ = std::move(points);
+    history_.Record(draft_, std::nullopt);
+    const std::filesystem::path named = file_.empty() ? *file : file->lexically_proximate(file_.parent_path());
+    Refresh(draft_.NameMeasurements(named.generic_string()));
+}
+
+std::vector<engine::MeasuredPoint> LineEditorDialog::ReadMeasurements(const std::filesystem::path& file) const
+{
+    const std::string name = line::EscapeControlCharacters(file.string());
+    const std::string ownName = line::EscapeControlCharacters(file.filename().string());
+    sheets::MeasurementsResult read = sheets::ReadMeasurementsFile(file, {name, ownName});
+    if (const auto* refusal = std::get_if<sheets::MeasurementsRefusal>(&read)) {
+        platform::MessageBox(MeasurementsFileRefusal(refusal->polish));
+        return {};
+    }
+    return std::get<std::vector<engine::MeasuredPoint>>(std::move(read));
+}
+
 // The line is saved whole, as a report is, and only without a fault, so that it opens again.
 bool LineEditorDialog::Save()
 {
@@ -417,7 +450,9 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
         return;
     }
     if (comparePhasings && !results_.comparison) {
+        std::vector<line::ComparedPoint> measured = std::move(results_.measured);
         results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), true);
+        results_.measured = std::move(measured);
         SetUpChart();
     }
     line::LineResults shown = results_;
@@ -457,7 +492,9 @@ void LineEditorDialog::Refresh(bool validLineChanged)
 
 void LineEditorDialog::Compute()
 {
-    results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
+    const line::LineSolver solver(draft_.Valid());
+    results_ = line::ComputeResults(solver, false);
+    results_.measured = line::CompareMeasurements(solver, results_.given, measured_);
     SetUpChart();
 }
 
