@@ -15,8 +15,8 @@ namespace {
 
 enum class Quantity { X, Height, E, B };
 
-// A column the header may name: its names, the units its name may carry in brackets, and its name in the
-// reasons that refuse one of its cells.
+// A column the header may name: its names, the units its name may carry in brackets (a kind with one name
+// or one unit has it twice), and its name in the reasons that refuse one of its cells.
 struct ColumnKind {
     Quantity quantity;
     std::array<std::string_view, 2> names;
@@ -91,7 +91,7 @@ public:
 private:
     // The column of each header cell, or why the header cannot serve: a name the file does not have, a
     // unit that is not the column's (E in V/m would read a thousand times too high), a column named twice,
-    // no x, neither E nor B.
+    // no x, neither E nor B. A column without a name (a spreadsheet's separator after the last) is ignored.
     bool ReadHeader(const SheetRow& header)
     {
         if (!header.error.empty()) {
@@ -99,6 +99,10 @@ private:
             return false;
         }
         for (std::size_t c = 0; c < header.cells.size(); ++c) {
+            if (Trimmed(header.cells[c].text).empty()) {
+                columns_.push_back(std::nullopt);
+                continue;
+            }
             const std::optional<Quantity> quantity = ColumnOf(header.line, c, header.cells[c].text);
             if (!quantity)
                 continue;
@@ -146,7 +150,10 @@ private:
         return std::nullopt;
     }
 
-    bool Has(Quantity quantity) const { return std::find(columns_.begin(), columns_.end(), quantity) != columns_.end(); }
+    bool Has(Quantity quantity) const
+    {
+        return std::find(columns_.begin(), columns_.end(), std::optional(quantity)) != columns_.end();
+    }
 
     // ColumnKinds holds the quantities in their order.
     static const char* Shown(Quantity quantity) { return ColumnKinds[static_cast<std::size_t>(quantity)].shown.data(); }
@@ -168,7 +175,9 @@ private:
         bool read = true;
         bool x = false;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            const Quantity quantity = columns_[c];
+            if (!columns_[c])
+                continue;
+            const Quantity quantity = *columns_[c];
             const std::optional<double> value = CellValue(row.line, quantity, row.cells[c], read);
             if (!value)
                 continue;
@@ -241,7 +250,7 @@ private:
     MeasurementsRefusal Refusal() const { return refusal_; }
 
     const MeasurementsFileNames& names_;
-    std::vector<Quantity> columns_;  // of each header cell
+    std::vector<std::optional<Quantity>> columns_;  // of each header cell; none for one without a name
     MeasurementsRefusal refusal_;
 };
 

@@ -366,7 +366,8 @@ void LineEditorDialog::OpenMeasurements()
     measured_ = std::move(points);
     history_.Record(draft_, std::nullopt);
     const std::filesystem::path named = file_.empty() ? *file : file->lexically_proximate(file_.parent_path());
-    Refresh(draft_.NameMeasurements(named.generic_string()));
+    draft_.NameMeasurements(named.generic_string());
+    Refresh(true);  // the points compared with the valid line, whether or not their name changed it
 }
 
 std::vector<engine::MeasuredPoint> LineEditorDialog::ReadMeasurements(const std::filesystem::path& file) const

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{2, 7, None, 1.5, 2.0}}},
         Dialect{"a cell left empty was not measured; blank lines are skipped", "x;E;B;y\n1;;2;\n\n2;3;;\n",
                 {{2, 1, None, None, 2.0}, {4, 2, None, 3.0, None}}},
-        Dialect{"columns in any order", "E,y,x\n4,2,-3\n", {{2, -3, 2.0, 4.0, None}}}),
+        Dialect{"columns in any order", "E,y,x\n4,2,-3\n", {{2, -3, 2.0, 4.0, None}}},
+        Dialect{"a column without a name is ignored, whatever it holds", "x;E;\n1;2;uwaga\n",
+                {{2, 1, None, 2.0, None}}}),
     [](const testing::TestParamInfo<Dialect>& info) { return "Dialect" + std::to_string(info.index); });
 
 struct Refusal {
