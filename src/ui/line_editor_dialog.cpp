@@ -6,16 +6,16 @@
 #include <variant>
 
 #include "engine/format.h"
+#include "line/control_characters.h"
 #include "line/cross_section_drawing.h"
 #include "line/cross_section_wires.h"
 #include "line/line_file.h"
-#include "line/control_characters.h"
 #include "line/line_limits.h"
 #include "line/measurements.h"
-#include "sheets/measurements_table.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "sheets/measurements_table.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/examples_folder.h"
