@@ -9,12 +9,12 @@
 namespace line {
 namespace {
 
-// The points that measured `quantity`, at their x with the values measured.
-ChartMarks MeasuredMarks(const std::vector<ComparedPoint>& points, std::optional<double> engine::MeasuredPoint::*quantity)
+// The points that measured `reading`, at their x with the values measured.
+ChartMarks MeasuredMarks(const std::vector<ComparedPoint>& points, Reading reading)
 {
     ChartMarks marks;
     for (const ComparedPoint& point : points) {
-        if (const std::optional<double>& value = point.measured.*quantity) {
+        if (const std::optional<double> value = MeasuredValue(point, reading)) {
             marks.x.push_back(point.measured.x);
             marks.values.push_back(*value);
         }
@@ -55,14 +55,14 @@ std::string ResultsSummaryText(const Line& line, const LineResults& results)
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results)
 {
     SetUpLineChart(chart, line, results.given, results.best ? &*results.best : nullptr,
-                   results.worst ? &*results.worst : nullptr, MeasuredMarks(results.measured, &engine::MeasuredPoint::E));
+                   results.worst ? &*results.worst : nullptr, MeasuredMarks(results.measured, Reading::E));
 }
 
 void SetUpResultsMagneticChart(CWykres& chart, const Line& line, const LineResults& results)
 {
     SetUpMagneticChart(chart, line, results.given, results.bestForB ? &*results.bestForB : nullptr,
                        results.worstForB ? &*results.worstForB : nullptr,
-                       MeasuredMarks(results.measured, &engine::MeasuredPoint::B));
+                       MeasuredMarks(results.measured, Reading::B));
 }
 
 }  // namespace line

@@ -1,5 +1,7 @@
 #include "line/measurements.h"
 
+#include <cmath>
+
 #include "engine/point_field.h"
 
 namespace line {
@@ -30,6 +32,38 @@ std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::pat
 double DifferencePercent(double measured, double computed)
 {
     return (measured - computed) / computed * 100.0;
+}
+
+std::optional<double> MeasuredValue(const ComparedPoint& point, Reading reading)
+{
+    return reading == Reading::E ? point.measured.E : point.measured.B;
+}
+
+std::optional<double> ComputedValue(const ComparedPoint& point, Reading reading)
+{
+    return reading == Reading::E ? std::optional(point.E) : point.B;
+}
+
+DifferenceSummary SummarizeDifferences(const std::vector<ComparedPoint>& points, Reading reading)
+{
+    DifferenceSummary summary;
+    double sum = 0.0;
+    for (const ComparedPoint& point : points) {
+        const std::optional<double> measured = MeasuredValue(point, reading);
+        const std::optional<double> computed = ComputedValue(point, reading);
+        if (!measured || !computed)
+            continue;
+        const double difference = std::abs(DifferencePercent(*measured, *computed));
+        if (summary.count == 0 || !(difference <= summary.largest)) {
+            summary.largest = difference;
+            summary.largestAt = point.measured.x;
+        }
+        sum += difference;
+        ++summary.count;
+    }
+    if (summary.count > 0)
+        summary.mean = sum / summary.count;
+    return summary;
 }
 
 }  // namespace line

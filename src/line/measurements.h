@@ -31,4 +31,23 @@ std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::pat
 // (measured − computed) / computed, in per cent of the computed value.
 double DifferencePercent(double measured, double computed);
 
+// What a meter reads: |E| or |B|.
+enum class Reading { E, B };
+
+// The value of `reading` the meter showed at the point, and the one computed there; nothing where it was
+// not measured, or not computed (B beside a line without currents).
+std::optional<double> MeasuredValue(const ComparedPoint& point, Reading reading);
+std::optional<double> ComputedValue(const ComparedPoint& point, Reading reading);
+
+// The differences of the points that have `reading` both measured and computed: how many, the largest
+// absolute one with its x (one that is not finite, beside a computed 0, counts as the largest; the first of
+// equals), and the mean of the absolute ones.
+struct DifferenceSummary {
+    int count = 0;
+    double largest = 0.0;
+    double largestAt = 0.0;
+    double mean = 0.0;
+};
+DifferenceSummary SummarizeDifferences(const std::vector<ComparedPoint>& points, Reading reading);
+
 }  // namespace line

@@ -107,8 +107,20 @@ std::string Summary(const line::LineCase& given)
     return text + ".";
 }
 
+// How far the measured points of `reading` lie from the computation, in words; nothing without them.
+std::string MeasuredWords(const std::vector<line::ComparedPoint>& points, line::Reading reading, const char* name)
+{
+    const line::DifferenceSummary summary = line::SummarizeDifferences(points, reading);
+    if (summary.count == 0)
+        return "";
+    return engine::Format(" Pomiary %s w %i %s: największa różnica %.2f%% przy x = %g m, średnia %.2f%%.", name,
+                          summary.count, summary.count == 1 ? "punkcie" : "punktach", summary.largest,
+                          summary.largestAt, summary.mean);
+}
+
 // What a screen reader hears of the chart: the largest |Ey|, |E| and, with currents, |B| and where they
-// lie, and for each limit of either field where it is exceeded.
+// lie, for each limit of either field where it is exceeded, and how far measured points lie from the
+// computation.
 std::string ChartDescription(const line::Line& line, const line::LineResults& results)
 {
     const line::LineCase& given = results.given;
@@ -117,6 +129,7 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     for (const double limit : line.limits)
         text += engine::Format(" Granica %g kV/m ", limit) +
                 line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
+    text += MeasuredWords(results.measured, line::Reading::E, "|E|");
     if (!given.magnetic)
         return text;
     const line::MagneticCase& magnetic = *given.magnetic;
@@ -124,7 +137,7 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     for (const double limit : line.magneticLimits)
         text += engine::Format(" Granica %g µT ", limit) +
                 line::LimitVerdict(magnetic.profile.B, magnetic.profile.x, limit, line::LimitWords::Sentence);
-    return text;
+    return text + MeasuredWords(results.measured, line::Reading::B, "|B|");
 }
 
 }  // namespace

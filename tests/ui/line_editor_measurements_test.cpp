@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -54,6 +55,15 @@ double LargestCurveValue(const LineEditorDialog& editor)
     return *std::max_element(E.begin(), E.end());
 }
 
+// What a screen reader hears of the chart after its maxima and limits: how far the measured points lie.
+std::string HeardOfMeasurements(ModalRun& run)
+{
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(platform::QtControl(run.GetDialog(), ChartFrame));
+    const std::string heard = chart ? chart->text(QAccessible::Description).toStdString() : std::string();
+    const std::size_t at = heard.find(" Pomiary ");
+    return at == std::string::npos ? std::string() : heard.substr(at);
+}
+
 void TypeInto(ModalRun& run, int id, const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(platform::QtControl(run.GetDialog(), id));
@@ -64,7 +74,8 @@ void TypeInto(ModalRun& run, int id, const QString& text)
 }
 
 // The points stand on the chart from "Pomiary…" on, and stay there while a wire's height is typed anew and
-// the curve moves under them; the line saved names their file beside it, and opens with them again.
+// the curve moves under them, a screen reader hearing how far they lie from it; the line saved names their
+// file beside it, and opens with them again.
 TEST(LineEditorMeasurements, MarksStayWhileTheLineChangesAndTheSavedLineNamesTheirFile)
 {
     const testing_support::ScratchFolder folder;
@@ -77,6 +88,7 @@ TEST(LineEditorMeasurements, MarksStayWhileTheLineChangesAndTheSavedLineNamesThe
     ASSERT_TRUE(editor.OpenFile(folder.path() / "linia.trasol"));
     platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
         EXPECT_TRUE(Marks(editor).empty());
+        EXPECT_EQ(HeardOfMeasurements(run), "");
         std::filesystem::path startedIn;
         platform::OpenFileScript open([&](const std::filesystem::path& start) {
             startedIn = start;
@@ -86,11 +98,14 @@ TEST(LineEditorMeasurements, MarksStayWhileTheLineChangesAndTheSavedLineNamesThe
         EXPECT_EQ(startedIn, folder.path()) << "the line file's folder";
         EXPECT_EQ(Marks(editor), expected);
         EXPECT_EQ(editor.CurrentLine().measurements, "lab/pomiary.csv");
+        const std::string heard = HeardOfMeasurements(run);
+        EXPECT_TRUE(heard.starts_with(" Pomiary |E| w 3 punktach: największa różnica ")) << heard;
 
         const double before = LargestCurveValue(editor);
         TypeInto(run, CircuitCell(0, FirstPositionColumn + 1), QStringLiteral("9"));
         EXPECT_NE(LargestCurveValue(editor), before) << "the wire lowered, the curve changed";
         EXPECT_EQ(Marks(editor), expected);
+        EXPECT_NE(HeardOfMeasurements(run), heard) << "the differences follow the line";
 
         platform::SaveFileScript save([&] { return std::optional(saved); });
         run.Click(SaveButton);
