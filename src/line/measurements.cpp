@@ -29,6 +29,12 @@ std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::pat
     return lineFile.parent_path() / std::filesystem::path(line.measurements);
 }
 
+std::string MeasurementsName(const std::filesystem::path& measurements, const std::filesystem::path& lineFile)
+{
+    const std::filesystem::path folder = lineFile.parent_path();
+    return (folder.empty() ? measurements : measurements.lexically_proximate(folder)).generic_string();
+}
+
 double DifferencePercent(double measured, double computed)
 {
     return (measured - computed) / computed * 100.0;

@@ -28,6 +28,10 @@ std::vector<ComparedPoint> CompareMeasurements(const LineSolver& solver, const L
 // nothing when it names none.
 std::optional<std::filesystem::path> MeasurementsPath(const std::filesystem::path& lineFile, const Line& line);
 
+// How a line file at `lineFile` names the file of measured points at `measurements`: relative to its own
+// folder (absolute for a line file without one), so that the two may move together.
+std::string MeasurementsName(const std::filesystem::path& measurements, const std::filesystem::path& lineFile);
+
 // (measured − computed) / computed, in per cent of the computed value.
 double DifferencePercent(double measured, double computed);
 

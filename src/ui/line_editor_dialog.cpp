@@ -378,8 +378,7 @@ void LineEditorDialog::OpenMeasurements()
         return;
     measured_ = std::move(points);
     history_.Record(draft_, std::nullopt);
-    const std::filesystem::path named = file_.empty() ? *file : file->lexically_proximate(file_.parent_path());
-    draft_.NameMeasurements(named.generic_string());
+    draft_.NameMeasurements(file_.empty() ? file->generic_string() : line::MeasurementsName(*file, file_));
     Refresh(true);  // the points compared with the valid line, whether or not their name changed it
 }
 
@@ -409,10 +408,15 @@ bool LineEditorDialog::Save()
                                                  .folder = proposed.parent_path()});
     if (!file)
         return false;
-    const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
+    // The measured points named anew from the folder the line goes into.
+    line::Line saving = draft_.Typed();
+    if (const auto measurements = line::MeasurementsPath(file_, saving))
+        saving.measurements = line::MeasurementsName(*measurements, *file);
+    const engine::SaveOutcome outcome = line::WriteLineFile(*file, saving);
     ShowSaveOutcome(outcome);
     if (outcome != engine::SaveOutcome::Saved)
         return false;
+    draft_.NameMeasurements(saving.measurements);
     saved_ = draft_.Typed();
     file_ = *file;
     return true;
@@ -429,9 +433,15 @@ std::filesystem::path LineEditorDialog::ProposedFile() const
 // drawing and the chart show it at once.
 void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key)
 {
+    const std::string measurements = draft_.Typed().measurements;
     const bool stepped = key == platform::DialogWindow::HistoryKey::Undo ? history_.Undo(draft_) : history_.Redo(draft_);
     if (!stepped)
         return;
+    // The marks follow the file of measured points the line names again.
+    if (draft_.Typed().measurements != measurements) {
+        const std::optional<std::filesystem::path> named = line::MeasurementsPath(file_, draft_.Typed());
+        measured_ = named ? ReadMeasurements(*named) : std::vector<engine::MeasuredPoint>{};
+    }
     drag_.reset();
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();

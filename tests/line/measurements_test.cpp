@@ -185,6 +185,13 @@ TEST(SetUpResultsChart, DrawsTheMeasuredValuesAsMarks)
         EXPECT_EQ(curve.markReach, 0);
 }
 
+TEST(MeasurementsName, IsRelativeToTheFolderTheLineFileIsIn)
+{
+    EXPECT_EQ(MeasurementsName("/lab/pomiary/wrzesień.csv", "/lab/linia.trasol"), "pomiary/wrzesień.csv");
+    EXPECT_EQ(MeasurementsName("/lab/pomiary.csv", "/lab/klucze/linia.trasol"), "../pomiary.csv");
+    EXPECT_EQ(MeasurementsName("/lab/pomiary.csv", "linia.trasol"), "/lab/pomiary.csv");
+}
+
 TEST(MeasurementsPath, IsRelativeToTheLineFilesFolder)
 {
     Line line = LoadedLine();

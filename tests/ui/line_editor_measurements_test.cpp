@@ -119,6 +119,30 @@ TEST(LineEditorMeasurements, MarksStayWhileTheLineChangesAndTheSavedLineNamesThe
     EXPECT_EQ(Marks(reopened), expected);
 }
 
+// A line saved into another folder names the file of measured points from there.
+TEST(LineEditorMeasurements, TheNameFollowsTheLineIntoAnotherFolder)
+{
+    const testing_support::ScratchFolder folder;
+    std::filesystem::copy_file(Examples / "exercise2.trasol", folder.path() / "linia.trasol");
+    std::filesystem::create_directory(folder.path() / "klucze");
+    Write(folder.path() / "pomiary.csv", "x,E\n5,1.5\n");
+    const std::filesystem::path saved = folder.path() / "klucze" / "linia.trasol";
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(folder.path() / "linia.trasol"));
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        platform::OpenFileScript open([&] { return std::optional(folder.path() / "pomiary.csv"); });
+        run.Click(MeasurementsButton);
+        EXPECT_EQ(editor.CurrentLine().measurements, "pomiary.csv");
+        platform::SaveFileScript save([&] { return std::optional(saved); });
+        run.Click(SaveButton);
+        EXPECT_EQ(editor.CurrentLine().measurements, "../pomiary.csv");
+        EXPECT_EQ(Marks(editor), (std::vector<std::pair<double, double>>{{5.0, 1.5}}));
+        run.PressEscape();
+    }));
+    editor.DoModal();
+    EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(saved)).measurements, "../pomiary.csv");
+}
+
 // A refused file leaves the chart as it was, after a message that names each line at fault in Polish.
 TEST(LineEditorMeasurements, ARefusedFileIsNamedWithItsLines)
 {

@@ -379,7 +379,8 @@ TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
 
 // "Pomiary…" clicked with the pointer reads the measured points the file dialog names and draws them on the
 // chart: crosses in the marks' colour in the pixel columns of their x (the chart from 51 steps left of the
-// axis to 51 right, 10 pixels inside its area), none before.
+// axis to 51 right, 10 pixels inside its area), none before. Ctrl+Z takes them away with the line's name of
+// their file, Ctrl+Y brings both back.
 TEST_F(RealPointer, MeasurementsClickedStandOnTheChartAtTheirX)
 {
     const testing_support::ScratchFolder folder;
@@ -406,6 +407,10 @@ TEST_F(RealPointer, MeasurementsClickedStandOnTheChartAtTheirX)
             const int column = origin + static_cast<int>(std::trunc(x * xScale));
             EXPECT_TRUE(ProcessUntil([&] { return markedColumns().contains(column); })) << "x = " << x;
         }
+        input_.Chord({XServerInput::Control, XServerInput::LetterZ});
+        EXPECT_TRUE(ProcessUntil([&] { return markedColumns().empty(); })) << "undone";
+        input_.Chord({XServerInput::Control, XServerInput::LetterY});
+        EXPECT_TRUE(ProcessUntil([&] { return !markedColumns().empty(); })) << "redone";
     });
 }
 
