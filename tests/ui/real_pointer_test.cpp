@@ -288,7 +288,8 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         answerQuestion_ = [&](ModalRun& question) {
             ++asked;
             ClickOn(question, platform::IdCancel);
-            EXPECT_TRUE(question.Ended());
+            // The X server may hand the release over after the click's settling: the question ends once it has.
+            EXPECT_TRUE(ProcessUntil([&] { return question.Ended(); }));
         };
         input_.Key(XServerInput::Escape);
         EXPECT_TRUE(ProcessUntil([&] { return asked == 1; })) << "asked on Esc";
