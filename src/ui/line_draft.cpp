@@ -351,6 +351,12 @@ bool LineDraft::Move(const line::WirePick& wire, const line::Position& position)
     return Changed();
 }
 
+bool LineDraft::NameMeasurements(std::string file)
+{
+    typed_.measurements = std::move(file);
+    return Changed();
+}
+
 bool LineDraft::AddCircuit()
 {
     if (typed_.circuits.size() >= static_cast<std::size_t>(line::MaxCircuits))

@@ -84,6 +84,8 @@ public:
     bool RemoveCircuit(int row);
     bool AddEarthWire();
     bool RemoveEarthWire(int row);
+    // The file of the points measured under the line, as the line file names it.
+    bool NameMeasurements(std::string file);
 
 private:
     template <class Rows>

@@ -4,10 +4,12 @@
 // window under the pointer and the widget the toolkit finds there. Run under xvfb-run.
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -385,6 +388,43 @@ TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
         shows(Qt::OpenHandCursor, "the wire let go, under the pointer");
         MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
         shows(Qt::ArrowCursor, "over the sky");
+    });
+}
+
+// "Pomiary…" clicked with the pointer reads the measured points the file dialog names and draws them on the
+// chart: crosses in the marks' colour in the pixel columns of their x (the chart from 51 steps left of the
+// axis to 51 right, 10 pixels inside its area), none before. Ctrl+Z takes them away with the line's name of
+// their file, Ctrl+Y brings both back.
+TEST_F(RealPointer, MeasurementsClickedStandOnTheChartAtTheirX)
+{
+    const testing_support::ScratchFolder folder;
+    std::ofstream(folder / "pomiary.csv") << "x;E\n-20;1,5\n0;2,5\n12,5;0,5\n";
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        auto* chart = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
+        const QRgb mark = qRgb(0, 150, 255) & 0xFFFFFF;
+        const auto markedColumns = [&] {
+            const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            std::set<int> columns;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == mark)
+                        columns.insert(x);
+            return columns;
+        };
+        EXPECT_TRUE(markedColumns().empty());
+        platform::OpenFileScript open([&] { return std::optional(folder / "pomiary.csv"); });
+        ClickOn(run, MeasurementsButton);
+        const double step = *opened.step;
+        const double xScale = (chart->width() - 20) / (102 * step);
+        const int origin = 10 + static_cast<int>(51 * step * xScale);
+        for (const double x : {-20.0, 0.0, 12.5}) {
+            const int column = origin + static_cast<int>(std::trunc(x * xScale));
+            EXPECT_TRUE(ProcessUntil([&] { return markedColumns().contains(column); })) << "x = " << x;
+        }
+        input_.Chord({XServerInput::Control, XServerInput::LetterZ});
+        EXPECT_TRUE(ProcessUntil([&] { return markedColumns().empty(); })) << "undone";
+        input_.Chord({XServerInput::Control, XServerInput::LetterY});
+        EXPECT_TRUE(ProcessUntil([&] { return !markedColumns().empty(); })) << "redone";
     });
 }
 
