@@ -13,10 +13,20 @@ std::vector<ComparedPoint> CompareMeasurements(const LineSolver& solver, const L
     std::vector<ComparedPoint> compared;
     compared.reserve(points.size());
     for (const engine::MeasuredPoint& point : points) {
-        ComparedPoint each{point, point.height.value_or(solver.line().height), 0.0, std::nullopt};
-        each.E = engine::FieldModulusAt(system, solved.q, point.x, each.height);
-        if (solved.magnetic)
-            each.B = engine::FluxDensityAt(system, solved.magnetic->I, point.x, each.height);
+        const std::vector<double> heights = point.height ? std::vector<double>{*point.height} : solver.heights();
+        ComparedPoint each{point, heights.front(), -1.0, std::nullopt, heights.front()};
+        for (const double height : heights) {
+            if (const double E = engine::FieldModulusAt(system, solved.q, point.x, height); E > each.E) {
+                each.E = E;
+                each.height = height;
+            }
+            if (!solved.magnetic)
+                continue;
+            if (const double B = engine::FluxDensityAt(system, solved.magnetic->I, point.x, height); !each.B || B > *each.B) {
+                each.B = B;
+                each.magneticHeight = height;
+            }
+        }
         compared.push_back(each);
     }
     return compared;
@@ -43,6 +53,11 @@ double DifferencePercent(double measured, double computed)
 std::optional<double> MeasuredValue(const ComparedPoint& point, Reading reading)
 {
     return reading == Reading::E ? point.measured.E : point.measured.B;
+}
+
+double ComputedHeight(const ComparedPoint& point, Reading reading)
+{
+    return reading == Reading::E ? point.height : point.magneticHeight;
 }
 
 std::optional<double> ComputedValue(const ComparedPoint& point, Reading reading)

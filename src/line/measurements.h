@@ -15,12 +15,15 @@ namespace line {
 
 struct ComparedPoint {
     engine::MeasuredPoint measured;
-    double height = 0.0;       // m, where it was computed
+    double height = 0.0;       // m, where |E| was computed
     double E = 0.0;            // kV/m, computed
     std::optional<double> B;   // µT, computed; none when the line carries no current
+    double magneticHeight = 0.0;  // m, where B was computed
 };
 
-// Each point with the field of the solver's line in the solved phasing `solved` at its place.
+// Each point with the field of the solver's line in the solved phasing `solved` at its place: at its own
+// height where it gives one, else at the line's calculation height, or over a span of heights the largest
+// there, as the profile takes it (|E| and B each its own largest, the lower height where two are equal).
 std::vector<ComparedPoint> CompareMeasurements(const LineSolver& solver, const LineCase& solved,
                                                const std::vector<engine::MeasuredPoint>& points);
 
@@ -42,6 +45,7 @@ enum class Reading { E, B };
 // not measured, or not computed (B beside a line without currents).
 std::optional<double> MeasuredValue(const ComparedPoint& point, Reading reading);
 std::optional<double> ComputedValue(const ComparedPoint& point, Reading reading);
+double ComputedHeight(const ComparedPoint& point, Reading reading);
 
 // The differences of the points that have `reading` both measured and computed: how many, the largest
 // absolute one with its x (one that is not finite, beside a computed 0, counts as the largest; the first of

@@ -22,7 +22,8 @@ std::string ReadingTable(const std::vector<ComparedPoint>& points, Reading readi
         const std::optional<double> measured = MeasuredValue(point, reading);
         const std::optional<double> computed = ComputedValue(point, reading);
         if (measured && computed)
-            text += Format("%.2f\t %.2f\t %f\t %f\t %.2f\r\n", point.measured.x, point.height, *measured, *computed,
+            text += Format("%.2f\t %.2f\t %f\t %f\t %.2f\r\n", point.measured.x, ComputedHeight(point, reading), *measured,
+                           *computed,
                            DifferencePercent(*measured, *computed));
     }
     return text + Format("\r\n%s: największa różnica bezwzględna = %.2f [%%] przy x = %.2f [m], średnia różnica "

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,37 @@ TEST(CompareMeasurements, GivesTheFieldWhereTheMeterStood)
     }
 }
 
+// Over a span of heights a point without a height of its own is compared with the largest the line gives
+// at its x over the span, |E| and B each at its own height: here the line computed at each of the span's
+// heights, 0.3 m to 2 m every 0.1 m, one at a time.
+TEST(CompareMeasurements, OverASpanGivesTheLargestOfItsHeights)
+{
+    Line spanned = LoadedLine();
+    spanned.heights = {0.3, 2.0};
+    const LineSolver solver(spanned);
+    const LineCase given = solver.Solve(GivenPhasing(spanned));
+    for (const int k : {20, 49, 62}) {
+        double E = 0.0, B = 0.0, heightE = 0.0, heightB = 0.0, x = 0.0;
+        for (int step = 3; step <= 20; ++step) {
+            Line single = LoadedLine();
+            single.height = step / 10.0;
+            const LineCase atHeight = ComputeLine(single);
+            x = atHeight.profile.x[static_cast<std::size_t>(k)];
+            if (const double e = atHeight.E[static_cast<std::size_t>(k)]; e > E)
+                std::tie(E, heightE) = std::pair(e, single.height);
+            if (const double b = atHeight.magnetic->profile.B[static_cast<std::size_t>(k)]; b > B)
+                std::tie(B, heightB) = std::pair(b, single.height);
+        }
+        const std::vector<ComparedPoint> compared = CompareMeasurements(solver, given, {At(x, std::nullopt, 1.0, 1.0)});
+        ASSERT_EQ(compared.size(), 1u);
+        EXPECT_NEAR(compared[0].E, E, 1e-12 * E) << "x = " << x;
+        EXPECT_NEAR(compared[0].height, heightE, 1e-9) << "x = " << x;
+        ASSERT_TRUE(compared[0].B.has_value());
+        EXPECT_NEAR(*compared[0].B, B, 1e-12 * B) << "x = " << x;
+        EXPECT_NEAR(compared[0].magneticHeight, heightB, 1e-9) << "x = " << x;
+    }
+}
+
 TEST(CompareMeasurements, GivesNoFluxDensityForALineWithoutCurrents)
 {
     Line line = LoadedLine();
@@ -83,7 +116,7 @@ TEST(CompareMeasurements, GivesNoFluxDensityForALineWithoutCurrents)
 
 ComparedPoint Compared(MeasuredPoint measured, double height, double E, std::optional<double> B)
 {
-    return {measured, height, E, B};
+    return {measured, height, E, B, height};
 }
 
 // Figures worked by hand: |E| 2.5 against 2 is 25 % above, 1.8 against 2 is 10 % below; their largest
