@@ -149,14 +149,17 @@ LineEditorDialog::LineEditorDialog()
     chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
     }));
-    OnCommand(AddCircuitButton, [this] { ChangeRows([this] { return draft_.AddCircuit(); }); });
+    OnCommand(AddCircuitButton, [this] {
+        ChangeRows([this] { return draft_.AddCircuit(); });
+        ScrollTable(LineCell::Part::Circuit, RowCount(LineCell::Part::Circuit));
+    });
     OnCommand(RemoveCircuitButton, [this] {
         const int row = RowToRemove(LineCell::Part::Circuit);
         ChangeRows([this, row] { return draft_.RemoveCircuit(row); });
     });
     OnCommand(AddEarthWireButton, [this] {
         ChangeRows([this] { return draft_.AddEarthWire(); });
-        ScrollEarthWires(static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots);
+        ScrollTable(LineCell::Part::EarthWire, RowCount(LineCell::Part::EarthWire));
     });
     OnCommand(RemoveEarthWireButton, [this] {
         const int row = RowToRemove(LineCell::Part::EarthWire);
@@ -188,7 +191,8 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     file_ = file;
     selected_.reset();
     drag_.reset();
-    firstEarthWire_ = 0;
+    circuitRows_.ScrollTo(0, RowCount(LineCell::Part::Circuit));
+    earthWireRows_.ScrollTo(0, RowCount(LineCell::Part::EarthWire));
     if (ScreenWindow())
         ShowTables();
     Refresh(true);
@@ -199,7 +203,7 @@ bool LineEditorDialog::OnInitDialog()
 {
     SetIcon(ApplicationIcon);
     drag_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Describe();
     drawingText_ = {};
@@ -223,23 +227,18 @@ void LineEditorDialog::FieldEdited(const LineCell& cell, int id)
     Refresh(changed);
 }
 
-// Up and Down move to the same column of the row above or below, scrolling the earth wires' rows.
+// Up and Down move to the same column of the row above or below, scrolling the table's rows.
 void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
 {
     if (cell.part == LineCell::Part::Line || (arrow != Arrow::Up && arrow != Arrow::Down))
         return;
     LineCell target = cell;
     target.row += arrow == Arrow::Up ? -1 : 1;
-    const int rows = static_cast<int>(cell.part == LineCell::Part::Circuit ? draft_.Typed().circuits.size()
-                                                                           : draft_.Typed().earthWires.size());
+    const int rows = RowCount(cell.part);
     if (target.row < 0 || target.row >= rows)
         return;
-    if (cell.part == LineCell::Part::EarthWire) {
-        if (target.row < firstEarthWire_)
-            ScrollEarthWires(target.row);
-        else if (target.row >= firstEarthWire_ + EarthWireSlots)
-            ScrollEarthWires(target.row - EarthWireSlots + 1);
-    }
+    if (RowsOf(cell.part).Reveal(target.row, rows) && ScreenWindow())
+        ShowTables();
     if (const std::optional<int> id = FieldOf(target))
         GotoDlgCtrl(*id);
     if (const std::optional<WirePick> wire = WireOf(target)) {
@@ -334,7 +333,7 @@ void LineEditorDialog::ChangeRows(const std::function<bool()>& change)
     history_.Record(before, std::nullopt);
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Refresh(changed);
 }
@@ -388,7 +387,7 @@ void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key
     drag_.reset();
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Refresh(true);
 }
@@ -482,29 +481,28 @@ void LineEditorDialog::ShowTables()
     MarkAllFields();
 }
 
-// Rows beyond the line's circuits and earth wires are hidden; the earth wires' rows are numbered from the
-// first one shown.
+// Rows beyond the line's circuits and earth wires are hidden; each table's rows are numbered from the
+// first one shown, and beside it stands which rows it shows when not all of them fit.
 void LineEditorDialog::ShowRows()
 {
-    const line::Line& line = draft_.Typed();
-    for (int row = 0; row < CircuitSlots; ++row) {
-        const bool shown = row < static_cast<int>(line.circuits.size());
-        ShowDlgItem(CircuitLabel(row), shown);
+    const int circuits = RowCount(LineCell::Part::Circuit);
+    for (int slot = 0; slot < CircuitSlots; ++slot) {
+        const int row = circuitRows_.RowIn(slot);
+        SetDlgItemText(CircuitLabel(slot), "Tor " + std::to_string(row + 1));
+        ShowDlgItem(CircuitLabel(slot), row < circuits);
         for (int column = 0; column < CircuitColumnCount; ++column)
-            ShowDlgItem(CircuitCell(row, column), shown);
+            ShowDlgItem(CircuitCell(slot, column), row < circuits);
     }
-    const int earthWires = static_cast<int>(line.earthWires.size());
-    for (int row = 0; row < EarthWireSlots; ++row) {
-        const bool shown = firstEarthWire_ + row < earthWires;
-        SetDlgItemText(EarthWireLabel(row), std::to_string(firstEarthWire_ + row + 1));
-        ShowDlgItem(EarthWireLabel(row), shown);
+    SetDlgItemText(CircuitRowsShownText, circuitRows_.Shown("tory", circuits));
+    const int earthWires = RowCount(LineCell::Part::EarthWire);
+    for (int slot = 0; slot < EarthWireSlots; ++slot) {
+        const int row = earthWireRows_.RowIn(slot);
+        SetDlgItemText(EarthWireLabel(slot), std::to_string(row + 1));
+        ShowDlgItem(EarthWireLabel(slot), row < earthWires);
         for (int column = 0; column < EarthWireColumnCount; ++column)
-            ShowDlgItem(EarthWireCell(row, column), shown);
+            ShowDlgItem(EarthWireCell(slot, column), row < earthWires);
     }
-    SetDlgItemText(RowsShownText, earthWires > EarthWireSlots
-                                      ? engine::Format("przewody %i–%i z %i", firstEarthWire_ + 1,
-                                                       firstEarthWire_ + EarthWireSlots, earthWires)
-                                      : std::string());
+    SetDlgItemText(EarthWireRowsShownText, earthWireRows_.Shown("przewody", earthWires));
 }
 
 void LineEditorDialog::WriteFields()
@@ -600,50 +598,54 @@ void LineEditorDialog::DescribeDrawing()
     SetDlgItemAccessibleText(DrawingFrame, text);
 }
 
-// The earth wires' rows show from wire `first` on, as far as there are wires to fill them.
-void LineEditorDialog::ScrollEarthWires(int first)
+// A table's rows show from row `first` on, as far as there are rows to fill them.
+void LineEditorDialog::ScrollTable(LineCell::Part part, int first)
 {
-    const int last = static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots;
-    const int scrolled = std::max(0, std::min(first, last));
-    const bool moved = scrolled != firstEarthWire_;
-    firstEarthWire_ = scrolled;
-    if (moved && ScreenWindow())
+    if (RowsOf(part).ScrollTo(first, RowCount(part)) && ScreenWindow())
         ShowTables();
+}
+
+// After rows were removed: no table's slot stays empty while rows lie beyond it.
+void LineEditorDialog::KeepRowsFilled()
+{
+    for (const LineCell::Part part : {LineCell::Part::Circuit, LineCell::Part::EarthWire})
+        ScrollTable(part, RowsOf(part).First());
+}
+
+TableRows& LineEditorDialog::RowsOf(LineCell::Part part)
+{
+    return part == LineCell::Part::Circuit ? circuitRows_ : earthWireRows_;
+}
+
+const TableRows& LineEditorDialog::RowsOf(LineCell::Part part) const
+{
+    return part == LineCell::Part::Circuit ? circuitRows_ : earthWireRows_;
+}
+
+int LineEditorDialog::RowCount(LineCell::Part part) const
+{
+    const line::Line& line = draft_.Typed();
+    return static_cast<int>(part == LineCell::Part::Circuit ? line.circuits.size() : line.earthWires.size());
 }
 
 std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const
 {
-    switch (cell.part) {
-    case LineCell::Part::Line:
+    if (cell.part == LineCell::Part::Line)
         return cell.column == line_cells::Title ? TitleField : cell.column == line_cells::Height ? HeightField : StepField;
-    case LineCell::Part::Circuit:
-        return CircuitCell(cell.row, cell.column);
-    case LineCell::Part::EarthWire: {
-        const int slot = cell.row - firstEarthWire_;
-        if (slot < 0 || slot >= EarthWireSlots)
-            return std::nullopt;
-        return EarthWireCell(slot, cell.column);
-    }
-    }
-    return std::nullopt;
+    const std::optional<int> slot = RowsOf(cell.part).SlotOf(cell.row);
+    if (!slot)
+        return std::nullopt;
+    return cell.part == LineCell::Part::Circuit ? CircuitCell(*slot, cell.column) : EarthWireCell(*slot, cell.column);
 }
 
 // The cell the field in `slot` shows now; none in a hidden row.
 std::optional<LineCell> LineEditorDialog::CellOf(const Slot& slot) const
 {
-    const line::Line& line = draft_.Typed();
-    switch (slot.part) {
-    case LineCell::Part::Line:
+    if (slot.part == LineCell::Part::Line)
         return LineCell{LineCell::Part::Line, 0, slot.column};
-    case LineCell::Part::Circuit:
-        if (slot.slotRow < static_cast<int>(line.circuits.size()))
-            return LineCell{LineCell::Part::Circuit, slot.slotRow, slot.column};
-        return std::nullopt;
-    case LineCell::Part::EarthWire:
-        if (firstEarthWire_ + slot.slotRow < static_cast<int>(line.earthWires.size()))
-            return LineCell{LineCell::Part::EarthWire, firstEarthWire_ + slot.slotRow, slot.column};
-        return std::nullopt;
-    }
+    const int row = RowsOf(slot.part).RowIn(slot.slotRow);
+    if (row < RowCount(slot.part))
+        return LineCell{slot.part, row, slot.column};
     return std::nullopt;
 }
 

@@ -286,6 +286,57 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('lostpointercapture', end);
   },
 
+  // The grip in a window's corner, which the left button drags to make the window's client area larger,
+  // never smaller than `minWidth` × `minHeight` CSS pixels nor beyond the visible part of the page; the
+  // grip keeps the pointer until the release. Each new size is queued, once an animation frame at most,
+  // with the width and height as its point; the client area takes it at once.
+  trasol_page_listen_resize__deps: ['$TrasolPage'],
+  trasol_page_listen_resize: function(gripNumber, clientNumber, minWidth, minHeight, resized) {
+    var grip = TrasolPage.element(gripNumber), client = TrasolPage.element(clientNumber);
+    var held = null, start = null, pending = null, frame = 0;
+    var handOver = function() {
+      cancelAnimationFrame(frame);
+      frame = 0;
+      if (pending) {
+        TrasolPage.hear(resized, pending);
+        pending = null;
+      }
+    };
+    grip.addEventListener('pointerdown', function(event) {
+      if (held !== null || event.button !== 0)
+        return;
+      event.preventDefault();
+      held = event.pointerId;
+      grip.setPointerCapture(held);
+      // A window scaled down to fit moves its edge by less than the pointer moves.
+      var box = client.getBoundingClientRect();
+      start = {x: event.clientX, y: event.clientY, width: client.offsetWidth, height: client.offsetHeight,
+               scale: box.width / client.offsetWidth, left: box.left, top: box.top};
+    });
+    grip.addEventListener('pointermove', function(event) {
+      if (event.pointerId !== held)
+        return;
+      var view = document.documentElement;
+      var width = start.width + (event.clientX - start.x) / start.scale;
+      var height = start.height + (event.clientY - start.y) / start.scale;
+      width = Math.round(Math.max(minWidth, Math.min(width, (view.clientWidth - start.left) / start.scale - 2)));
+      height = Math.round(Math.max(minHeight, Math.min(height, (view.clientHeight - start.top) / start.scale - 2)));
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      pending = [width, height];
+      if (!frame)
+        frame = requestAnimationFrame(handOver);
+    });
+    var end = function(event) {
+      if (event.pointerId !== held)
+        return;
+      held = null;
+      handOver();
+    };
+    grip.addEventListener('pointerup', end);
+    grip.addEventListener('lostpointercapture', end);
+  },
+
   // The point of the pointer event being handled.
   trasol_page_event_point__deps: ['$TrasolPage'],
   trasol_page_event_point: function(x, y) {
