@@ -555,31 +555,43 @@ mergeInto(LibraryManager.library, {
     canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
   },
 
-  // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text.
+  // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text. The runs,
+  // whole pixels all, are filled as one path: the same pixels as a rectangle filled for each, in WebKit
+  // in little more than half the time (a chart's curves are thousands of runs).
   trasol_canvas_fill__deps: ['$TrasolPage'],
   trasol_canvas_fill: function(number, bgr, runs, count) {
     var context = TrasolPage.element(number).getContext('2d');
     context.fillStyle = TrasolPage.colour(bgr);
+    context.beginPath();
     for (var i = 0; i < count; ++i) {
       var at = (runs >> 2) + 4 * i;
-      context.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+      context.rect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     }
+    context.fill();
   },
 
   // Text in the page's sans at `pixels` em size, the baseline `ascent` pixels below the top-left corner
-  // (x, y), turned counter-clockwise by `tenths` of a degree about that corner.
+  // (x, y), turned counter-clockwise by `tenths` of a degree about that corner. The font is set only when
+  // it changes (a canvas keeps it, as its size is set once, before anything is drawn): WebKit reads a font
+  // anew from its text each time it is set, which for a chart's hundred labels took most of a repaint.
   trasol_canvas_text__deps: ['$TrasolPage'],
   trasol_canvas_text: function(number, x, y, tenths, pixels, weight, ascent, bgr, text) {
-    var context = TrasolPage.element(number).getContext('2d');
-    context.save();
-    context.translate(x, y);
-    if (tenths % 3600 !== 0)
-      context.rotate(-tenths * Math.PI / 1800);
-    context.font = weight + ' ' + pixels + 'px "Liberation Sans"';
-    context.textBaseline = 'alphabetic';
+    var canvas = TrasolPage.element(number);
+    var context = canvas.getContext('2d');
+    var font = weight + ' ' + pixels + 'px "Liberation Sans"';
+    if (canvas.trasolFont !== font) {
+      context.font = font;
+      canvas.trasolFont = font;
+    }
     context.fillStyle = TrasolPage.colour(bgr);
+    if (tenths % 3600 === 0) {
+      context.setTransform(1, 0, 0, 1, x, y);
+    } else {
+      var angle = -tenths * Math.PI / 1800;
+      context.setTransform(Math.cos(angle), Math.sin(angle), -Math.sin(angle), Math.cos(angle), x, y);
+    }
     context.fillText(UTF8ToString(text), 0, ascent);
-    context.restore();
+    context.setTransform(1, 0, 0, 1, 0, 0);
   },
 
   // Hands `size` bytes at `bytes` to the browser as a download named `name`.
