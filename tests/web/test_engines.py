@@ -275,6 +275,43 @@ class ResizingTheLinesResults(Engine):
                 self.gone(self.RESULTS_WINDOW)
 
 
+class ChartMemory(Engine):
+    def test_a_hundred_charts_opened_and_closed_give_the_renderers_memory_back(self):
+        # Chromium's heap and nodes are counted through its own protocol (test_page); WebKit's driver
+        # offers no way to collect the garbage, without which its memory says nothing of what is held.
+        if not hasattr(self.engine, "renderer_memory"):
+            self.skipTest(f"{ENGINE}: the renderer's memory is measured in Chromium and Firefox")
+        case = reference_cases()[5]  # exercise 6: the most curves
+        self.click(102, 1000)
+        self.click(SELECTION, SELECTION_BUTTONS[case["form"]])
+        for control, text in case["fields"]:
+            self.type(case["form"], control, text)
+        self.click(case["form"], 1000)  # "Wyniki"
+        self.dialog(case["results"])
+
+        def chart():
+            self.click(case["results"], 1002)  # "Wykres"
+            self.dialog(case["chart"])
+            self.click(case["chart"], 1)  # "Powrót"
+            self.gone(case["chart"])
+
+        def held():
+            """The page's elements, and its content process's memory once the garbage is collected."""
+            return self.engine.run("return document.getElementsByTagName('*').length;"), self.engine.renderer_memory()
+
+        chart()  # what the first chart sets up once (its code, the fonts' glyphs) is not a chart's to give back
+        elements, memory = held()
+        for _ in range(100):
+            chart()
+        elements_after, memory_after = held()
+        self.assertEqual(elements_after, elements, "every chart window's elements are gone")
+        # A chart window held (kept by the page after it was closed, to try the test) holds its canvas's
+        # pixels, 0.7 MiB: a hundred of them measured 81 MiB more. Given back, the process measured 11 MiB
+        # more than after the first chart, the heap's own growth; the bound leaves room for that three times.
+        self.assertLessEqual(memory_after, memory + 32 * 2**20,
+                             f"{(memory_after - memory) / 2**20:.0f} MiB more after a hundred charts")
+
+
 class SaveBox(Engine):
     def test_it_proposes_the_reports_name_selected_and_says_that_an_empty_one_is_no_name(self):
         self.click(102, 1000)
