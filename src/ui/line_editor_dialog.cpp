@@ -1,8 +1,10 @@
 #include "ui/line_editor_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <variant>
 
 #include "engine/format.h"
@@ -35,6 +37,30 @@ constexpr double ShiftArrowStep = 1.0;
 constexpr double DragStepsPerMetre = 10.0;
 
 using Slot = LineEditorDialog::Slot;
+
+// The editor's two tables: the controls of their rows, and the words their rows are named and counted in.
+struct Table {
+    LineCell::Part part;
+    int slots;
+    int columns;
+    int (*cell)(int slot, int column);
+    int (*label)(int slot);
+    std::string_view rowName;  // before a row's number
+    int rowsShownText;
+    std::string_view rowsNoun;  // "tory 3–8 z 8"
+};
+
+constexpr std::array<Table, 2> Tables = {{
+    {LineCell::Part::Circuit, CircuitSlots, CircuitColumnCount, CircuitCell, CircuitLabel, "Tor ",
+     CircuitRowsShownText, "tory"},
+    {LineCell::Part::EarthWire, EarthWireSlots, EarthWireColumnCount, EarthWireCell, EarthWireLabel, "",
+     EarthWireRowsShownText, "przewody"},
+}};
+
+const Table& TableOf(LineCell::Part part)
+{
+    return part == LineCell::Part::Circuit ? Tables[0] : Tables[1];
+}
 
 // Every field of the editor with the slot it stands in: the line's three, then each table's by row.
 std::vector<Slot> AllSlots()
@@ -191,8 +217,8 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     file_ = file;
     selected_.reset();
     drag_.reset();
-    circuitRows_.ScrollTo(0, RowCount(LineCell::Part::Circuit));
-    earthWireRows_.ScrollTo(0, RowCount(LineCell::Part::EarthWire));
+    for (const Table& table : Tables)
+        RowsOf(table.part).ScrollTo(0, RowCount(table.part));
     if (ScreenWindow())
         ShowTables();
     Refresh(true);
@@ -485,24 +511,18 @@ void LineEditorDialog::ShowTables()
 // first one shown, and beside it stands which rows it shows when not all of them fit.
 void LineEditorDialog::ShowRows()
 {
-    const int circuits = RowCount(LineCell::Part::Circuit);
-    for (int slot = 0; slot < CircuitSlots; ++slot) {
-        const int row = circuitRows_.RowIn(slot);
-        SetDlgItemText(CircuitLabel(slot), "Tor " + std::to_string(row + 1));
-        ShowDlgItem(CircuitLabel(slot), row < circuits);
-        for (int column = 0; column < CircuitColumnCount; ++column)
-            ShowDlgItem(CircuitCell(slot, column), row < circuits);
+    for (const Table& table : Tables) {
+        const TableRows& shown = RowsOf(table.part);
+        const int rows = RowCount(table.part);
+        for (int slot = 0; slot < table.slots; ++slot) {
+            const int row = shown.RowIn(slot);
+            SetDlgItemText(table.label(slot), std::string(table.rowName).append(std::to_string(row + 1)));
+            ShowDlgItem(table.label(slot), row < rows);
+            for (int column = 0; column < table.columns; ++column)
+                ShowDlgItem(table.cell(slot, column), row < rows);
+        }
+        SetDlgItemText(table.rowsShownText, shown.Shown(table.rowsNoun, rows));
     }
-    SetDlgItemText(CircuitRowsShownText, circuitRows_.Shown("tory", circuits));
-    const int earthWires = RowCount(LineCell::Part::EarthWire);
-    for (int slot = 0; slot < EarthWireSlots; ++slot) {
-        const int row = earthWireRows_.RowIn(slot);
-        SetDlgItemText(EarthWireLabel(slot), std::to_string(row + 1));
-        ShowDlgItem(EarthWireLabel(slot), row < earthWires);
-        for (int column = 0; column < EarthWireColumnCount; ++column)
-            ShowDlgItem(EarthWireCell(slot, column), row < earthWires);
-    }
-    SetDlgItemText(EarthWireRowsShownText, earthWireRows_.Shown("przewody", earthWires));
 }
 
 void LineEditorDialog::WriteFields()
@@ -608,8 +628,8 @@ void LineEditorDialog::ScrollTable(LineCell::Part part, int first)
 // After rows were removed: no table's slot stays empty while rows lie beyond it.
 void LineEditorDialog::KeepRowsFilled()
 {
-    for (const LineCell::Part part : {LineCell::Part::Circuit, LineCell::Part::EarthWire})
-        ScrollTable(part, RowsOf(part).First());
+    for (const Table& table : Tables)
+        ScrollTable(table.part, RowsOf(table.part).First());
 }
 
 TableRows& LineEditorDialog::RowsOf(LineCell::Part part)
@@ -635,7 +655,7 @@ std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const
     const std::optional<int> slot = RowsOf(cell.part).SlotOf(cell.row);
     if (!slot)
         return std::nullopt;
-    return cell.part == LineCell::Part::Circuit ? CircuitCell(*slot, cell.column) : EarthWireCell(*slot, cell.column);
+    return TableOf(cell.part).cell(*slot, cell.column);
 }
 
 // The cell the field in `slot` shows now; none in a hidden row.
