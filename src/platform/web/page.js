@@ -166,12 +166,16 @@ mergeInto(LibraryManager.library, {
     return TrasolPage.toProgram(TrasolPage.element(number).value);
   },
 
+  // A field given a text shows it from its start: scrolled back in the next frame, before it is painted,
+  // so that a change that sets many fields lays the page out once rather than once for each of them.
   trasol_page_set_value__deps: ['$TrasolPage'],
   trasol_page_set_value: function(number, text) {
     var field = TrasolPage.element(number);
     field.value = UTF8ToString(text);
-    field.scrollTop = 0;
-    field.scrollLeft = 0;
+    requestAnimationFrame(function() {
+      field.scrollTop = 0;
+      field.scrollLeft = 0;
+    });
   },
 
   trasol_page_selected_text__deps: ['$TrasolPage', 'malloc'],
