@@ -306,8 +306,8 @@ class ChartMemory(Engine):
         elements_after, memory_after = held()
         self.assertEqual(elements_after, elements, "every chart window's elements are gone")
         # A chart window held (kept by the page after it was closed, to try the test) holds its canvas's
-        # pixels, 0.7 MiB: a hundred of them measured 81 MiB more. Given back, the process measured 11 MiB
-        # more than after the first chart, the heap's own growth; the bound leaves room for that three times.
+        # pixels, 0.7 MiB: a hundred of them measured 81 MiB more. Given back, the process measured 13 to
+        # 15 MiB more than after the first chart, the heap's own growth; the bound leaves room for it twice.
         self.assertLessEqual(memory_after, memory + 32 * 2**20,
                              f"{(memory_after - memory) / 2**20:.0f} MiB more after a hundred charts")
 
