@@ -280,6 +280,7 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     const line::Line& line = draft_.Typed();
     if (arrow == Arrow::PageDown || arrow == Arrow::PageUp) {
         selected_ = line::NextWire(line, selected_, arrow == Arrow::PageDown);
+        RevealSelectedWire();
         Refresh(false);
         return;
     }
@@ -327,6 +328,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
             drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
+        RevealSelectedWire();
         Refresh(false);
         return;
     }
@@ -630,6 +632,17 @@ void LineEditorDialog::KeepRowsFilled()
 {
     for (const Table& table : Tables)
         ScrollTable(table.part, RowsOf(table.part).First());
+}
+
+// The table scrolled to the selected wire's row, so that its fields follow it as it moves.
+void LineEditorDialog::RevealSelectedWire()
+{
+    if (!selected_ || !HoldsWire(draft_.Typed(), *selected_))
+        return;
+    const LineCell::Part part =
+        selected_->kind == WirePick::Kind::Phase ? LineCell::Part::Circuit : LineCell::Part::EarthWire;
+    if (RowsOf(part).Reveal(selected_->index, RowCount(part)) && ScreenWindow())
+        ShowTables();
 }
 
 TableRows& LineEditorDialog::RowsOf(LineCell::Part part)

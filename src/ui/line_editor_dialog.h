@@ -100,6 +100,7 @@ private:
     void ListProblems();
     void ScrollTable(LineCell::Part part, int first);
     void KeepRowsFilled();
+    void RevealSelectedWire();
     TableRows& RowsOf(LineCell::Part part);
     const TableRows& RowsOf(LineCell::Part part) const;
     int RowCount(LineCell::Part part) const;

@@ -807,6 +807,29 @@ TEST(LineEditor, CircuitsBeyondTheRowsScrollIntoView)
     editor.DoModal();
 }
 
+// A wire selected in the drawing brings its circuit's row into view, and the row follows it as it moves.
+TEST(LineEditor, AWireSelectedInTheDrawingScrollsItsRowIntoView)
+{
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "eight-circuits-120-wires.trasol"));
+    const int cx = FirstPositionColumn + 4;  // Tor 8's phase C hangs at x = 46 m
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 1–6 z 8");
+        run.Focus(DrawingFrame);
+        Key(run, Qt::Key_PageUp);  // with none selected: the last wire, Tor 8's phase C
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 3–8 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(5)), "Tor 8");
+        Key(run, Qt::Key_Right);
+        EXPECT_EQ(editor.CurrentLine().circuits[7].positions[2].x, 46.1);
+        EXPECT_EQ(run.Text(CircuitCell(5, cx)), "46.1");
+        Key(run, Qt::Key_PageDown);  // round to the first wire, Tor 1's phase A
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 1–6 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(0)), "Tor 1");
+        run.PressEscape();
+    }));
+    editor.DoModal();
+}
+
 // What a screen reader hears: a field by its row and column; the drawing by its wires; the chart by its
 // maxima and the limits exceeded, said again when the line changes.
 TEST(LineEditor, AScreenReaderHearsAFieldByItsColumnAndRowAndTheChartByWhatItShows)
