@@ -320,6 +320,7 @@ mergeInto(LibraryManager.library, {
     grip.addEventListener('pointermove', function(event) {
       if (event.pointerId !== held)
         return;
+      // The frame's border, a pixel on each side, stays in view too.
       var view = document.documentElement;
       var width = start.width + (event.clientX - start.x) / start.scale;
       var height = start.height + (event.clientY - start.y) / start.scale;
@@ -576,8 +577,8 @@ mergeInto(LibraryManager.library, {
 
   // Text in the page's sans at `pixels` em size, the baseline `ascent` pixels below the top-left corner
   // (x, y), turned counter-clockwise by `tenths` of a degree about that corner. The font is set only when
-  // it changes (a canvas keeps it, as its size is set once, before anything is drawn): WebKit reads a font
-  // anew from its text each time it is set, which for a chart's hundred labels took most of a repaint.
+  // it changes (a canvas keeps it, as its size is set once, before anything is drawn): a browser reads a
+  // font anew from its text each time it is set, and a save and restore round each text undid it again.
   trasol_canvas_text__deps: ['$TrasolPage'],
   trasol_canvas_text: function(number, x, y, tenths, pixels, weight, ascent, bgr, text) {
     var canvas = TrasolPage.element(number);
