@@ -115,7 +115,7 @@ inline constexpr int TitleField = 1001;
 inline constexpr int HeightField = 1002;
 inline constexpr int StepField = 1003;
 
-inline constexpr int CircuitSlots = 8;  // as many as a line has circuits at most
+inline constexpr int CircuitSlots = 6;  // rows shown at once; more circuits scroll through them
 // The columns of a circuit row and of an earth wire's, one per key of the line file's description (two
 // for a position, x and y): name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its
 // angle; x, y and radius.
@@ -135,7 +135,8 @@ inline constexpr int AddCircuitButton = 1010;
 inline constexpr int RemoveCircuitButton = 1011;
 inline constexpr int AddEarthWireButton = 1012;
 inline constexpr int RemoveEarthWireButton = 1013;
-inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
+inline constexpr int CircuitRowsShownText = 1398;    // which circuits the rows show, when not all fit
+inline constexpr int EarthWireRowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
 inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
 inline constexpr int DrawingFrame = 1500;

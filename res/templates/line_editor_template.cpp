@@ -3,7 +3,8 @@
 // buttons; on the right the cross-section drawn to scale over the chart of its field, |E| or |B|.
 //
 // A table row is a label and one field per column, rows every 14 units; columns are as wide as their
-// numbers need. Rows beyond the line's circuits and earth wires are hidden by the editor.
+// numbers need. Each table has a few rows, which the editor scrolls through the line's circuits and earth
+// wires, hiding those beyond them; the whole editor fits under a laptop's taskbar (1366 × 768).
 
 #include <array>
 #include <cstddef>
@@ -53,19 +54,27 @@ std::vector<Column> ColumnsOf(std::span<const line::LineKey<Owner>> keys)
 const std::vector<Column> CircuitColumns = ColumnsOf(std::span<const line::LineKey<line::Circuit>>(line::CircuitKeys));
 constexpr int CircuitHeadingY = 34;
 constexpr int CircuitRowsY = 44;
-constexpr std::array<std::string_view, CircuitSlots> CircuitLabels = {"Tor 1", "Tor 2", "Tor 3", "Tor 4",
-                                                                      "Tor 5", "Tor 6", "Tor 7", "Tor 8"};
+constexpr int CircuitButtonsY = CircuitRowsY + CircuitSlots * RowPitch + 2;
+constexpr std::array<std::string_view, CircuitSlots> CircuitLabels = {"Tor 1", "Tor 2", "Tor 3",
+                                                                      "Tor 4", "Tor 5", "Tor 6"};
 
 const std::vector<Column> EarthWireColumns =
     ColumnsOf(std::span<const line::LineKey<line::EarthWire>>(line::EarthWireKeys));
-constexpr int EarthWireTitleY = 180;
-constexpr int EarthWireHeadingY = 190;
-constexpr int EarthWireRowsY = 200;
+constexpr int EarthWireTitleY = CircuitButtonsY + 22;
+constexpr int EarthWireHeadingY = EarthWireTitleY + 10;
+constexpr int EarthWireRowsY = EarthWireHeadingY + 10;
+constexpr int SummaryY = EarthWireRowsY + EarthWireSlots * RowPitch + 6;
 constexpr std::array<std::string_view, EarthWireSlots> EarthWireLabels = {"1", "2", "3", "4"};
 
-// The drawing and the chart stand 14 units right of the circuits' last column, 330 units wide.
+// The drawing and the chart stand 14 units right of the circuits' last column, 330 units wide; the chart
+// as large as the exercises' charts, and the editor as high as the two of them.
 const int RightX = CircuitColumns.back().x + CircuitColumns.back().width + 14;
 constexpr int RightWidth = 330;
+constexpr int DrawingHeight = 120;
+constexpr int ChartY = Margin + DrawingHeight + 7;
+constexpr int ChartHeight = 220;
+constexpr int EditorHeight = ChartY + ChartHeight + Margin;
+constexpr int ButtonsY = EditorHeight - Margin - 14;
 
 void AddLineFields(std::vector<Control>& controls)
 {
@@ -112,9 +121,10 @@ void AddCircuitTable(std::vector<Control>& controls)
         controls.push_back(Text(key.heading, {x.x, 24, 2 * x.width + ColumnGap, 8}, ControlStyle::Centred));
     }
     AddTable(controls, CircuitColumns, CircuitHeadingY, CircuitRowsY, CircuitLabels, CircuitCell, CircuitLabel);
-    const int buttonsY = CircuitRowsY + CircuitSlots * RowPitch + 2;
-    controls.push_back(PushButton(AddCircuitButton, "Dodaj tor", {31, buttonsY, 56, 14}));
-    controls.push_back(PushButton(RemoveCircuitButton, "Usuń tor", {89, buttonsY, 56, 14}));
+    controls.push_back(PushButton(AddCircuitButton, "Dodaj tor", {31, CircuitButtonsY, 56, 14}));
+    controls.push_back(PushButton(RemoveCircuitButton, "Usuń tor", {89, CircuitButtonsY, 56, 14}));
+    controls.push_back(Text("", {157, CircuitButtonsY + 3, 100, 8}));
+    controls.back().id = CircuitRowsShownText;
 }
 
 void AddEarthWireTable(std::vector<Control>& controls)
@@ -135,19 +145,19 @@ std::vector<Control> LineEditorControls()
     AddCircuitTable(controls);
     AddEarthWireTable(controls);
     controls.push_back(Text("", {229, EarthWireTitleY, 154, 8}));
-    controls.back().id = RowsShownText;
-    controls.push_back(Text("", {Margin, 262, 376, 8}));
+    controls.back().id = EarthWireRowsShownText;
+    controls.push_back(Text("", {Margin, SummaryY, 376, 8}));
     controls.back().id = SummaryText;
-    controls.push_back(Text("", {Margin, 274, 376, 92}));
+    controls.push_back(Text("", {Margin, SummaryY + 12, 376, ButtonsY - SummaryY - 18}));
     controls.back().id = ProblemsText;
-    controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, 156}, ControlStyle::TabStop));
-    controls.push_back(Frame(ChartFrame, {RightX, 170, RightWidth, 220}));
-    controls.push_back(DefaultPushButton(ResultsButton, "Wyniki", {Margin, 376, 50, 14}));
-    controls.push_back(PushButton(CompareButton, "Porównaj fazy", {60, 376, 60, 14}));
-    controls.push_back(PushButton(OpenButton, "Otwórz…", {123, 376, 50, 14}));
-    controls.push_back(PushButton(SaveButton, "Zapisz linię…", {176, 376, 60, 14}));
-    controls.push_back(PushButton(ChartSwitchButton, "Wykres |B|", {239, 376, 60, 14}, ControlStyle::Hidden));
-    controls.push_back(PushButton(IdCancel, "Powrót", {333, 376, 50, 14}));
+    controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, DrawingHeight}, ControlStyle::TabStop));
+    controls.push_back(Frame(ChartFrame, {RightX, ChartY, RightWidth, ChartHeight}));
+    controls.push_back(DefaultPushButton(ResultsButton, "Wyniki", {Margin, ButtonsY, 50, 14}));
+    controls.push_back(PushButton(CompareButton, "Porównaj fazy", {60, ButtonsY, 60, 14}));
+    controls.push_back(PushButton(OpenButton, "Otwórz…", {123, ButtonsY, 50, 14}));
+    controls.push_back(PushButton(SaveButton, "Zapisz linię…", {176, ButtonsY, 60, 14}));
+    controls.push_back(PushButton(ChartSwitchButton, "Wykres |B|", {239, ButtonsY, 60, 14}, ControlStyle::Hidden));
+    controls.push_back(PushButton(IdCancel, "Powrót", {333, ButtonsY, 50, 14}));
     return controls;
 }
 
@@ -156,7 +166,7 @@ std::vector<Control> LineEditorControls()
 const DialogTemplate LineEditor = {
     .id = line_editor::TemplateId,
     .width = RightX + RightWidth + Margin,
-    .height = 397,
+    .height = EditorHeight,
     .caption = "WŁASNA LINIA",
     .controls = LineEditorControls(),
 };

@@ -1,8 +1,10 @@
 #include "ui/line_editor_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <variant>
 
 #include "engine/format.h"
@@ -38,6 +40,30 @@ constexpr double ShiftArrowStep = 1.0;
 constexpr double DragStepsPerMetre = 10.0;
 
 using Slot = LineEditorDialog::Slot;
+
+// The editor's two tables: the controls of their rows, and the words their rows are named and counted in.
+struct Table {
+    LineCell::Part part;
+    int slots;
+    int columns;
+    int (*cell)(int slot, int column);
+    int (*label)(int slot);
+    std::string_view rowName;  // before a row's number
+    int rowsShownText;
+    std::string_view rowsNoun;  // "tory 3–8 z 8"
+};
+
+constexpr std::array<Table, 2> Tables = {{
+    {LineCell::Part::Circuit, CircuitSlots, CircuitColumnCount, CircuitCell, CircuitLabel, "Tor ",
+     CircuitRowsShownText, "tory"},
+    {LineCell::Part::EarthWire, EarthWireSlots, EarthWireColumnCount, EarthWireCell, EarthWireLabel, "",
+     EarthWireRowsShownText, "przewody"},
+}};
+
+const Table& TableOf(LineCell::Part part)
+{
+    return part == LineCell::Part::Circuit ? Tables[0] : Tables[1];
+}
 
 // Every field of the editor with the slot it stands in: the line's three, then each table's by row.
 std::vector<Slot> AllSlots()
@@ -165,14 +191,17 @@ LineEditorDialog::LineEditorDialog()
     chart_.Attach(&OnPaint(ChartFrame, [this](platform::Device& device, int width, int height) {
         chart_.Paint(device, width, height);
     }));
-    OnCommand(AddCircuitButton, [this] { ChangeRows([this] { return draft_.AddCircuit(); }); });
+    OnCommand(AddCircuitButton, [this] {
+        ChangeRows([this] { return draft_.AddCircuit(); });
+        ScrollTable(LineCell::Part::Circuit, RowCount(LineCell::Part::Circuit));
+    });
     OnCommand(RemoveCircuitButton, [this] {
         const int row = RowToRemove(LineCell::Part::Circuit);
         ChangeRows([this, row] { return draft_.RemoveCircuit(row); });
     });
     OnCommand(AddEarthWireButton, [this] {
         ChangeRows([this] { return draft_.AddEarthWire(); });
-        ScrollEarthWires(static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots);
+        ScrollTable(LineCell::Part::EarthWire, RowCount(LineCell::Part::EarthWire));
     });
     OnCommand(RemoveEarthWireButton, [this] {
         const int row = RowToRemove(LineCell::Part::EarthWire);
@@ -207,7 +236,8 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     measured_ = measurements ? ReadMeasurements(*measurements) : std::vector<engine::MeasuredPoint>{};
     selected_.reset();
     drag_.reset();
-    firstEarthWire_ = 0;
+    for (const Table& table : Tables)
+        RowsOf(table.part).ScrollTo(0, RowCount(table.part));
     if (ScreenWindow())
         ShowTables();
     Refresh(true);
@@ -218,7 +248,7 @@ bool LineEditorDialog::OnInitDialog()
 {
     SetIcon(ApplicationIcon);
     drag_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Describe();
     drawingText_ = {};
@@ -242,23 +272,18 @@ void LineEditorDialog::FieldEdited(const LineCell& cell, int id)
     Refresh(changed);
 }
 
-// Up and Down move to the same column of the row above or below, scrolling the earth wires' rows.
+// Up and Down move to the same column of the row above or below, scrolling the table's rows.
 void LineEditorDialog::ArrowInTable(const LineCell& cell, Arrow arrow)
 {
     if (cell.part == LineCell::Part::Line || (arrow != Arrow::Up && arrow != Arrow::Down))
         return;
     LineCell target = cell;
     target.row += arrow == Arrow::Up ? -1 : 1;
-    const int rows = static_cast<int>(cell.part == LineCell::Part::Circuit ? draft_.Typed().circuits.size()
-                                                                           : draft_.Typed().earthWires.size());
+    const int rows = RowCount(cell.part);
     if (target.row < 0 || target.row >= rows)
         return;
-    if (cell.part == LineCell::Part::EarthWire) {
-        if (target.row < firstEarthWire_)
-            ScrollEarthWires(target.row);
-        else if (target.row >= firstEarthWire_ + EarthWireSlots)
-            ScrollEarthWires(target.row - EarthWireSlots + 1);
-    }
+    if (RowsOf(cell.part).Reveal(target.row, rows) && ScreenWindow())
+        ShowTables();
     if (const std::optional<int> id = FieldOf(target))
         GotoDlgCtrl(*id);
     if (const std::optional<WirePick> wire = WireOf(target)) {
@@ -274,6 +299,7 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
     const line::Line& line = draft_.Typed();
     if (arrow == Arrow::PageDown || arrow == Arrow::PageUp) {
         selected_ = line::NextWire(line, selected_, arrow == Arrow::PageDown);
+        RevealSelectedWire();
         Refresh(false);
         return;
     }
@@ -321,6 +347,7 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
             drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
+        RevealSelectedWire();
         Refresh(false);
         return;
     }
@@ -353,7 +380,7 @@ void LineEditorDialog::ChangeRows(const std::function<bool()>& change)
     history_.Record(before, std::nullopt);
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Refresh(changed);
 }
@@ -445,7 +472,7 @@ void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key
     drag_.reset();
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
-    ScrollEarthWires(firstEarthWire_);
+    KeepRowsFilled();
     ShowTables();
     Refresh(true);
 }
@@ -543,29 +570,22 @@ void LineEditorDialog::ShowTables()
     MarkAllFields();
 }
 
-// Rows beyond the line's circuits and earth wires are hidden; the earth wires' rows are numbered from the
-// first one shown.
+// Rows beyond the line's circuits and earth wires are hidden; each table's rows are numbered from the
+// first one shown, and beside it stands which rows it shows when not all of them fit.
 void LineEditorDialog::ShowRows()
 {
-    const line::Line& line = draft_.Typed();
-    for (int row = 0; row < CircuitSlots; ++row) {
-        const bool shown = row < static_cast<int>(line.circuits.size());
-        ShowDlgItem(CircuitLabel(row), shown);
-        for (int column = 0; column < CircuitColumnCount; ++column)
-            ShowDlgItem(CircuitCell(row, column), shown);
+    for (const Table& table : Tables) {
+        const TableRows& shown = RowsOf(table.part);
+        const int rows = RowCount(table.part);
+        for (int slot = 0; slot < table.slots; ++slot) {
+            const int row = shown.RowIn(slot);
+            SetDlgItemText(table.label(slot), std::string(table.rowName).append(std::to_string(row + 1)));
+            ShowDlgItem(table.label(slot), row < rows);
+            for (int column = 0; column < table.columns; ++column)
+                ShowDlgItem(table.cell(slot, column), row < rows);
+        }
+        SetDlgItemText(table.rowsShownText, shown.Shown(table.rowsNoun, rows));
     }
-    const int earthWires = static_cast<int>(line.earthWires.size());
-    for (int row = 0; row < EarthWireSlots; ++row) {
-        const bool shown = firstEarthWire_ + row < earthWires;
-        SetDlgItemText(EarthWireLabel(row), std::to_string(firstEarthWire_ + row + 1));
-        ShowDlgItem(EarthWireLabel(row), shown);
-        for (int column = 0; column < EarthWireColumnCount; ++column)
-            ShowDlgItem(EarthWireCell(row, column), shown);
-    }
-    SetDlgItemText(RowsShownText, earthWires > EarthWireSlots
-                                      ? engine::Format("przewody %i–%i z %i", firstEarthWire_ + 1,
-                                                       firstEarthWire_ + EarthWireSlots, earthWires)
-                                      : std::string());
 }
 
 void LineEditorDialog::WriteFields()
@@ -661,50 +681,65 @@ void LineEditorDialog::DescribeDrawing()
     SetDlgItemAccessibleText(DrawingFrame, text);
 }
 
-// The earth wires' rows show from wire `first` on, as far as there are wires to fill them.
-void LineEditorDialog::ScrollEarthWires(int first)
+// A table's rows show from row `first` on, as far as there are rows to fill them.
+void LineEditorDialog::ScrollTable(LineCell::Part part, int first)
 {
-    const int last = static_cast<int>(draft_.Typed().earthWires.size()) - EarthWireSlots;
-    const int scrolled = std::max(0, std::min(first, last));
-    const bool moved = scrolled != firstEarthWire_;
-    firstEarthWire_ = scrolled;
-    if (moved && ScreenWindow())
+    if (RowsOf(part).ScrollTo(first, RowCount(part)) && ScreenWindow())
         ShowTables();
+}
+
+// After rows were removed: no table's slot stays empty while rows lie beyond it.
+void LineEditorDialog::KeepRowsFilled()
+{
+    for (const Table& table : Tables)
+        ScrollTable(table.part, RowsOf(table.part).First());
+}
+
+// The table scrolled to the selected wire's row, so that its fields follow it as it moves.
+void LineEditorDialog::RevealSelectedWire()
+{
+    if (!selected_ || !HoldsWire(draft_.Typed(), *selected_))
+        return;
+    const LineCell::Part part =
+        selected_->kind == WirePick::Kind::Phase ? LineCell::Part::Circuit : LineCell::Part::EarthWire;
+    if (RowsOf(part).Reveal(selected_->index, RowCount(part)) && ScreenWindow())
+        ShowTables();
+}
+
+TableRows& LineEditorDialog::RowsOf(LineCell::Part part)
+{
+    return part == LineCell::Part::Circuit ? circuitRows_ : earthWireRows_;
+}
+
+const TableRows& LineEditorDialog::RowsOf(LineCell::Part part) const
+{
+    return part == LineCell::Part::Circuit ? circuitRows_ : earthWireRows_;
+}
+
+int LineEditorDialog::RowCount(LineCell::Part part) const
+{
+    const line::Line& line = draft_.Typed();
+    return static_cast<int>(part == LineCell::Part::Circuit ? line.circuits.size() : line.earthWires.size());
 }
 
 std::optional<int> LineEditorDialog::FieldOf(const LineCell& cell) const
 {
-    switch (cell.part) {
-    case LineCell::Part::Line:
+    if (cell.part == LineCell::Part::Line)
         return cell.column == line_cells::Title ? TitleField : cell.column == line_cells::Height ? HeightField : StepField;
-    case LineCell::Part::Circuit:
-        return CircuitCell(cell.row, cell.column);
-    case LineCell::Part::EarthWire: {
-        const int slot = cell.row - firstEarthWire_;
-        if (slot < 0 || slot >= EarthWireSlots)
-            return std::nullopt;
-        return EarthWireCell(slot, cell.column);
-    }
-    }
-    return std::nullopt;
+    const std::optional<int> slot = RowsOf(cell.part).SlotOf(cell.row);
+    if (!slot)
+        return std::nullopt;
+    return TableOf(cell.part).cell(*slot, cell.column);
 }
 
 // The cell the field in `slot` shows now; none in a hidden row.
 std::optional<LineCell> LineEditorDialog::CellOf(const Slot& slot) const
 {
-    const line::Line& line = draft_.Typed();
-    switch (slot.part) {
-    case LineCell::Part::Line:
+    if (slot.part == LineCell::Part::Line)
         return LineCell{LineCell::Part::Line, 0, slot.column};
-    case LineCell::Part::Circuit:
-        if (slot.slotRow < static_cast<int>(line.circuits.size()))
-            return LineCell{LineCell::Part::Circuit, slot.slotRow, slot.column};
-        return std::nullopt;
-    case LineCell::Part::EarthWire:
-        if (firstEarthWire_ + slot.slotRow < static_cast<int>(line.earthWires.size()))
-            return LineCell{LineCell::Part::EarthWire, firstEarthWire_ + slot.slotRow, slot.column};
-        return std::nullopt;
-    }
+    const int row = RowsOf(slot.part).RowIn(slot.slotRow);
+    if (row < RowCount(slot.part))
+        return LineCell{slot.part, row, slot.column};
     return std::nullopt;
 }
 

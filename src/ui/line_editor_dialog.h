@@ -13,8 +13,10 @@
 #include "line/line_results.h"
 #include "line/wire_pick.h"
 #include "platform/dialog.h"
+#include "templates/dialog_templates.h"
 #include "ui/line_draft.h"
 #include "ui/line_results_dialogs.h"
+#include "ui/table_rows.h"
 #include "ui/undo_history.h"
 
 // The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
@@ -41,7 +43,7 @@ public:
     const CWykres& Chart() const { return chart_; }
 
     // A field of the editor by where it stands: one of the line's, or in a row and column of a table,
-    // which shows the circuit of that row, or the earth wire that many after the first one shown.
+    // which shows the circuit or the earth wire that many after the first one its table shows.
     struct Slot {
         int id;
         LineCell::Part part;
@@ -104,7 +106,12 @@ private:
     void MarkChangedFields();
     void MarkField(int id, const std::optional<LineCell>& cell);
     void ListProblems();
-    void ScrollEarthWires(int first);
+    void ScrollTable(LineCell::Part part, int first);
+    void KeepRowsFilled();
+    void RevealSelectedWire();
+    TableRows& RowsOf(LineCell::Part part);
+    const TableRows& RowsOf(LineCell::Part part) const;
+    int RowCount(LineCell::Part part) const;
 
     // The field that shows `cell` now, if its row is shown; and the cell a field shows.
     std::optional<int> FieldOf(const LineCell& cell) const;
@@ -136,7 +143,8 @@ private:
         line::Position wireAtPress;
     };
     std::optional<Drag> drag_;
-    int firstEarthWire_ = 0;  // the earth wire in the first row of its table
+    TableRows circuitRows_{templates::line_editor::CircuitSlots};
+    TableRows earthWireRows_{templates::line_editor::EarthWireSlots};
     bool magneticChartChosen_ = false;
     CWykres chart_;
     LineResultsDialog resultsDialog_;

@@ -748,7 +748,7 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
             run.Click(AddEarthWireButton);
         EXPECT_EQ(editor.CurrentLine().earthWires.size(), 6u);
         EXPECT_EQ(run.Text(EarthWireLabel(0)), "3") << "the new wire is shown";
-        EXPECT_EQ(run.Text(RowsShownText), "przewody 3–6 z 6");
+        EXPECT_EQ(run.Text(EarthWireRowsShownText), "przewody 3–6 z 6");
         run.Focus(EarthWireCell(0, 1));
         Key(run, Qt::Key_Up);
         EXPECT_EQ(run.Text(EarthWireLabel(0)), "2");
@@ -762,6 +762,69 @@ TEST(LineEditor, EarthWiresBeyondTheRowsScrollIntoView)
         run.Click(AddCircuitButton);
         EXPECT_TRUE(Widget(run, CircuitCell(1, 0))->isVisible());
         EXPECT_EQ(run.Text(ProblemsText), "") << "a circuit added stands clear of the others";
+        run.PressEscape();
+    }));
+    editor.DoModal();
+}
+
+// More circuits than rows: the rows scroll with the arrows and to a circuit added, are named by the
+// circuits they show and say which of them they show; a field of a scrolled row edits its own circuit.
+TEST(LineEditor, CircuitsBeyondTheRowsScrollIntoView)
+{
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "eight-circuits-120-wires.trasol"));
+    const int ax = FirstPositionColumn;  // the file's circuits stand 12 m apart, A of the first at x = -46 m
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 1–6 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(5)), "Tor 6");
+        run.Focus(CircuitCell(5, ax));
+        Key(run, Qt::Key_Down);
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 2–7 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(0)), "Tor 2");
+        EXPECT_EQ(run.FocusId(), CircuitCell(5, ax)) << "the focus stays in the last row, which shows Tor 7";
+        EXPECT_EQ(run.Text(CircuitCell(5, ax)), "26");
+        Key(run, Qt::Key_Down);
+        Key(run, Qt::Key_Down);
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 3–8 z 8") << "no row below the last";
+        EXPECT_EQ(run.Text(CircuitCell(5, ax)), "38");
+        TypeInto(run, CircuitCell(5, ax), QStringLiteral("39"));
+        EXPECT_EQ(editor.CurrentLine().circuits[7].positions[0].x, 39.0);
+        EXPECT_EQ(editor.CurrentLine().circuits[5].positions[0].x, 14.0) << "Tor 6 as it was";
+
+        run.Click(RemoveCircuitButton);
+        ASSERT_EQ(editor.CurrentLine().circuits.size(), 7u);
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 2–7 z 7") << "no row left empty";
+        run.Click(RemoveCircuitButton);
+        ASSERT_EQ(editor.CurrentLine().circuits.size(), 6u);
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "") << "all six fit";
+        EXPECT_EQ(run.Text(CircuitLabel(0)), "Tor 1");
+        EXPECT_TRUE(Widget(run, CircuitCell(5, 0))->isVisible());
+        run.Click(AddCircuitButton);
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 2–7 z 7") << "the new circuit is shown";
+        EXPECT_EQ(run.Text(CircuitLabel(5)), "Tor 7");
+        run.PressEscape();
+    }));
+    editor.DoModal();
+}
+
+// A wire selected in the drawing brings its circuit's row into view, and the row follows it as it moves.
+TEST(LineEditor, AWireSelectedInTheDrawingScrollsItsRowIntoView)
+{
+    LineEditorDialog editor;
+    ASSERT_TRUE(editor.OpenFile(Examples / "eight-circuits-120-wires.trasol"));
+    const int cx = FirstPositionColumn + 4;  // Tor 8's phase C hangs at x = 46 m
+    platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 1–6 z 8");
+        run.Focus(DrawingFrame);
+        Key(run, Qt::Key_PageUp);  // with none selected: the last wire, Tor 8's phase C
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 3–8 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(5)), "Tor 8");
+        Key(run, Qt::Key_Right);
+        EXPECT_EQ(editor.CurrentLine().circuits[7].positions[2].x, 46.1);
+        EXPECT_EQ(run.Text(CircuitCell(5, cx)), "46.1");
+        Key(run, Qt::Key_PageDown);  // round to the first wire, Tor 1's phase A
+        EXPECT_EQ(run.Text(CircuitRowsShownText), "tory 1–6 z 8");
+        EXPECT_EQ(run.Text(CircuitLabel(0)), "Tor 1");
         run.PressEscape();
     }));
     editor.DoModal();

@@ -85,6 +85,11 @@ class FirefoxEngine:
     def open(self, address):
         self.browser.command("WebDriver:Navigate", {"url": address})
 
+    def renderer_memory(self):
+        """The resident memory of the page's content process, in bytes, its garbage collected first."""
+        self.browser.collect_garbage()
+        return self.browser.largest_content_process_memory()
+
     def run(self, script, *arguments):
         return self.browser.command("WebDriver:ExecuteScript", {"script": script, "args": list(arguments)})
 

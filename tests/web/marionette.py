@@ -39,9 +39,10 @@ class Firefox:
             'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);\n'
             'user_pref("app.update.disabledForTesting", true);\n'
             'user_pref("browser.startup.homepage_override.mstone", "ignore");\n')
+        # System access lets a test ask the content processes to collect their garbage (collect_garbage).
         self.process = subprocess.Popen(
-            [binary, "--marionette", "--headless", "--no-remote", "--profile", str(self.profile),
-             f"--width={width}", f"--height={height}", "about:blank"],
+            [binary, "--marionette", "-remote-allow-system-access", "--headless", "--no-remote", "--profile",
+             str(self.profile), f"--width={width}", f"--height={height}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=dict(os.environ, MOZ_HEADLESS="1"))
         self.last_id = 0
@@ -96,6 +97,51 @@ class Firefox:
         if error:
             raise MarionetteError(f"{name}: {error.get('error')}: {error.get('message')}")
         return result.get("value", result) if isinstance(result, dict) else result
+
+    def collect_garbage(self, settle=0.5):
+        """Asks every content process to collect its garbage and cycles and to give back the memory it can,
+        as about:memory's buttons do, three times, `settle` seconds apart: the requests are answered as
+        each process gets to them."""
+        self.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            for _ in range(3):
+                self.command("WebDriver:ExecuteScript", {"script": """
+                    for (const request of ['child-gc-request', 'child-cc-request', 'child-mmu-request'])
+                      Services.obs.notifyObservers(null, request);""", "args": []})
+                time.sleep(settle)
+        finally:
+            self.command("Marionette:SetContext", {"value": "content"})
+
+    def largest_content_process_memory(self):
+        """The resident memory, in bytes, of the largest of the web content processes this Firefox started
+        (its descendants that show pages: "-contentproc … tab"), as /proc has it: the process of the page
+        in use, beside which stand only the small ones Firefox starts ahead."""
+        parents = {}
+        for entry in pathlib.Path("/proc").iterdir():
+            if entry.name.isdigit():
+                try:
+                    parents[int(entry.name)] = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+                except (OSError, ValueError, IndexError):
+                    pass
+        descendants, found = {self.process.pid}, True
+        while found:
+            found = False
+            for pid, parent in parents.items():
+                if parent in descendants and pid not in descendants:
+                    descendants.add(pid)
+                    found = True
+        sizes = [0]
+        for pid in descendants:
+            try:
+                # A process the fork server made has its arguments in one string, split by spaces.
+                arguments = pathlib.Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").split()
+                if b"-contentproc" not in arguments or arguments[-1] != b"tab":
+                    continue
+                status = pathlib.Path(f"/proc/{pid}/status").read_text()
+            except OSError:
+                continue
+            sizes += [int(line.split()[1]) * 1024 for line in status.splitlines() if line.startswith("VmRSS:")]
+        return max(sizes)
 
     def quit(self):
         if self.connection is not None:

@@ -15,8 +15,8 @@ It prints the medians of the runs (the page opened afresh for each):
   to the first frame painted after the program has handled it.
 
 With an engine's name after the runs (chromium, firefox or webkit; webkit under xvfb-run) it measures the
-arrow keys alone in that engine, in a laptop's viewport under a taskbar (1366 × 640, where the editor is
-scaled down to fit) and in one where it is not (1366 × 800):
+arrow keys alone in that engine, in a laptop's viewport under a taskbar (1366 × 640, where the editor fits
+at its own size) and in a phone's (390 × 844, where it is scaled down to fit), and says the scale:
 
     xvfb-run -a /usr/bin/python3 tests/web/measure_waits.py 3 webkit
 """
@@ -141,6 +141,7 @@ def engine_key_repaints(engine, presses, viewport):
         "return [...document.querySelectorAll('.menu-entry')].find(e => e.textContent === 'Własna linia…');"),
         "the editor's entry"))
     editor = until(lambda: engine.find(selector(LINE_EDITOR)), "the editor")
+    scale = engine.run("const e = arguments[0]; return e.getBoundingClientRect().width / e.offsetWidth;", editor)
     engine.run(DROP_FILES, editor, [[LARGEST_LINE.name, list(LARGEST_LINE.read_bytes())]])
     until(lambda: engine.run(f"return document.querySelector('{selector(LINE_EDITOR, 1100)}').value === 'Tor 1';"),
           "the line opened")
@@ -150,17 +151,18 @@ def engine_key_repaints(engine, presses, viewport):
     for press in range(presses):
         engine.press(Keys.RIGHT if press % 2 else Keys.LEFT)
         until(lambda: engine.run(f"return window.trasolRepaints.length >= {press + 2};"), f"{press + 2} repaints")
-    return [ms for _, ms in engine.run("return window.trasolRepaints;")[1:]]
+    return scale, [ms for _, ms in engine.run("return window.trasolRepaints;")[1:]]
 
 
 def measure_engine(name, runs):
     engine = engines.start(name)
     try:
-        for viewport in ((1366, 640), (1366, 800)):
-            keys = [ms for _ in range(runs) for ms in engine_key_repaints(engine, 10, viewport)]
-            print(f"{name}, {viewport[0]} × {viewport[1]}: the 120-wire line, an arrow key on the drawing to the "
-                  f"drawing and the chart repainted: median {statistics.median(keys):.1f} ms, "
-                  f"largest {max(keys):.1f} ms of {len(keys)}")
+        for viewport in ((1366, 640), (390, 844)):
+            measured = [engine_key_repaints(engine, 10, viewport) for _ in range(runs)]
+            keys = [ms for _, run_keys in measured for ms in run_keys]
+            print(f"{name}, {viewport[0]} × {viewport[1]} (the editor at {measured[0][0]:.2f} of its size): the "
+                  f"120-wire line, an arrow key on the drawing to the drawing and the chart repainted: median "
+                  f"{statistics.median(keys):.1f} ms, largest {max(keys):.1f} ms of {len(keys)}")
     finally:
         engine.quit()
 

@@ -1,7 +1,7 @@
 """What a person meets first in each engine, the engine named by TRASOL_ENGINE (chromium, firefox or webkit):
 the window menu worked by keys, windows that fit a laptop's window and a phone's, a wire dragged in a
 window scaled down, the end of the program in
-view, the save box's proposal, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
+view, the own line's results made larger by the pointer, the save box's proposal, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
 Chromium (the other test modules); these behaviours run in every engine."""
 
 import base64
@@ -35,6 +35,9 @@ BOX_IN_VIEW = """
 const box = arguments[0].getBoundingClientRect();
 return [box.left, box.top, box.right, box.bottom, innerWidth, innerHeight];
 """
+
+# Where the element is on the page: left, top, width, height.
+BOX = "const b = arguments[0].getBoundingClientRect(); return [b.left, b.top, b.width, b.height];"
 
 # The focused element: its dialog, its control, its class and its text.
 FOCUSED = """
@@ -100,6 +103,17 @@ class Engine(unittest.TestCase):
         self.assertLessEqual(right, width + 0.5, what)
         self.assertLessEqual(bottom, height + 0.5, what)
 
+    def open_line_editor(self):
+        """From the intro through the exercise selection's window menu."""
+        self.click(102, 1000)
+        self.dialog(SELECTION)
+        self.engine.click(self.until(lambda: self.engine.find(f"{selector(SELECTION)} .menu-button"), "menu button"))
+        entry = self.until(lambda: self.engine.run(
+            "return [...arguments[0].querySelectorAll('.menu-entry')].find(e => e.textContent === arguments[1]);",
+            self.dialog(SELECTION), LINE_ENTRY), "the editor's entry")
+        self.engine.click(entry)
+        return self.dialog(LINE_EDITOR)
+
     def keep_screenshot(self, name):
         if SCREENSHOTS:
             self.engine.screenshot().save(os.path.join(SCREENSHOTS, f"{ENGINE}-{name}.png"))
@@ -145,18 +159,10 @@ class WindowMenu(Engine):
 
 
 class Fitting(Engine):
-    def open_line_editor(self):
-        self.click(102, 1000)
-        self.dialog(SELECTION)
-        self.engine.click(self.until(lambda: self.engine.find(f"{selector(SELECTION)} .menu-button"), "menu button"))
-        entry = self.until(lambda: self.engine.run(
-            "return [...arguments[0].querySelectorAll('.menu-entry')].find(e => e.textContent === arguments[1]);",
-            self.dialog(SELECTION), LINE_ENTRY), "the editor's entry")
-        self.engine.click(entry)
-        return self.dialog(LINE_EDITOR)
 
     def test_the_editor_fits_a_laptops_window_and_a_phones_whole_and_its_buttons_work(self):
-        for name, (width, height) in (("laptop", LAPTOP), ("phone", PHONE)):
+        # Under a laptop's taskbar the editor fits at its own size; on a phone it is scaled down whole.
+        for name, (width, height), scaled in (("laptop", LAPTOP, False), ("phone", PHONE, True)):
             with self.subTest(name):
                 engines.fit_viewport(self.engine, width, height)
                 self.engine.open(PAGE.as_uri())
@@ -164,6 +170,12 @@ class Fitting(Engine):
                 editor = self.open_line_editor()
                 self.keep_screenshot(f"editor-{name}")
                 self.assertInView(editor, "the editor")
+                scale = self.engine.run(
+                    "const e = arguments[0]; return e.getBoundingClientRect().width / e.offsetWidth;", editor)
+                if scaled:
+                    self.assertLess(scale, 1, "the editor scaled down")
+                else:
+                    self.assertEqual(scale, 1, "the editor at its own size")
                 for control in (1020, 1021, 1022, 1023, 2):  # the row of buttons, "Powrót" last
                     self.assertInView(self.control(LINE_EDITOR, control), f"button {control}")
                 self.click(LINE_EDITOR, 2)  # a pointer's click lands on the scaled button
@@ -188,8 +200,9 @@ class Fitting(Engine):
         x, y, scale = wire_in_view()
         self.assertLess(scale, 0.6, "the editor is scaled down to the phone")
         start = (round(x), round(y))
-        end = (start[0] - 30, start[1] + 15)
-        self.engine.drag([start] + [(start[0] - 6 * step, start[1] + 3 * step) for step in range(1, 6)])
+        # Within the line's width, on which the drawing is centred: the wire lands where the pointer left it.
+        end = (start[0] - 20, start[1] + 10)
+        self.engine.drag([start] + [(start[0] - 4 * step, start[1] + 2 * step) for step in range(1, 6)])
         moved = self.until(lambda: (lambda at: abs(at[0] - x) > 1 and at)(wire_in_view()), "the wire moved")
         # Two viewport pixels: the wire's mark is found to the nearest canvas pixel, and its position is kept
         # to the centimetre.
@@ -205,6 +218,98 @@ class Fitting(Engine):
         self.assertEqual(self.engine.run("return document.activeElement.id;"), "restart")
         self.engine.press(Keys.ENTER)
         self.dialog(102)
+
+
+class ResizingTheLinesResults(Engine):
+    """The own line's results, of "Wyniki" and of "Porównaj fazy", in a window the pointer makes larger by the
+    grip in its corner: the fields widen and the report grows down by as much as the window, the buttons
+    keep to its right edge; it never becomes smaller than its own size."""
+
+    RESULTS_WINDOW = 301
+    SUMMARY, REPORT = 1005, 1001
+    BUTTONS = (1, 1000, 1002)  # "Powrót", "Zapisz", "Wykres"
+    WIDER, HIGHER = 200, 30  # within what a laptop's window leaves beside and under it
+
+    def boxes(self):
+        """The client area's and each control's box, in the page's pixels: left, top, width, height."""
+        client = f"{selector(self.RESULTS_WINDOW)} .client"
+        boxes = {"client": self.engine.run(
+            f"const b = document.querySelector('{client}').getBoundingClientRect();"
+            "return [b.left, b.top, b.width, b.height];")}
+        for control in (self.SUMMARY, self.REPORT, *self.BUTTONS):
+            boxes[control] = self.engine.run(BOX, self.control(self.RESULTS_WINDOW, control))
+        return boxes
+
+    def drag_grip(self, dx, dy):
+        grip = self.until(lambda: self.engine.find(f"{selector(self.RESULTS_WINDOW)} .resize-grip"), "the grip")
+        left, top, right, bottom, _, _ = self.engine.run(BOX_IN_VIEW, grip)
+        start = (round((left + right) / 2), round((top + bottom) / 2))
+        self.engine.drag([start] + [(start[0] + dx * step // 4, start[1] + dy * step // 4) for step in range(1, 5)])
+
+    def test_the_pointer_makes_the_window_larger_by_its_grip_and_the_fields_follow(self):
+        self.open_line_editor()
+        for button in (1020, 1021):  # "Wyniki", "Porównaj fazy"
+            with self.subTest(button):
+                self.click(LINE_EDITOR, button)
+                self.dialog(self.RESULTS_WINDOW)
+                before = self.boxes()
+                self.drag_grip(self.WIDER, self.HIGHER)
+                self.until(lambda: self.boxes()[self.REPORT][2] != before[self.REPORT][2], "the report widened")
+                after = self.boxes()
+                self.keep_screenshot(f"results-larger-{button}")
+                grown = {"client": (0, 0, self.WIDER, self.HIGHER),
+                         self.SUMMARY: (0, 0, self.WIDER, 0),
+                         self.REPORT: (0, 0, self.WIDER, self.HIGHER),
+                         **{control: (self.WIDER, 0, 0, 0) for control in self.BUTTONS}}
+                for part, change in grown.items():
+                    # Half a pixel: the window's place on the page is rounded, its controls' are not.
+                    for edge, (was, now, by) in enumerate(zip(before[part], after[part], change)):
+                        self.assertAlmostEqual(now - was, by, delta=0.5, msg=f"{part}, edge {edge}")
+
+                self.drag_grip(-2 * self.WIDER, -5 * self.HIGHER)
+                self.until(lambda: self.boxes()[self.REPORT][2] != after[self.REPORT][2], "the report narrowed")
+                for part, box in self.boxes().items():
+                    for was, now in zip(before[part], box):
+                        self.assertAlmostEqual(now, was, delta=0.5, msg=f"{part} at its own size again")
+                self.click(self.RESULTS_WINDOW, 1)
+                self.gone(self.RESULTS_WINDOW)
+
+
+class ChartMemory(Engine):
+    def test_a_hundred_charts_opened_and_closed_give_the_renderers_memory_back(self):
+        # Chromium's heap and nodes are counted through its own protocol (test_page); WebKit's driver
+        # offers no way to collect the garbage, without which its memory says nothing of what is held.
+        if not hasattr(self.engine, "renderer_memory"):
+            self.skipTest(f"{ENGINE}: the renderer's memory is measured in Chromium and Firefox")
+        case = reference_cases()[5]  # exercise 6: the most curves
+        self.click(102, 1000)
+        self.click(SELECTION, SELECTION_BUTTONS[case["form"]])
+        for control, text in case["fields"]:
+            self.type(case["form"], control, text)
+        self.click(case["form"], 1000)  # "Wyniki"
+        self.dialog(case["results"])
+
+        def chart():
+            self.click(case["results"], 1002)  # "Wykres"
+            self.dialog(case["chart"])
+            self.click(case["chart"], 1)  # "Powrót"
+            self.gone(case["chart"])
+
+        def held():
+            """The page's elements, and its content process's memory once the garbage is collected."""
+            return self.engine.run("return document.getElementsByTagName('*').length;"), self.engine.renderer_memory()
+
+        chart()  # what the first chart sets up once (its code, the fonts' glyphs) is not a chart's to give back
+        elements, memory = held()
+        for _ in range(100):
+            chart()
+        elements_after, memory_after = held()
+        self.assertEqual(elements_after, elements, "every chart window's elements are gone")
+        # A chart window held (kept by the page after it was closed, to try the test) holds its canvas's
+        # pixels, 0.7 MiB: a hundred of them measured 81 MiB more. Given back, the process measured 13 to
+        # 15 MiB more than after the first chart, the heap's own growth; the bound leaves room for it twice.
+        self.assertLessEqual(memory_after, memory + 32 * 2**20,
+                             f"{(memory_after - memory) / 2**20:.0f} MiB more after a hundred charts")
 
 
 class SaveBox(Engine):

@@ -36,6 +36,7 @@ MARK_COLOUR = (0, 150, 255)  # the measured points' crosses on the chart
 CIRCUIT_COLUMNS = 13  # name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its angle
 CURRENT, CURRENT_ANGLE = 11, 12
 EARTH_WIRE_COLUMNS = 3  # x, y, radius
+CIRCUIT_ROWS = 6  # shown at once
 EARTH_WIRE_ROWS = 4  # shown at once
 
 
@@ -118,7 +119,7 @@ class LineEditor(PageTest):
         value = lambda control: page.value(EDITOR, control)
         if value(TITLE) != line["title"]:
             return False
-        for row, circuit in enumerate(line.get("circuit", [])):
+        for row, circuit in enumerate(line.get("circuit", [])[:CIRCUIT_ROWS]):
             numbers = [circuit["voltage"], circuit["radius"]]
             numbers += [coordinate for phase in "ABC" for coordinate in circuit[phase]]
             columns = [1, 2, 5, 6, 7, 8, 9, 10]

@@ -166,12 +166,16 @@ mergeInto(LibraryManager.library, {
     return TrasolPage.toProgram(TrasolPage.element(number).value);
   },
 
+  // A field given a text shows it from its start: scrolled back in the next frame, before it is painted,
+  // so that a change that sets many fields lays the page out once rather than once for each of them.
   trasol_page_set_value__deps: ['$TrasolPage'],
   trasol_page_set_value: function(number, text) {
     var field = TrasolPage.element(number);
     field.value = UTF8ToString(text);
-    field.scrollTop = 0;
-    field.scrollLeft = 0;
+    requestAnimationFrame(function() {
+      field.scrollTop = 0;
+      field.scrollLeft = 0;
+    });
   },
 
   trasol_page_selected_text__deps: ['$TrasolPage', 'malloc'],
@@ -284,6 +288,58 @@ mergeInto(LibraryManager.library, {
     };
     canvas.addEventListener('pointerup', end);
     canvas.addEventListener('lostpointercapture', end);
+  },
+
+  // The grip in a window's corner, which the left button drags to make the window's client area larger,
+  // never smaller than `minWidth` × `minHeight` CSS pixels nor beyond the visible part of the page; the
+  // grip keeps the pointer until the release. Each new size is queued, once an animation frame at most,
+  // with the width and height as its point; the client area takes it at once.
+  trasol_page_listen_resize__deps: ['$TrasolPage'],
+  trasol_page_listen_resize: function(gripNumber, clientNumber, minWidth, minHeight, resized) {
+    var grip = TrasolPage.element(gripNumber), client = TrasolPage.element(clientNumber);
+    var held = null, start = null, pending = null, frame = 0;
+    var handOver = function() {
+      cancelAnimationFrame(frame);
+      frame = 0;
+      if (pending) {
+        TrasolPage.hear(resized, pending);
+        pending = null;
+      }
+    };
+    grip.addEventListener('pointerdown', function(event) {
+      if (held !== null || event.button !== 0)
+        return;
+      event.preventDefault();
+      held = event.pointerId;
+      grip.setPointerCapture(held);
+      // A window scaled down to fit moves its edge by less than the pointer moves.
+      var box = client.getBoundingClientRect();
+      start = {x: event.clientX, y: event.clientY, width: client.offsetWidth, height: client.offsetHeight,
+               scale: box.width / client.offsetWidth, left: box.left, top: box.top};
+    });
+    grip.addEventListener('pointermove', function(event) {
+      if (event.pointerId !== held)
+        return;
+      // The frame's border, a pixel on each side, stays in view too.
+      var view = document.documentElement;
+      var width = start.width + (event.clientX - start.x) / start.scale;
+      var height = start.height + (event.clientY - start.y) / start.scale;
+      width = Math.round(Math.max(minWidth, Math.min(width, (view.clientWidth - start.left) / start.scale - 2)));
+      height = Math.round(Math.max(minHeight, Math.min(height, (view.clientHeight - start.top) / start.scale - 2)));
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      pending = [width, height];
+      if (!frame)
+        frame = requestAnimationFrame(handOver);
+    });
+    var end = function(event) {
+      if (event.pointerId !== held)
+        return;
+      held = null;
+      handOver();
+    };
+    grip.addEventListener('pointerup', end);
+    grip.addEventListener('lostpointercapture', end);
   },
 
   // The point of the pointer event being handled.
@@ -504,31 +560,43 @@ mergeInto(LibraryManager.library, {
     canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
   },
 
-  // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text.
+  // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text. The runs,
+  // whole pixels all, are filled as one path: the same pixels as a rectangle filled for each, in WebKit
+  // in little more than half the time (a chart's curves are thousands of runs).
   trasol_canvas_fill__deps: ['$TrasolPage'],
   trasol_canvas_fill: function(number, bgr, runs, count) {
     var context = TrasolPage.element(number).getContext('2d');
     context.fillStyle = TrasolPage.colour(bgr);
+    context.beginPath();
     for (var i = 0; i < count; ++i) {
       var at = (runs >> 2) + 4 * i;
-      context.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+      context.rect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     }
+    context.fill();
   },
 
   // Text in the page's sans at `pixels` em size, the baseline `ascent` pixels below the top-left corner
-  // (x, y), turned counter-clockwise by `tenths` of a degree about that corner.
+  // (x, y), turned counter-clockwise by `tenths` of a degree about that corner. The font is set only when
+  // it changes (a canvas keeps it, as its size is set once, before anything is drawn): a browser reads a
+  // font anew from its text each time it is set, and a save and restore round each text undid it again.
   trasol_canvas_text__deps: ['$TrasolPage'],
   trasol_canvas_text: function(number, x, y, tenths, pixels, weight, ascent, bgr, text) {
-    var context = TrasolPage.element(number).getContext('2d');
-    context.save();
-    context.translate(x, y);
-    if (tenths % 3600 !== 0)
-      context.rotate(-tenths * Math.PI / 1800);
-    context.font = weight + ' ' + pixels + 'px "Liberation Sans"';
-    context.textBaseline = 'alphabetic';
+    var canvas = TrasolPage.element(number);
+    var context = canvas.getContext('2d');
+    var font = weight + ' ' + pixels + 'px "Liberation Sans"';
+    if (canvas.trasolFont !== font) {
+      context.font = font;
+      canvas.trasolFont = font;
+    }
     context.fillStyle = TrasolPage.colour(bgr);
+    if (tenths % 3600 === 0) {
+      context.setTransform(1, 0, 0, 1, x, y);
+    } else {
+      var angle = -tenths * Math.PI / 1800;
+      context.setTransform(Math.cos(angle), Math.sin(angle), -Math.sin(angle), Math.cos(angle), x, y);
+    }
     context.fillText(UTF8ToString(text), 0, ascent);
-    context.restore();
+    context.setTransform(1, 0, 0, 1, 0, 0);
   },
 
   // Hands `size` bytes at `bytes` to the browser as a download named `name`.

@@ -1,11 +1,13 @@
 #include "platform/web/web_dialog_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "platform/accessible_text.h"
 #include "platform/control_kinds.h"
+#include "platform/dialog_stretch.h"
 #include "platform/mnemonics.h"
 #include "platform/web/drawing_surface.h"
 #include "platform/web/page_functions.h"
@@ -23,7 +25,8 @@ web::WindowFrame::Look FrameLook(const DialogTemplate& dialogTemplate, const std
             .menuIcon = menuIcon,
             .width = client.width,
             .height = client.height,
-            .fontPixels = FontPixels(dialogTemplate.font.points)};
+            .fontPixels = FontPixels(dialogTemplate.font.points),
+            .resizable = dialogTemplate.resizable};
 }
 
 // The arrow and page keys by the names the browser gives them.
@@ -49,7 +52,24 @@ WebDialogWindow::WebDialogWindow(web::EventLoop& loop, int menuIcon, const Dialo
     frame_.DescribeWindow(texts.window);
     CreateControls(texts, painters);
     ListenToKeys();
+    if (dialogTemplate.resizable)
+        frame_.OnResize([this](web::WindowFrame::Size size) { PlaceControls(size); });
     frame_.Open();
+}
+
+// A window made larger than its template: each control where its styles put it in the room gained.
+void WebDialogWindow::PlaceControls(web::WindowFrame::Size clientSize)
+{
+    const PixelRect client = DialogUnitsToPixels({.width = template_.width, .height = template_.height});
+    const int wider = std::max(clientSize.width - client.width, 0);
+    const int higher = std::max(clientSize.height - client.height, 0);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& control = template_.controls[i];
+        if (IsPicture(control.kind))
+            continue;
+        const PixelRect at = Stretched(DialogUnitsToPixels(control.rect), control.style, wider, higher);
+        controls_[i].box.Place(at.x, at.y, at.width, at.height);
+    }
 }
 
 WebDialogWindow::~WebDialogWindow() = default;

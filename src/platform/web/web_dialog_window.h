@@ -51,6 +51,8 @@ private:
     void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
     void ListenToControl(std::size_t i, const web::ControlElements& elements, const DrawingSurface* area);
     void ListenToKeys();
+    // The controls placed for a client area of `clientSize`.
+    void PlaceControls(web::WindowFrame::Size clientSize);
 
     web::EventLoop& loop_;
     const DialogTemplate& template_;

@@ -36,6 +36,9 @@ WindowFrame::WindowFrame(EventLoop& loop, const Look& look, EventLoop::Action cl
     if (look.fontPixels > 0)
         client_.SetStyle("font-size", Pixels(look.fontPixels));
     frame_.Append(client_);
+    minimum_ = {look.width, look.height};
+    if (look.resizable)
+        BuildResizeGrip();
     trasol_page_keep_tab_inside(frame_.Number());
 }
 
@@ -85,6 +88,28 @@ void WindowFrame::BuildCaptionBar(int menuIcon, EventLoop::Action close)
     menu_.SetFlag("hidden", true);
     frame_.Append(menu_);
     ListenToMenuKeys();
+}
+
+// A grip only the pointer uses: a keyboard's or a reader's user has the window at its own size, which
+// shows everything, and scrolls its fields.
+void WindowFrame::BuildResizeGrip()
+{
+    resizeGrip_ = Element("div");
+    resizeGrip_.SetAttribute("class", "resize-grip");
+    resizeGrip_.SetAttribute("aria-hidden", "true");
+    frame_.Append(resizeGrip_);
+}
+
+// The page hands the size over as the event's point.
+void WindowFrame::OnResize(std::function<void(Size)> resized)
+{
+    if (!resizeGrip_)
+        return;
+    const int listener = loop_.AddListener(layer_, [resized = std::move(resized)] {
+        const CanvasPoint size = EventPoint();
+        resized({size.x, size.y});
+    });
+    trasol_page_listen_resize(resizeGrip_.Number(), client_.Number(), minimum_.width, minimum_.height, listener);
 }
 
 // Enter on the button or in the menu is the menu's, never the dialog's default button's.

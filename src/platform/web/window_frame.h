@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ namespace platform::web {
 // where it was when the window opened.
 class WindowFrame {
 public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     struct Look {
         std::string_view name;     // data-dialog: a template's id, or "message"
         std::string_view role;     // "dialog" or "alertdialog"
@@ -30,6 +36,7 @@ public:
         int width = 0;  // the client area in pixels; 0 × 0: as large as its contents
         int height = 0;
         int fontPixels = 0;  // the client area's font size; 0: the page's
+        bool resizable = false;  // a grip in its corner makes the client area larger, never smaller than its size
     };
 
     // `close` runs when the close box is clicked.
@@ -49,6 +56,8 @@ public:
     // Runs `press`, `move` and `release` for the pointer on `canvas` (Element::ListenToPointer).
     void ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
                          EventLoop::Action release);
+    // Runs `resized` with the client area's size whenever the user has made a resizable window another size.
+    void OnResize(std::function<void(Size)> resized);
     // Takes the files dropped on the page while it is the topmost window that takes them: `dropped` runs
     // for each, with its path as EventPath(), as long as the window is on top (a window above that takes
     // no files holds them off, as it holds off every other event).
@@ -78,6 +87,7 @@ public:
 
 private:
     void BuildCaptionBar(int menuIcon, EventLoop::Action close);
+    void BuildResizeGrip();
     void ToggleMenu();
     void OpenMenu();
     void ListenToMenuKeys();
@@ -99,6 +109,8 @@ private:
     bool menuOpen_ = false;
     bool onPage_ = false;
     Element client_;
+    Element resizeGrip_;  // in the frame's corner, for a resizable window
+    Size minimum_;
     std::map<int, Element> descriptions_;  // per element described: the element its description is in
 };
 
