@@ -76,7 +76,7 @@ class CrossSectionPass {
 public:
     CrossSectionPass(Device& device, const Line& line, const CrossSectionScale& scale)
         : device_(device), line_(line), scale_(scale), wires_(DrawnWires(line, scale)),
-          plotLeft_(CrossSectionMargins::left), plotRight_(scale.Width() - CrossSectionMargins::right),
+          plotLeft_(scale.LeftColumn()), plotRight_(scale.RightColumn()),
           plotTop_(CrossSectionMargins::top), groundY_(scale.ToPixels({0.0, 0.0}).y)
     {
     }
@@ -180,7 +180,8 @@ void CrossSectionPass::DrawHeightRuler()
     device_.Text(At(RulerX, plotTop_ - NumberHeight - 4), "[m]");
 }
 
-// The height the field is computed at, dashed across the drawing, labelled above its left end.
+// The height the field is computed at, dashed across the drawing, labelled above it clear of the height
+// ruler's numbers.
 void CrossSectionPass::DrawCalculationHeight()
 {
     platform::PenScope pen(device_, {platform::DashPen, 1, HeightColour});
@@ -188,7 +189,7 @@ void CrossSectionPass::DrawCalculationHeight()
     platform::TextColourScope colour(device_, HeightColour);
     const double y = scale_.ToPixels({0.0, line_.height}).y;
     device_.Line(At(plotLeft_, y), At(plotRight_, y));
-    device_.Text(At(plotLeft_ + 2, y - NumberHeight - 1), engine::Format("h = %g m", line_.height));
+    device_.Text(At(CrossSectionMargins::left + 2, y - NumberHeight - 1), engine::Format("h = %g m", line_.height));
 }
 
 void CrossSectionPass::DrawWires()

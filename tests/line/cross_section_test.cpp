@@ -92,6 +92,82 @@ TEST(CrossSectionScale, PixelsAndMetresConvertBothWays)
     EXPECT_NEAR(scale.ToPixels(metres).y, 50.0, 1e-9);
 }
 
+// On a chart's columns: the worked line above a chart whose plot area spans columns 10 … 390 for x from
+// −20 to 20 m, 380 / 40 = 9.5 pixels a metre, x = 0 on column 200. Across, the chart's rule:
+// 200 + trunc(x × 9.5), toward zero either side of the axis. Down, the drawing's own scale: on 243 pixels
+// 205 / 20.5 = 10 pixels a metre, on 120 pixels (120 − 38) / 20.5 = 4, the ground 22 pixels above the
+// bottom; a wire's radius is drawn at the smaller of the two scales.
+TEST(CrossSectionScale, OnAChartsColumnsTakesItsScaleAcrossAndKeepsItsOwnDown)
+{
+    ChartGeometry chart;
+    chart.plot = {10, 10, 390, 200};
+    chart.origin = {200, 105};
+    chart.xScale = 9.5;
+    chart.yScale = -19;
+    struct Case {
+        const char* what;
+        int height;
+        Position wire;
+        CrossSectionScale::Pixel pixel;
+        double pixelsPerMetreDown;
+        double pixelsPerMetre;
+    };
+    const Case cases[] = {
+        {"phase A", WorkedHeight, {-10.0, 20.0}, {105.0, 21.0}, 10.0, 9.5},
+        {"right of the axis, truncated toward it", WorkedHeight, {3.3, 0.0}, {231.0, 221.0}, 10.0, 9.5},
+        {"left of the axis, truncated toward it", WorkedHeight, {-3.3, 5.0}, {169.0, 171.0}, 10.0, 9.5},
+        {"a low area, the scale down smaller", 120, {10.0, 20.0}, {295.0, 18.0}, 4.0, 4.0},
+    };
+    for (const Case& c : cases) {
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, c.height, chart);
+        const CrossSectionScale::Pixel pixel = scale.ToPixels(c.wire);
+        EXPECT_DOUBLE_EQ(pixel.x, c.pixel.x) << c.what;
+        EXPECT_DOUBLE_EQ(pixel.y, c.pixel.y) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetreAcross(), 9.5) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetreDown(), c.pixelsPerMetreDown) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetre(), c.pixelsPerMetre) << c.what;
+        EXPECT_EQ(scale.LeftColumn(), 10.0) << c.what;
+        EXPECT_EQ(scale.RightColumn(), 390.0) << c.what;
+        const Position back = scale.ToMetres(pixel.x, pixel.y);
+        EXPECT_DOUBLE_EQ(back.x, (c.pixel.x - 200) / 9.5) << c.what;
+        EXPECT_NEAR(back.y, c.wire.y, 1e-12) << c.what;
+    }
+}
+
+// A wire on a chart's columns is drawn on its column, with the ground's numbers, the calculation height
+// and the picking all on the same columns: phase B of the worked line at (0, 20) on column 200, row 21;
+// a press on column 197 (3 pixels off, within the wire's drawn radius) picks it.
+TEST(CrossSectionScale, OnAChartsColumnsTheWiresArePickedWhereTheyAreDrawn)
+{
+    ChartGeometry chart;
+    chart.plot = {10, 10, 390, 200};
+    chart.origin = {200, 105};
+    chart.xScale = 9.5;
+    const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+    const WirePick b{WirePick::Kind::Phase, 0, 1};
+    EXPECT_EQ(WireAt(WorkedLine(), scale, 197, 21), b);
+    EXPECT_EQ(WireAt(WorkedLine(), scale, 200, 30), std::nullopt);  // 9 pixels below, beyond its reach
+    RecordingDevice device;
+    DrawCrossSection(device, WorkedLine(), scale, b);
+    EXPECT_TRUE(device.SelectionsRestoredStepByStep());
+}
+
+// A chart without a scale across (an empty or not-a-number range) still gives the drawing a positive one.
+TEST(CrossSectionScale, AChartWithoutAScaleAcrossStillGivesOne)
+{
+    for (const double xScale : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()}) {
+        ChartGeometry chart;
+        chart.plot = {10, 10, 390, 200};
+        chart.origin = {10, 105};
+        chart.xScale = xScale;
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+        EXPECT_GT(scale.PixelsPerMetreAcross(), 0.0) << xScale;
+        EXPECT_TRUE(std::isfinite(scale.PixelsPerMetreAcross())) << xScale;
+        EXPECT_TRUE(std::isfinite(scale.ToPixels({10.0, 20.0}).x)) << xScale;
+    }
+}
+
 // An area smaller than its margins, and a line wider than the range of doubles, still give a usable
 // scale: finite, positive, every wire at a finite pixel. The check refuses such a line (its wires lie more
 // than 10 km from the axis); the scale does not rely on it.

@@ -32,8 +32,9 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_process.h"
+#include "editor_drawing_pixels.h"
 #include "giving_up_changes.h"
-#include "line/cross_section_scale.h"
+#include "line/calculation_range.h"
 #include "line/line_keys.h"
 #include "line/line_file.h"
 #include "line/wire_pick.h"
@@ -94,9 +95,9 @@ void TypeInto(ModalRun& run, int id, const QString& text)
 QPoint PixelOf(ModalRun& run, const line::Line& line, int circuit, int phase)
 {
     const platform::DrawingSurface* surface = Drawing(run);
-    const line::CrossSectionScale scale(line, surface->width(), surface->height());
-    const line::CrossSectionScale::Pixel pixel = scale.ToPixels(line.circuits[circuit].positions[phase]);
-    return QPoint(static_cast<int>(pixel.x + 0.5), static_cast<int>(pixel.y + 0.5));
+    const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), surface->width(),
+                                                      surface->height());
+    return pixels.At(line.circuits[circuit].positions[phase]);
 }
 
 struct Profile {
