@@ -128,7 +128,8 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 }  // namespace
 
 LineEditorDialog::LineEditorDialog()
-    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed())
+    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed()),
+      sessionEnd_([this] { return ScreenWindow() && HasUnsavedChanges(); }, [this] { return MayGiveUpLine(); })
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
@@ -399,9 +400,14 @@ void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key
     Refresh(true);
 }
 
+bool LineEditorDialog::HasUnsavedChanges() const
+{
+    return draft_.Typed() != saved_ || !draft_.Problems().empty();
+}
+
 bool LineEditorDialog::MayGiveUpLine()
 {
-    if (draft_.Typed() == saved_ && draft_.Problems().empty())
+    if (!HasUnsavedChanges())
         return true;
     switch (AskToSaveChanges()) {
     case SaveAnswer::Save:

@@ -11,6 +11,7 @@
 #include "line/line_results.h"
 #include "line/wire_pick.h"
 #include "platform/dialog.h"
+#include "platform/session_end.h"
 #include "ui/line_draft.h"
 #include "ui/line_results_dialogs.h"
 #include "ui/undo_history.h"
@@ -23,8 +24,8 @@
 // drawing, or moved with the arrow keys there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting
 // the next and the previous wire; the table follows, and a screen reader hears the selected wire and where it
 // hangs. Every change can be undone (Ctrl+Z) and redone (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not
-// saved is given up ("Otwórz…", a dropped file, "Powrót", Esc, the close box) only after the user was asked
-// whether to save it. The line lives as long as the editor object.
+// saved is given up ("Otwórz…", a dropped file, "Powrót", Esc, the close box, the desktop session's end) only
+// after the user was asked whether to save it. The line lives as long as the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -109,8 +110,10 @@ private:
     // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
     // focus, else the last.
     int RowToRemove(LineCell::Part part) const;
-    // Whether the line may be given up: it has no changes since it was opened or saved, or the user has
-    // saved it or given the changes up when asked.
+    // Whether the line has changes since it was opened or saved, or a field that cannot be read.
+    bool HasUnsavedChanges() const;
+    // Whether the line may be given up: it has no unsaved changes, or the user has saved it or given the
+    // changes up when asked.
     bool MayGiveUpLine();
 
     LineDraft draft_;
@@ -137,4 +140,7 @@ private:
     bool magneticChartChosen_ = false;
     CWykres chart_;
     LineResultsDialog resultsDialog_;
+    // The desktop session's end asks about the line while the editor is on screen. Last, so that it goes
+    // before what it asks about.
+    platform::SessionEndGuard sessionEnd_;
 };

@@ -1,0 +1,28 @@
+#include "platform/qt/session_end_answer.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "platform/session_end.h"
+
+namespace platform {
+
+void AnswerCommitDataRequest(QSessionManager& manager)
+{
+    if (!SessionEndLosesWork() || !manager.allowsInteraction())
+        return;
+    const bool mayEnd = MaySessionEnd();
+    // Cancelled before the interaction is released: the release tells the session manager both.
+    if (!mayEnd)
+        manager.cancel();
+    manager.release();
+}
+
+void AnswerSessionEnd()
+{
+    // The toolkit emits the request in the session manager's callback: answered there, before it replies.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, &AnswerCommitDataRequest,
+                     Qt::DirectConnection);
+}
+
+}  // namespace platform
