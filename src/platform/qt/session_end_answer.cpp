@@ -11,10 +11,11 @@ void AnswerCommitDataRequest(QSessionManager& manager)
 {
     if (!SessionEndLosesWork() || !manager.allowsInteraction())
         return;
-    const bool mayEnd = MaySessionEnd();
-    // Cancelled before the interaction is released: the release tells the session manager both.
-    if (!mayEnd)
+    // A cancel keeps the interaction: Qt answers the session manager with it, that the end is cancelled.
+    if (!MaySessionEnd()) {
         manager.cancel();
+        return;
+    }
     manager.release();
 }
 
