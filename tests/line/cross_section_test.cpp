@@ -134,22 +134,43 @@ TEST(CrossSectionScale, OnAChartsColumnsTakesItsScaleAcrossAndKeepsItsOwnDown)
     }
 }
 
-// A wire on a chart's columns is drawn on its column, with the ground's numbers, the calculation height
-// and the picking all on the same columns: phase B of the worked line at (0, 20) on column 200, row 21;
-// a press on column 197 (3 pixels off, within the wire's drawn radius) picks it.
+// A wire on a chart's columns is picked where it is drawn, by pixels: phase B of the worked line at (0, 20)
+// stands on column 200, row 21. At 9.5 pixels a metre across its 0.5 m radius is drawn 4.75 pixels wide;
+// on a chart 95 times wider, 0.1 pixels a metre, phase A (−10 m) and C (10 m) stand a pixel
+// either side of it, and the three are drawn at the least radius, 3 pixels: a press still picks the nearest.
 TEST(CrossSectionScale, OnAChartsColumnsTheWiresArePickedWhereTheyAreDrawn)
 {
-    ChartGeometry chart;
-    chart.plot = {10, 10, 390, 200};
-    chart.origin = {200, 105};
-    chart.xScale = 9.5;
-    const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+    const WirePick a{WirePick::Kind::Phase, 0, 0};
     const WirePick b{WirePick::Kind::Phase, 0, 1};
-    EXPECT_EQ(WireAt(WorkedLine(), scale, 197, 21), b);
-    EXPECT_EQ(WireAt(WorkedLine(), scale, 200, 30), std::nullopt);  // 9 pixels below, beyond its reach
-    RecordingDevice device;
-    DrawCrossSection(device, WorkedLine(), scale, b);
-    EXPECT_TRUE(device.SelectionsRestoredStepByStep());
+    const WirePick c{WirePick::Kind::Phase, 0, 2};
+    struct Case {
+        const char* what;
+        double xScale;
+        double x;
+        double y;
+        std::optional<WirePick> expected;
+    };
+    const Case cases[] = {
+        {"within the drawn radius", 9.5, 197, 21, b},
+        {"4 pixels beyond the drawn edge", 9.5, 200, 29.75, b},
+        {"beyond the reach", 9.5, 200, 30, std::nullopt},
+        {"a wide range: on the wire's column", 0.1, 200, 21, b},
+        {"a wide range: the column of A", 0.1, 199, 21, a},
+        {"a wide range: the column of C", 0.1, 201, 21, c},
+        {"a wide range: 4 pixels beyond the least radius", 0.1, 200, 28, b},
+        {"a wide range: beyond it", 0.1, 200, 29, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        ChartGeometry chart;
+        chart.plot = {10, 10, 390, 200};
+        chart.origin = {200, 105};
+        chart.xScale = k.xScale;
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+        EXPECT_EQ(WireAt(WorkedLine(), scale, k.x, k.y), k.expected) << k.what;
+        RecordingDevice device;
+        DrawCrossSection(device, WorkedLine(), scale, b);
+        EXPECT_TRUE(device.SelectionsRestoredStepByStep()) << k.what;
+    }
 }
 
 // A chart without a scale across (an empty or not-a-number range) still gives the drawing a positive one.
