@@ -144,6 +144,18 @@ void Logout()
         SmsSaveYourself(client, SmSaveBoth, True, SmInteractStyleAny, False);
 }
 
+// Every client and connection let go, and the listeners closed.
+void EndSession(int listenerCount, IceListenObj* listeners)
+{
+    for (const SmsConn client : clients)
+        SmsCleanUp(client);
+    clients.clear();
+    for (const IceConn connection : connections)
+        IceCloseConnection(connection);
+    connections.clear();
+    IceFreeListenObjs(listenerCount, listeners);
+}
+
 void OnSignal(int)
 {
     const char byte = 1;
@@ -190,8 +202,10 @@ int main(int argc, char** argv)
 
     while (true) {
         int status = 0;
-        if (waitpid(test, &status, WNOHANG) == test)
+        if (waitpid(test, &status, WNOHANG) == test) {
+            EndSession(listenerCount, listeners);
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
         std::vector<pollfd> watched = {{signalPipe[0], POLLIN, 0}};
         for (int k = 0; k < listenerCount; ++k)
             watched.push_back({IceGetListenConnectionNumber(listeners[k]), POLLIN, 0});
