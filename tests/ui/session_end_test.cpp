@@ -1,8 +1,8 @@
 // The desktop session's end as the program hears it on a desktop: a session manager of the test's own
 // (xsmp_session_manager, which starts this program) announces a logout over XSMP to Qt's own session
 // client, which asks the program to commit its data. The editor on screen with a changed line asks its
-// question; the answer goes back to the session manager, which writes down what it heard. Run under
-// xvfb-run, by xsmp_session_manager.
+// question, answered with the X server's own pointer (XTest) as a person answers it; the answer goes back to
+// the session manager, which writes down what it heard. Run on an X server, by xsmp_session_manager.
 
 #include <chrono>
 #include <csignal>
@@ -15,16 +15,20 @@
 #include <string>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "line/line_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/modal_run.h"
+#include "platform/qt/dialog_widgets.h"
 #include "scratch_folder.h"
 #include "templates/dialog_templates.h"
 #include "ui/line_editor_dialog.h"
+#include "x_server_input.h"
 
 namespace {
 
@@ -58,8 +62,8 @@ protected:
     {
         const char* manager = std::getenv("TRASOL_SESSION_MANAGER_PID");
         const char* report = std::getenv("TRASOL_SESSION_MANAGER_REPORT");
-        if (!manager || !report || QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server and xsmp_session_manager to start this program";
+        if (!manager || !report || QGuiApplication::platformName() != QLatin1String("xcb") || !input_.Usable())
+            GTEST_SKIP() << "needs an X server with XTest and xsmp_session_manager to start this program";
         manager_ = std::atoi(manager);
         report_ = report;
     }
@@ -75,12 +79,29 @@ protected:
         return heard;
     }
 
+    // A left click at the middle of button `id`, once the program finds it under the pointer: the window
+    // just shown may still be moving into place.
+    void ClickOn(ModalRun& run, int id)
+    {
+        const QWidget* button = platform::QtControl(run.GetDialog(), id);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+        const QPoint middle = button->mapToGlobal(button->rect().center());
+        EXPECT_TRUE(ProcessUntil([&] {
+            input_.MovePointer(middle.x(), middle.y());
+            return QApplication::widgetAt(QCursor::pos()) == button;
+        })) << "button " << id << " under the pointer";
+        input_.LeftButton(true);
+        input_.LeftButton(false);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); })) << "the question answered";
+    }
+
+    XServerInput input_;
     pid_t manager_ = 0;
     std::filesystem::path report_;
 };
 
 // A logout with a changed line in the editor: the program asks the session manager for leave to
-// interact, puts the question, and answers the logout as the user answered: "Anuluj" cancels it and keeps
+// interact and puts the question only once it has it, and answers the logout as the user answered: "Anuluj" cancels it and keeps
 // the line, "Nie zapisuj" lets it go on, "Zapisz" saves the line first. A line without changes lets the
 // logout go on without a question or a request to interact.
 TEST_F(SessionEnd, ALogoutAsksAboutAChangedLineAndAnulujCancelsIt)
@@ -110,17 +131,23 @@ TEST_F(SessionEnd, ALogoutAsksAboutAChangedLineAndAnulujCancelsIt)
         ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
         int asked = 0;
         bool loggingOut = false;
+        std::size_t before = 0;  // the size of the report before the logout
         std::string heard;
         std::string titleAfter;
         platform::ModalScript script([&](ModalRun& run) {
             if (run.TemplateId() == templates::save_question::TemplateId) {
                 asked += loggingOut ? 1 : 0;
-                run.Click(loggingOut ? c.answer : templates::save_question::DiscardButton);
+                if (loggingOut) {
+                    EXPECT_EQ(Text(report_).substr(before), "interact-request\n") << "asked only with leave";
+                    ClickOn(run, c.answer);
+                }
+                else
+                    run.Click(templates::save_question::DiscardButton);
                 return;
             }
             if (c.changed)
                 run.Type(TitleField, "Zmieniona");
-            const std::size_t before = Text(report_).size();
+            before = Text(report_).size();
             loggingOut = true;
             ASSERT_EQ(kill(manager_, SIGUSR1), 0);
             heard = HeardAfter(before, [](const std::string& lines) {
