@@ -10,6 +10,7 @@
 #include "chart/chart_style.h"
 #include "chart/pixel_mapping.h"
 #include "engine/format.h"
+#include "line/calculation_heights.h"
 #include "line/cross_section_wires.h"
 
 namespace line {
@@ -181,15 +182,21 @@ void CrossSectionPass::DrawHeightRuler()
 }
 
 // The height the field is computed at, dashed across the drawing, labelled above it clear of the height
-// ruler's numbers.
+// ruler's numbers; a span of heights by its lowest and highest, labelled above the highest.
 void CrossSectionPass::DrawCalculationHeight()
 {
     platform::PenScope pen(device_, {platform::DashPen, 1, HeightColour});
     platform::FontScope font(device_, ChartFont(NumberHeight, NormalWeight));
     platform::TextColourScope colour(device_, HeightColour);
-    const double y = scale_.ToPixels({0.0, line_.height}).y;
-    device_.Line(At(plotLeft_, y), At(plotRight_, y));
-    device_.Text(At(CrossSectionMargins::left + 2, y - NumberHeight - 1), engine::Format("h = %g m", line_.height));
+    const std::vector<double> heights = CalculationHeightEnds(line_);
+    for (const double height : heights) {
+        const double y = scale_.ToPixels({0.0, height}).y;
+        device_.Line(At(plotLeft_, y), At(plotRight_, y));
+    }
+    const double top = scale_.ToPixels({0.0, heights.back()}).y;
+    const std::string label = heights.size() == 1 ? engine::Format("h = %g m", heights.front())
+                                                  : engine::Format("h = %g … %g m", heights.front(), heights.back());
+    device_.Text(At(CrossSectionMargins::left + 2, top - NumberHeight - 1), label);
 }
 
 void CrossSectionPass::DrawWires()

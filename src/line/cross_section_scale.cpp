@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "chart/pixel_mapping.h"
+#include "line/calculation_heights.h"
 #include "line/line_wires.h"
 
 namespace line {
 namespace {
 
-// The line's extent in metres: the axis and the ground always, the calculation height, every wire's edge.
+// The line's extent in metres: the axis and the ground always, the (highest) calculation height, every
+// wire's edge.
 struct Extent {
     double left = 0.0;
     double right = 0.0;
@@ -19,7 +21,7 @@ struct Extent {
 
 Extent ExtentOf(const Line& line)
 {
-    Extent extent{.top = std::max(line.height, 0.0)};
+    Extent extent{.top = std::max(CalculationHeightEnds(line).back(), 0.0)};
     const LineWires wires = BuildWires(line);
     for (int i = 1; i <= wires.system.size(); ++i) {
         const engine::Conductor& wire = wires.system(i);
