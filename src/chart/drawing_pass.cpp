@@ -30,6 +30,25 @@ std::vector<PixelSpan> VisibleSpans(PixelSpan device, double textShift)
     return {device, {device.first - textShift, device.last - textShift}};
 }
 
+// The chart area less the model's margin on every side.
+platform::Rect PlotArea(const ChartModel& model, const platform::Rect& chartRect, double sizeFactor)
+{
+    const double margin = Scaled(model.margin, sizeFactor);
+    return {DevicePixel(chartRect.left + margin), DevicePixel(chartRect.top + margin),
+            DevicePixel(chartRect.right - margin), DevicePixel(chartRect.bottom - margin)};
+}
+
+// The model's ranges onto the plot area.
+PixelMapping DataMapping(const ChartModel& model, const platform::Rect& plot)
+{
+    return PixelMapping::Onto(plot, model.xMin, model.xMax, model.yMin, model.yMax);
+}
+
+ChartGeometry Geometry(const platform::Rect& chartRect, const platform::Rect& plot, const PixelMapping& map)
+{
+    return {chartRect, plot, DevicePoint(map.originX, map.originY), map.xScale, map.yScale};
+}
+
 class DrawingPass {
 public:
     DrawingPass(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor);
@@ -60,22 +79,20 @@ private:
     Device& device_;
     const platform::Rect chartRect_;
     const double d_;
-    platform::Rect plot_;
+    const platform::Rect plot_;
     PixelMapping map_;
 };
 
 DrawingPass::DrawingPass(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor)
-    : model_(model), device_(device), chartRect_(chartRect), d_(sizeFactor)
+    : model_(model), device_(device), chartRect_(chartRect), d_(sizeFactor),
+      plot_(PlotArea(model, chartRect, sizeFactor))
 {
-    const double margin = T(model.margin);
-    plot_ = {DevicePixel(chartRect.left + margin), DevicePixel(chartRect.top + margin),
-             DevicePixel(chartRect.right - margin), DevicePixel(chartRect.bottom - margin)};
 }
 
 ChartGeometry DrawingPass::Run()
 {
     DrawBackground();
-    map_ = PixelMapping::Onto(plot_, model_.xMin, model_.xMax, model_.yMin, model_.yMax);
+    map_ = DataMapping(model_, plot_);
     DrawAxes();
     DrawGrid();
     DrawCurves();
@@ -83,7 +100,7 @@ ChartGeometry DrawingPass::Run()
     DrawNumbers(Axis::Y);
     DrawLabels();
     DrawLegend();
-    return {chartRect_, plot_, DevicePoint(map_.originX, map_.originY), map_.xScale, map_.yScale};
+    return Geometry(chartRect_, plot_, map_);
 }
 
 // The whole chart area in the background colour, outlined in the frame colour unless that is no colour.
@@ -294,4 +311,10 @@ platform::Pen FramePen(platform::Colour frameColour)
 ChartGeometry DrawChart(const ChartModel& model, Device& device, const platform::Rect& chartRect, double sizeFactor)
 {
     return DrawingPass(model, device, chartRect, sizeFactor).Run();
+}
+
+ChartGeometry LayOutChart(const ChartModel& model, const platform::Rect& chartRect, double sizeFactor)
+{
+    const platform::Rect plot = PlotArea(model, chartRect, sizeFactor);
+    return Geometry(chartRect, plot, DataMapping(model, plot));
 }

@@ -26,3 +26,7 @@ platform::Pen FramePen(platform::Colour frameColour);
 // Returns the geometry the drawing used.
 ChartGeometry DrawChart(const ChartModel& model, platform::Device& device, const platform::Rect& chartRect,
                         double sizeFactor);
+
+// The geometry DrawChart would use to draw `model` over `chartRect`, without drawing: for what is laid out
+// to line up with the chart.
+ChartGeometry LayOutChart(const ChartModel& model, const platform::Rect& chartRect, double sizeFactor);

@@ -116,3 +116,8 @@ void CWykres::Paint(platform::Device& device, int clientWidth, int clientHeight)
     platform::MappingScope textMode(device, platform::MappingMode::Text);
     geometry_ = DrawChart(model_, device, {0, 0, clientWidth, clientHeight}, 1.0);
 }
+
+ChartGeometry CWykres::ClientLayout(int clientWidth, int clientHeight) const
+{
+    return LayOutChart(model_, {0, 0, clientWidth, clientHeight}, 1.0);
+}

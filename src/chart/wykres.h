@@ -60,6 +60,8 @@ public:
     void Invalidate();
     // The paint handler: draws the whole chart over a client area of the given size.
     void Paint(platform::Device& device, int clientWidth, int clientHeight);
+    // The geometry Paint gives the chart over a client area of the given size, without painting.
+    ChartGeometry ClientLayout(int clientWidth, int clientHeight) const;
     // Asks the user for a printer and prints the chart on one page, scaled from its size on screen (the
     // attached window's client area, or the nominal 490 × 350 when no window is attached or it has no
     // area, its dialog being closed). Nothing happens when the user cancels.

@@ -77,7 +77,7 @@ class CrossSectionPass {
 public:
     CrossSectionPass(Device& device, const Line& line, const CrossSectionScale& scale)
         : device_(device), line_(line), scale_(scale), wires_(DrawnWires(line, scale)),
-          plotLeft_(CrossSectionMargins::left), plotRight_(scale.Width() - CrossSectionMargins::right),
+          plotLeft_(scale.LeftColumn()), plotRight_(scale.RightColumn()),
           plotTop_(CrossSectionMargins::top), groundY_(scale.ToPixels({0.0, 0.0}).y)
     {
     }
@@ -181,8 +181,8 @@ void CrossSectionPass::DrawHeightRuler()
     device_.Text(At(RulerX, plotTop_ - NumberHeight - 4), "[m]");
 }
 
-// The height the field is computed at, dashed across the drawing, labelled above its left end; a span of
-// heights by its lowest and highest, labelled above the highest.
+// The height the field is computed at, dashed across the drawing, labelled above it clear of the height
+// ruler's numbers; a span of heights by its lowest and highest, labelled above the highest.
 void CrossSectionPass::DrawCalculationHeight()
 {
     platform::PenScope pen(device_, {platform::DashPen, 1, HeightColour});
@@ -196,7 +196,7 @@ void CrossSectionPass::DrawCalculationHeight()
     const double top = scale_.ToPixels({0.0, heights.back()}).y;
     const std::string label = heights.size() == 1 ? engine::Format("h = %g m", heights.front())
                                                   : engine::Format("h = %g … %g m", heights.front(), heights.back());
-    device_.Text(At(plotLeft_ + 2, top - NumberHeight - 1), label);
+    device_.Text(At(CrossSectionMargins::left + 2, top - NumberHeight - 1), label);
 }
 
 void CrossSectionPass::DrawWires()

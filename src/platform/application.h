@@ -6,7 +6,8 @@ namespace platform {
 
 // The program's windowing toolkit, for as long as the object lives: dialogs, message boxes and the file
 // and print dialogs can be shown, every window with the picture `icon` as its icon. Numbers keep the full
-// stop as their decimal point whatever the user's locale. There is one at a time.
+// stop as their decimal point whatever the user's locale. When the desktop session ends, the windows'
+// SessionEndGuards are asked (platform/session_end.h). There is one at a time.
 class Application {
 public:
     Application(int& argc, char** argv, int icon);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/format.h"
+#include "line/calculation_range.h"
 #include "line/control_characters.h"
 #include "line/cross_section_drawing.h"
 #include "line/cross_section_wires.h"
@@ -169,7 +170,8 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
 }  // namespace
 
 LineEditorDialog::LineEditorDialog()
-    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed())
+    : Dialog(templates::LineEditor), draft_(WorkedExampleLine()), saved_(draft_.Typed()),
+      sessionEnd_([this] { return ScreenWindow() && HasUnsavedChanges(); }, [this] { return MayGiveUpLine(); })
 {
     for (const Slot& slot : Slots()) {
         OnChange(slot.id, [this, &slot] {
@@ -182,8 +184,7 @@ LineEditorDialog::LineEditorDialog()
         });
     }
     drawing_ = &OnPaint(DrawingFrame, [this](platform::Device& device, int width, int height) {
-        const line::CrossSectionScale scale = drag_ ? drag_->scale : line::CrossSectionScale(draft_.Valid(), width, height);
-        line::DrawCrossSection(device, draft_.Valid(), scale, selected_);
+        line::DrawCrossSection(device, draft_.Valid(), drag_ ? drag_->scale : DrawingScale(width, height), selected_);
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
     OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
@@ -337,7 +338,9 @@ void LineEditorDialog::ArrowInDrawing(Arrow arrow, bool shift)
 
 // A press on a wire selects it and starts dragging it, on the scale the drawing has then: the wire moves
 // as far as the pointer has moved since the press, on a grid of 0.1 m, until the button is released. A
-// click alone moves nothing.
+// click alone moves nothing. While the button is down the field is computed over the range of the press,
+// so the chart keeps the drawing's columns; a wire dragged beyond the range's end leaves the curve behind
+// until the release, when the range follows the line and both rescale together.
 void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& pointer)
 {
     using Action = platform::DialogWindow::Pointer::Action;
@@ -346,7 +349,8 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
         history_.EndGesture();
         selected_ = line::WireAt(draft_.Valid(), scale, pointer.x, pointer.y);
         if (selected_)
-            drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_)};
+            drag_ = Drag{scale, scale.ToMetres(pointer.x, pointer.y), line::PositionOf(draft_.Typed(), *selected_),
+                         line::CalculationStep(draft_.Valid())};
         RevealSelectedWire();
         Refresh(false);
         return;
@@ -364,8 +368,11 @@ void LineEditorDialog::PointerInDrawing(const platform::DialogWindow::Pointer& p
         changed = draft_.Move(*selected_, position);
         WriteWireFields(*selected_);
     }
-    if (pointer.action == Action::Release)
+    if (pointer.action == Action::Release) {
+        const bool rangeFollows = line::CalculationStep(draft_.Valid()) != drag_->step;
         drag_.reset();
+        changed = changed || rangeFollows;
+    }
     Refresh(changed);
 }
 
@@ -477,9 +484,14 @@ void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key
     Refresh(true);
 }
 
+bool LineEditorDialog::HasUnsavedChanges() const
+{
+    return draft_.Typed() != saved_ || !draft_.Problems().empty();
+}
+
 bool LineEditorDialog::MayGiveUpLine()
 {
-    if (draft_.Typed() == saved_ && draft_.Problems().empty())
+    if (!HasUnsavedChanges())
         return true;
     switch (AskToSaveChanges()) {
     case SaveAnswer::Save:
@@ -543,7 +555,7 @@ void LineEditorDialog::Refresh(bool validLineChanged)
 
 void LineEditorDialog::Compute()
 {
-    const line::LineSolver solver(draft_.Valid());
+    const line::LineSolver solver(ComputedLine());
     results_ = line::ComputeResults(solver, false);
     results_.measured = line::CompareMeasurements(solver, results_.given, measured_);
     SetUpChart();
@@ -557,9 +569,9 @@ bool LineEditorDialog::ShowsMagneticChart() const
 void LineEditorDialog::SetUpChart()
 {
     if (ShowsMagneticChart())
-        line::SetUpResultsMagneticChart(chart_, draft_.Valid(), results_);
+        line::SetUpResultsMagneticChart(chart_, ComputedLine(), results_);
     else
-        line::SetUpResultsChart(chart_, draft_.Valid(), results_);
+        line::SetUpResultsChart(chart_, ComputedLine(), results_);
     chart_.Invalidate();
 }
 
@@ -761,5 +773,19 @@ int LineEditorDialog::RowToRemove(LineCell::Part part) const
 
 line::CrossSectionScale LineEditorDialog::DrawingScale() const
 {
-    return line::CrossSectionScale(draft_.Valid(), drawing_->ClientWidth(), drawing_->ClientHeight());
+    return DrawingScale(drawing_->ClientWidth(), drawing_->ClientHeight());
+}
+
+// The drawing stands above the chart, as wide as it: on the columns the chart has over that width.
+line::CrossSectionScale LineEditorDialog::DrawingScale(int width, int height) const
+{
+    return line::CrossSectionScale(draft_.Valid(), width, height, chart_.ClientLayout(width, height));
+}
+
+line::Line LineEditorDialog::ComputedLine() const
+{
+    line::Line computed = draft_.Valid();
+    if (drag_)
+        computed.step = drag_->step;
+    return computed;
 }

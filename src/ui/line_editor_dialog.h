@@ -14,22 +14,23 @@
 #include "line/wire_pick.h"
 #include "platform/dialog.h"
 #include "templates/dialog_templates.h"
+#include "platform/session_end.h"
 #include "ui/line_draft.h"
 #include "ui/line_results_dialogs.h"
 #include "ui/table_rows.h"
 #include "ui/undo_history.h"
 
-// The own line's editor: the line's fields in two tables, its cross-section drawn to scale, and the chart
-// of its field, which follows every change: of |E|, or of |B| for a line with currents at the press of a
-// button, the largest of both named under the tables. A field that cannot be read, or a value that makes the line
-// impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
-// keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
-// there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting the next and the previous wire;
-// the table follows, and a screen reader hears the selected wire and where it hangs. Every change can be undone (Ctrl+Z) and redone
-// (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
-// "Powrót", Esc, the close box) only after the user was asked whether to save it. Points measured under the
-// line ("Pomiary…", or the file the line file names) stand on the chart as marks while the line changes.
-// The line lives as long as the editor object.
+// The own line's editor: the line's fields in two tables, its cross-section, and the chart of its field beneath
+// it on the same columns, so that a wire stands above its field; the chart follows every change: of |E|, or of
+// |B| for a line with currents at the press of a button, the largest of both named under the tables. A field
+// that cannot be read, or a value that makes the line impossible to compute, is marked with the reason beside
+// the tables, and the drawing and the chart then keep the last line without a fault. A wire is dragged in the
+// drawing, or moved with the arrow keys there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting
+// the next and the previous wire; the table follows, and a screen reader hears the selected wire and where it
+// hangs. Every change can be undone (Ctrl+Z) and redone (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not
+// saved is given up ("Otwórz…", a dropped file, "Powrót", Esc, the close box, the desktop session's end) only
+// after the user was asked whether to save it. Points measured under the line ("Pomiary…", or the file the line
+// file names) stand on the chart as marks while the line changes. The line lives as long as the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -116,12 +117,18 @@ private:
     // The field that shows `cell` now, if its row is shown; and the cell a field shows.
     std::optional<int> FieldOf(const LineCell& cell) const;
     std::optional<LineCell> CellOf(const Slot& slot) const;
+    // The drawing's scale now, and over an area of `width` × `height`.
     line::CrossSectionScale DrawingScale() const;
+    line::CrossSectionScale DrawingScale(int width, int height) const;
+    // The valid line as its field is computed: while a wire is dragged, on the step of the press.
+    line::Line ComputedLine() const;
     // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
     // focus, else the last.
     int RowToRemove(LineCell::Part part) const;
-    // Whether the line may be given up: it has no changes since it was opened or saved, or the user has
-    // saved it or given the changes up when asked.
+    // Whether the line has changes since it was opened or saved, or a field that cannot be read.
+    bool HasUnsavedChanges() const;
+    // Whether the line may be given up: it has no unsaved changes, or the user has saved it or given the
+    // changes up when asked.
     bool MayGiveUpLine();
 
     LineDraft draft_;
@@ -136,11 +143,13 @@ private:
     std::string wiresDescribed_;  // every wire of the valid line in words, as a reader hears the drawing
     platform::AccessibleText drawingText_;  // what a reader hears of the drawing now
     platform::Window* drawing_ = nullptr;  // the drawing's area
-    // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed.
+    // A wire being dragged: the drawing's scale, the pointer and the wire where the button was pressed, and
+    // the step between the calculation points then.
     struct Drag {
         line::CrossSectionScale scale;
         line::Position pointerAtPress;
         line::Position wireAtPress;
+        double step;
     };
     std::optional<Drag> drag_;
     TableRows circuitRows_{templates::line_editor::CircuitSlots};
@@ -148,4 +157,7 @@ private:
     bool magneticChartChosen_ = false;
     CWykres chart_;
     LineResultsDialog resultsDialog_;
+    // The desktop session's end asks about the line while the editor is on screen. Last, so that it goes
+    // before what it asks about.
+    platform::SessionEndGuard sessionEnd_;
 };

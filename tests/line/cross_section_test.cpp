@@ -92,6 +92,103 @@ TEST(CrossSectionScale, PixelsAndMetresConvertBothWays)
     EXPECT_NEAR(scale.ToPixels(metres).y, 50.0, 1e-9);
 }
 
+// On a chart's columns: the worked line above a chart whose plot area spans columns 10 … 390 for x from
+// −20 to 20 m, 380 / 40 = 9.5 pixels a metre, x = 0 on column 200. Across, the chart's rule:
+// 200 + trunc(x × 9.5), toward zero either side of the axis. Down, the drawing's own scale: on 243 pixels
+// 205 / 20.5 = 10 pixels a metre, on 120 pixels (120 − 38) / 20.5 = 4, the ground 22 pixels above the
+// bottom; a wire's radius is drawn at the smaller of the two scales.
+TEST(CrossSectionScale, OnAChartsColumnsTakesItsScaleAcrossAndKeepsItsOwnDown)
+{
+    ChartGeometry chart;
+    chart.plot = {10, 10, 390, 200};
+    chart.origin = {200, 105};
+    chart.xScale = 9.5;
+    chart.yScale = -19;
+    struct Case {
+        const char* what;
+        int height;
+        Position wire;
+        CrossSectionScale::Pixel pixel;
+        double pixelsPerMetreDown;
+        double pixelsPerMetre;
+    };
+    const Case cases[] = {
+        {"phase A", WorkedHeight, {-10.0, 20.0}, {105.0, 21.0}, 10.0, 9.5},
+        {"right of the axis, truncated toward it", WorkedHeight, {3.3, 0.0}, {231.0, 221.0}, 10.0, 9.5},
+        {"left of the axis, truncated toward it", WorkedHeight, {-3.3, 5.0}, {169.0, 171.0}, 10.0, 9.5},
+        {"a low area, the scale down smaller", 120, {10.0, 20.0}, {295.0, 18.0}, 4.0, 4.0},
+    };
+    for (const Case& c : cases) {
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, c.height, chart);
+        const CrossSectionScale::Pixel pixel = scale.ToPixels(c.wire);
+        EXPECT_DOUBLE_EQ(pixel.x, c.pixel.x) << c.what;
+        EXPECT_DOUBLE_EQ(pixel.y, c.pixel.y) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetreAcross(), 9.5) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetreDown(), c.pixelsPerMetreDown) << c.what;
+        EXPECT_DOUBLE_EQ(scale.PixelsPerMetre(), c.pixelsPerMetre) << c.what;
+        EXPECT_EQ(scale.LeftColumn(), 10.0) << c.what;
+        EXPECT_EQ(scale.RightColumn(), 390.0) << c.what;
+        const Position back = scale.ToMetres(pixel.x, pixel.y);
+        EXPECT_DOUBLE_EQ(back.x, (c.pixel.x - 200) / 9.5) << c.what;
+        EXPECT_NEAR(back.y, c.wire.y, 1e-12) << c.what;
+    }
+}
+
+// A wire on a chart's columns is picked where it is drawn, by pixels: phase B of the worked line at (0, 20)
+// stands on column 200, row 21. At 9.5 pixels a metre across its 0.5 m radius is drawn 4.75 pixels wide;
+// on a chart 95 times wider, 0.1 pixels a metre, phase A (−10 m) and C (10 m) stand a pixel
+// either side of it, and the three are drawn at the least radius, 3 pixels: a press still picks the nearest.
+TEST(CrossSectionScale, OnAChartsColumnsTheWiresArePickedWhereTheyAreDrawn)
+{
+    const WirePick a{WirePick::Kind::Phase, 0, 0};
+    const WirePick b{WirePick::Kind::Phase, 0, 1};
+    const WirePick c{WirePick::Kind::Phase, 0, 2};
+    struct Case {
+        const char* what;
+        double xScale;
+        double x;
+        double y;
+        std::optional<WirePick> expected;
+    };
+    const Case cases[] = {
+        {"within the drawn radius", 9.5, 197, 21, b},
+        {"4 pixels beyond the drawn edge", 9.5, 200, 29.75, b},
+        {"beyond the reach", 9.5, 200, 30, std::nullopt},
+        {"a wide range: on the wire's column", 0.1, 200, 21, b},
+        {"a wide range: the column of A", 0.1, 199, 21, a},
+        {"a wide range: the column of C", 0.1, 201, 21, c},
+        {"a wide range: 4 pixels beyond the least radius", 0.1, 200, 28, b},
+        {"a wide range: beyond it", 0.1, 200, 29, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        ChartGeometry chart;
+        chart.plot = {10, 10, 390, 200};
+        chart.origin = {200, 105};
+        chart.xScale = k.xScale;
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+        EXPECT_EQ(WireAt(WorkedLine(), scale, k.x, k.y), k.expected) << k.what;
+        RecordingDevice device;
+        DrawCrossSection(device, WorkedLine(), scale, b);
+        EXPECT_TRUE(device.SelectionsRestoredStepByStep()) << k.what;
+    }
+}
+
+// A chart without a scale across (an empty or not-a-number range) still gives the drawing a positive one.
+TEST(CrossSectionScale, AChartWithoutAScaleAcrossStillGivesOne)
+{
+    for (const double xScale : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()}) {
+        ChartGeometry chart;
+        chart.plot = {10, 10, 390, 200};
+        chart.origin = {10, 105};
+        chart.xScale = xScale;
+        const CrossSectionScale scale(WorkedLine(), WorkedWidth, WorkedHeight, chart);
+        EXPECT_GT(scale.PixelsPerMetreAcross(), 0.0) << xScale;
+        EXPECT_TRUE(std::isfinite(scale.PixelsPerMetreAcross())) << xScale;
+        EXPECT_TRUE(std::isfinite(scale.ToPixels({10.0, 20.0}).x)) << xScale;
+    }
+}
+
 // An area smaller than its margins, and a line wider than the range of doubles, still give a usable
 // scale: finite, positive, every wire at a finite pixel. The check refuses such a line (its wires lie more
 // than 10 km from the axis); the scale does not rely on it.

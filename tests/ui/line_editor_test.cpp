@@ -32,8 +32,9 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_process.h"
+#include "editor_drawing_pixels.h"
 #include "giving_up_changes.h"
-#include "line/cross_section_scale.h"
+#include "line/calculation_range.h"
 #include "line/line_keys.h"
 #include "line/line_file.h"
 #include "line/wire_pick.h"
@@ -42,6 +43,7 @@
 #include "platform/modal_run.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
+#include "platform/session_end.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/line_editor_dialog.h"
@@ -94,9 +96,9 @@ void TypeInto(ModalRun& run, int id, const QString& text)
 QPoint PixelOf(ModalRun& run, const line::Line& line, int circuit, int phase)
 {
     const platform::DrawingSurface* surface = Drawing(run);
-    const line::CrossSectionScale scale(line, surface->width(), surface->height());
-    const line::CrossSectionScale::Pixel pixel = scale.ToPixels(line.circuits[circuit].positions[phase]);
-    return QPoint(static_cast<int>(pixel.x + 0.5), static_cast<int>(pixel.y + 0.5));
+    const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), surface->width(),
+                                                      surface->height());
+    return pixels.At(line.circuits[circuit].positions[phase]);
 }
 
 struct Profile {
@@ -992,6 +994,65 @@ TEST(LineEditor, EveryWayOfGivingUpAChangedLineAsksFirst)
                 EXPECT_EQ(titleShown, way.opensAFile && goesOn ? otherTitle : "Zmieniona");
             }
         }
+    }
+}
+
+// The desktop session's end, as the toolkit asks about it at a logout, puts the same question about a
+// changed line in the editor on screen: "Anuluj" keeps the session going and the line as it is, "Nie
+// zapisuj" lets the session end, "Zapisz" saves the line and lets it end. A line without changes asks
+// nothing, and neither does an editor no longer on screen.
+TEST(LineEditor, TheSessionsEndAsksAboutAChangedLine)
+{
+    struct Case {
+        const char* what;
+        bool changed;
+        int answer;  // to the question, if it is asked
+        bool asked;
+        bool mayEnd;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"Anuluj", true, platform::IdCancel, true, false, false},
+        {"Nie zapisuj", true, templates::save_question::DiscardButton, true, true, false},
+        {"Zapisz", true, platform::IdOk, true, true, true},
+        {"nothing changed", false, platform::IdCancel, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cli_test::ScratchFolder folder;
+        const std::filesystem::path saved = folder.path() / "linia.trasol";
+        platform::SaveFileScript saving([&] { return std::optional(saved); });
+        LineEditorDialog editor;
+        ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+        int asked = 0;
+        bool atTheEnd = false;
+        std::optional<bool> mayEnd;
+        std::string titleAfter;
+        platform::ModalScript script([&](ModalRun& run) {
+            if (run.TemplateId() == templates::save_question::TemplateId) {
+                asked += atTheEnd ? 1 : 0;
+                run.Click(atTheEnd ? c.answer : templates::save_question::DiscardButton);
+                return;
+            }
+            if (c.changed)
+                run.Type(TitleField, "Zmieniona");
+            atTheEnd = true;
+            mayEnd = platform::MaySessionEnd();
+            atTheEnd = false;
+            titleAfter = run.Text(TitleField);
+            run.PressEscape();
+        });
+        editor.DoModal();
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        EXPECT_EQ(mayEnd, c.mayEnd);
+        EXPECT_EQ(titleAfter, c.changed ? "Zmieniona" : "Zadanie 1, słup M52, wariant 1") << "the line stays";
+        EXPECT_EQ(std::filesystem::exists(saved), c.saves);
+        if (c.saves) {
+            EXPECT_EQ(std::get<line::Line>(line::ReadLineFile(saved)).title, "Zmieniona");
+        }
+        atTheEnd = true;
+        EXPECT_TRUE(platform::MaySessionEnd()) << "the editor closed";
+        EXPECT_EQ(asked, c.asked ? 1 : 0) << "the editor closed asks nothing";
     }
 }
 

@@ -18,11 +18,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "line/cross_section_scale.h"
+#include "editor_drawing_pixels.h"
+#include "line/calculation_range.h"
+#include "line/cross_section_drawing.h"
 #include "line/line_file.h"
 #include "platform/dialog.h"
 #include "platform/file_dialogs.h"
@@ -77,14 +80,81 @@ QWidget* Widget(ModalRun& run, int id)
 QPoint ScreenPointOf(ModalRun& run, const line::Line& line, int circuit, int phase)
 {
     const auto* surface = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
-    const line::CrossSectionScale scale(line, surface->width(), surface->height());
-    const line::CrossSectionScale::Pixel pixel = scale.ToPixels(line.circuits[circuit].positions[phase]);
-    return surface->mapToGlobal(QPoint(static_cast<int>(pixel.x + 0.5), static_cast<int>(pixel.y + 0.5)));
+    const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), surface->width(),
+                                                      surface->height());
+    return surface->mapToGlobal(pixels.At(line.circuits[circuit].positions[phase]));
+}
+
+int PhaseX(int row, int phase)
+{
+    return CircuitCell(row, FirstPositionColumn + 2 * phase);
 }
 
 int PhaseY(int row, int phase)
 {
     return CircuitCell(row, FirstPositionColumn + 2 * phase + 1);
+}
+
+const platform::DrawingSurface* Surface(ModalRun& run, int frame)
+{
+    return Widget(run, frame)->findChild<platform::DrawingSurface*>();
+}
+
+// What the X server shows on the whole screen now.
+QImage Screen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QRgb Pixel(platform::Colour colour)
+{
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                static_cast<int>(colour >> 16 & 0xFF));
+}
+
+// The middle column of the pixels of `colour` on screen row `row` within 8 columns of `around`: the centre
+// of a wire drawn there, which is 3 pixels in radius and has its phase letter 10 pixels away; −1 for none.
+int ColumnOfColour(const QImage& screen, int row, int around, QRgb colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int column = around - 8; column <= around + 8; ++column) {
+        if (screen.pixel(column, row) != colour)
+            continue;
+        first = first < 0 ? column : first;
+        last = column;
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+
+// The screen column of the chart's y axis, its blue vertical line, found across the middle of the chart;
+// −1 for none.
+int ChartAxisColumn(const QImage& screen, const QWidget* chart)
+{
+    const QPoint middle = chart->mapToGlobal(QPoint(0, chart->height() / 2));
+    for (int column = middle.x(); column < middle.x() + chart->width(); ++column) {
+        const auto blue = [&](int row) { return screen.pixel(column, row) == qRgb(0, 0, 255); };
+        if (blue(middle.y()) && blue(middle.y() + 5) && blue(middle.y() + 10))
+            return column;
+    }
+    return -1;
+}
+
+// The screen column where Tor `circuit`'s phase `phase` shows in the drawing, once the screen shows it
+// on `expected`, or after ten seconds where it shows then.
+int WireColumnOnScreen(ModalRun& run, const line::Line& line, int circuit, int phase, int expected)
+{
+    const line::Position& wire = line.circuits[circuit].positions[phase];
+    const platform::DrawingSurface* drawing = Surface(run, DrawingFrame);
+    const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), drawing->width(),
+                                                      drawing->height());
+    const int row = drawing->mapToGlobal(pixels.At(wire)).y();
+    int column = -1;
+    ProcessUntil([&] {
+        column = ColumnOfColour(Screen(), row, expected, Pixel(line::CircuitColour(circuit)));
+        return column == expected;
+    });
+    return column;
 }
 
 class RealPointer : public testing::Test {
@@ -95,12 +165,13 @@ protected:
             GTEST_SKIP() << "needs an X server with the XTest extension (run under xvfb-run)";
     }
 
-    // Opens the exercise's example line, shows the editor on the screen and runs `act` in it. The question
-    // before a changed line is given up goes to `answerQuestion_`.
-    void InEditor(const std::function<void(ModalRun&, const line::Line&)>& act)
+    // Opens the exercise's example line (or `file`), shows the editor on the screen and runs `act` in it.
+    // The question before a changed line is given up goes to `answerQuestion_`.
+    void InEditor(const std::function<void(ModalRun&, const line::Line&)>& act,
+                  const std::filesystem::path& file = Examples / "exercise1-variant1.trasol")
     {
         LineEditorDialog editor;
-        ASSERT_TRUE(editor.OpenFile(Examples / "exercise1-variant1.trasol"));
+        ASSERT_TRUE(editor.OpenFile(file));
         const line::Line opened = editor.CurrentLine();
         bool ran = false;
         platform::ModalScript script([&](ModalRun& run) {
@@ -426,6 +497,107 @@ TEST_F(RealPointer, MeasurementsClickedStandOnTheChartAtTheirX)
         input_.Chord({XServerInput::Control, XServerInput::LetterY});
         EXPECT_TRUE(ProcessUntil([&] { return !markedColumns().empty(); })) << "redone";
     });
+}
+
+// The drawing above the chart shares its columns, so that a wire stands above its field. Read from the
+// screen: the chart's y axis stands on the column the chart's rule gives x = 0 (the exercise's file fixes
+// the step at 0.5 m, so the chart spans −25.5 … 25.5 m), and each phase wire, found in the drawing by its
+// circuit's colour, stands on the column the same rule gives its x on the chart below.
+TEST_F(RealPointer, EveryWireStandsOnTheChartsColumnOfItsX)
+{
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        const platform::DrawingSurface* chart = Surface(run, ChartFrame);
+        ASSERT_EQ(Surface(run, DrawingFrame)->width(), chart->width());
+        const testing_support::EditorDrawingPixels onChart(opened, 0.5, chart->width(), chart->height());
+        const auto chartColumn = [&](double x) { return chart->mapToGlobal(QPoint(onChart.Column(x), 0)).x(); };
+        ProcessUntil([&] { return ChartAxisColumn(Screen(), chart) == chartColumn(0); });
+        EXPECT_EQ(ChartAxisColumn(Screen(), chart), chartColumn(0)) << "the chart's y axis";
+        for (int circuit = 0; circuit < 2; ++circuit) {
+            for (int phase = 0; phase < 3; ++phase) {
+                const double x = opened.circuits[circuit].positions[phase].x;
+                EXPECT_EQ(WireColumnOnScreen(run, opened, circuit, phase, chartColumn(x)), chartColumn(x))
+                    << "Tor " << circuit + 1 << ", phase " << phase << ", x = " << x;
+            }
+        }
+        Screen().save(QStringLiteral("editor-shared-columns.png"));
+    });
+}
+
+// A drag moves the wire by the metres the pointer moved at the drawing's scales: across the chart's
+// (469 plot pixels over 51 m), down the drawing's own (the height less its margins over the earth wires'
+// tops at 26.01 m), each on the 0.1 m grid.
+TEST_F(RealPointer, ADragMovesTheWireByThePointersMetresAtTheSharedScale)
+{
+    struct Case {
+        const char* what;
+        int circuit;
+        int phase;
+        QPoint by;
+    };
+    const Case cases[] = {
+        {"right and up", 0, 0, {37, -23}},
+        {"left", 1, 2, {-60, 0}},
+        {"down", 0, 1, {0, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InEditor([&](ModalRun& run, const line::Line& opened) {
+            const platform::DrawingSurface* drawing = Surface(run, DrawingFrame);
+            const testing_support::EditorDrawingPixels pixels(opened, 0.5, drawing->width(), drawing->height());
+            const line::Position from = opened.circuits[c.circuit].positions[c.phase];
+            const double x = from.x + std::round(c.by.x() / pixels.PixelsPerMetreAcross() * 10) / 10;
+            const double y = from.y - std::round(c.by.y() / pixels.PixelsPerMetreDown() * 10) / 10;
+            const QPoint wire = ScreenPointOf(run, opened, c.circuit, c.phase);
+            MoveTo(input_, wire);
+            input_.LeftButton(true);
+            Settle();
+            MoveTo(input_, wire + c.by / 2);
+            MoveTo(input_, wire + c.by);
+            input_.LeftButton(false);
+            Settle();
+            EXPECT_NEAR(std::stod(run.Text(PhaseX(c.circuit, c.phase))), x, 1e-9);
+            EXPECT_NEAR(std::stod(run.Text(PhaseY(c.circuit, c.phase))), y, 1e-9);
+        });
+    }
+}
+
+// While a wire is dragged the drawing and the chart keep the range of the press; after the release the
+// range follows the line. A circuit at x = −5, 0 and 5 m, 20 m high, has its step at 1 m (−49 m reaches
+// past 5 + 2 × 20.01 m); phase C dragged 150 pixels right (at 469 / 102 pixels a metre, 32.6 m) hangs at
+// 37.6 m, which needs a step of 2 m (98 m ≥ 77.62 m), and stands on that range's column once released.
+TEST_F(RealPointer, TheRangeFollowsADraggedWireAfterTheRelease)
+{
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder / "tor.trasol";
+    std::ofstream(file) << "format = 1\ntitle = \"Jeden tor\"\n\n[[circuit]]\nname = \"Tor\"\nvoltage = 400\n"
+                           "radius = 0.01\nA = [-5.0, 20.0]\nB = [0.0, 20.0]\nC = [5.0, 20.0]\n";
+    InEditor(
+        [&](ModalRun& run, const line::Line& opened) {
+            const platform::DrawingSurface* chart = Surface(run, ChartFrame);
+            const auto columnAt = [&](double step, double x) {
+                const testing_support::EditorDrawingPixels pixels(opened, step, chart->width(), chart->height());
+                return chart->mapToGlobal(QPoint(pixels.Column(x), 0)).x();
+            };
+            line::Line moved = opened;
+            moved.circuits[0].positions[2].x = 37.6;
+            const QPoint wire = ScreenPointOf(run, opened, 0, 2);
+            MoveTo(input_, wire);
+            input_.LeftButton(true);
+            Settle();
+            MoveTo(input_, wire + QPoint(75, 0));
+            MoveTo(input_, wire + QPoint(150, 0));
+            EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseX(0, 2)) == "37.6"; })) << run.Text(PhaseX(0, 2));
+            const CWykres& shown = static_cast<LineEditorDialog&>(run.GetDialog()).Chart();
+            EXPECT_EQ(WireColumnOnScreen(run, opened, 0, 2, columnAt(1, 37.6)), columnAt(1, 37.6))
+                << "on the range of the press while the button is down";
+            EXPECT_EQ(shown.model().xMax, 51.0) << "the chart keeps the range of the press";
+            input_.LeftButton(false);
+            EXPECT_EQ(WireColumnOnScreen(run, moved, 0, 2, columnAt(2, 37.6)), columnAt(2, 37.6))
+                << "on the range that covers it after the release";
+            EXPECT_EQ(shown.model().xMax, 102.0) << "the chart's range follows";
+            Screen().save(QStringLiteral("editor-range-followed.png"));
+        },
+        file);
 }
 
 }  // namespace

@@ -43,10 +43,11 @@
 #include <QWindow>
 
 #include "forms/form_cases.h"
+#include "line/calculation_range.h"
+#include "ui/editor_drawing_pixels.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modal_run.h"
-#include "line/cross_section_scale.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
 #include "templates/dialog_templates.h"
@@ -199,9 +200,10 @@ void Session::UseLineEditor(platform::ModalRun& run)
     using namespace templates::line_editor;
     auto& editor = static_cast<LineEditorDialog&>(run.GetDialog());
     QWidget* surface = platform::QtControl(editor, DrawingFrame)->findChild<platform::DrawingSurface*>();
-    const line::CrossSectionScale scale(editor.CurrentLine(), surface->width(), surface->height());
-    const line::CrossSectionScale::Pixel wire = scale.ToPixels(editor.CurrentLine().circuits[3].positions[1]);
-    const QPoint onWire(static_cast<int>(wire.x + 0.5), static_cast<int>(wire.y + 0.5));
+    const line::Line& line = editor.CurrentLine();
+    const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), surface->width(),
+                                                      surface->height());
+    const QPoint onWire = pixels.At(line.circuits[3].positions[1]);
     auto measure = [this](const char* kind, auto change) {
         const Clock::time_point start = Clock::now();
         change();

@@ -64,6 +64,21 @@ class SeleniumEngine:
         actions.pointer_action.pointer_up()
         actions.perform()
 
+    def move_pointer(self, x, y):
+        """The pointer moved to a point of the viewport, a button held or not."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y)
+        actions.perform()
+
+    def pointer_button(self, pressed):
+        """The left button pressed, or released, where the pointer is."""
+        actions = ActionBuilder(self.driver)
+        if pressed:
+            actions.pointer_action.pointer_down()
+        else:
+            actions.pointer_action.pointer_up()
+        actions.perform()
+
     def set_window_size(self, width, height):
         self.driver.set_window_rect(width=width, height=height)
 
@@ -117,6 +132,19 @@ class FirefoxEngine:
         self.browser.command("WebDriver:PerformActions", {"actions": [
             {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": steps}]})
         self.browser.command("WebDriver:ReleaseActions")
+
+    def move_pointer(self, x, y):
+        self._point({"type": "pointerMove", "x": x, "y": y, "origin": "viewport", "duration": 0})
+
+    def pointer_button(self, pressed):
+        self._point({"type": "pointerDown" if pressed else "pointerUp", "button": 0})
+        if not pressed:
+            self.browser.command("WebDriver:ReleaseActions")
+
+    def _point(self, step):
+        """One step of the mouse; the input state (a button held) lasts until the actions are released."""
+        self.browser.command("WebDriver:PerformActions", {"actions": [
+            {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [step]}]})
 
     def set_window_size(self, width, height):
         self.browser.command("WebDriver:SetWindowRect", {"width": width, "height": height})

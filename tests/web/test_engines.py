@@ -1,6 +1,6 @@
 """What a person meets first in each engine, the engine named by TRASOL_ENGINE (chromium, firefox or webkit):
 the window menu worked by keys, windows that fit a laptop's window and a phone's, a wire dragged in a
-window scaled down, the end of the program in
+window scaled down, the hand over a wire, the end of the program in
 view, the own line's results made larger by the pointer, the save box's proposal, a worked example's report and its printed chart as the desktop makes them. The whole suite runs in
 Chromium (the other test modules); these behaviours run in every engine."""
 
@@ -189,13 +189,7 @@ class Fitting(Engine):
         canvas = self.until(lambda: self.engine.find(f"{selector(LINE_EDITOR, LINE_DRAWING)} canvas"), "the drawing")
 
         def wire_in_view():
-            """Where the page shows the first circuit's leftmost wire, in the viewport's pixels."""
-            url, left, top, scale = self.engine.run(
-                "const c = arguments[0], box = c.getBoundingClientRect();"
-                "return [c.toDataURL('image/png'), box.left, box.top, box.width / c.width];", canvas)
-            drawn = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1])))
-            wire = first_circuits_wire(drawn)
-            return left + wire[0] * scale, top + wire[1] * scale, scale
+            return self.wire_in_view(canvas)
 
         x, y, scale = wire_in_view()
         self.assertLess(scale, 0.6, "the editor is scaled down to the phone")
@@ -208,6 +202,41 @@ class Fitting(Engine):
         # to the centimetre.
         self.assertAlmostEqual(moved[0], end[0], delta=2)
         self.assertAlmostEqual(moved[1], end[1], delta=2)
+
+    def test_the_pointer_shows_a_hand_over_a_wire_and_a_closed_one_while_it_holds_it(self):
+        engines.fit_viewport(self.engine, *LAPTOP)
+        self.engine.open(PAGE.as_uri())
+        self.dialog(102)
+        self.open_line_editor()
+        canvas = self.until(lambda: self.engine.find(f"{selector(LINE_EDITOR, LINE_DRAWING)} canvas"), "the drawing")
+        x, y, _ = self.wire_in_view(canvas)
+        left, top = self.engine.run("const box = arguments[0].getBoundingClientRect(); return [box.left, box.top];",
+                                    canvas)
+
+        def shows(cursor, what):
+            self.until(lambda: self.engine.run("return getComputedStyle(arguments[0]).cursor;", canvas) == cursor,
+                       f"{what}: the cursor {cursor}")
+
+        self.engine.move_pointer(round(left + 4), round(top + 4))
+        shows("auto", "over the sky, before any wire")
+        self.engine.move_pointer(round(x), round(y))
+        shows("grab", "over the wire")
+        self.engine.pointer_button(True)
+        shows("grabbing", "the wire held")
+        self.engine.pointer_button(False)
+        shows("grab", "the wire let go, under the pointer")
+        self.engine.move_pointer(round(left + 4), round(top + 4))
+        shows("auto", "over the sky")
+
+    def wire_in_view(self, canvas):
+        """Where the page shows the first circuit's leftmost wire, in the viewport's pixels, and the scale
+        of the canvas on the page."""
+        url, left, top, scale = self.engine.run(
+            "const c = arguments[0], box = c.getBoundingClientRect();"
+            "return [c.toDataURL('image/png'), box.left, box.top, box.width / c.width];", canvas)
+        drawn = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1])))
+        wire = first_circuits_wire(drawn)
+        return left + wire[0] * scale, top + wire[1] * scale, scale
 
     def test_the_notice_of_the_programs_end_is_in_view_with_the_focus_on_its_button(self):
         self.click(102, 1000)

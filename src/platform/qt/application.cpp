@@ -13,6 +13,7 @@
 #include "platform/qt/accessible_dialog_window.h"
 #include "platform/qt/frame_control.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/session_end_answer.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ Application::Application(int& argc, char** argv, int icon) : session_(std::make_
     QAccessible::installFactory(AccessibleFrame);
     QAccessible::installFactory(AccessibleDialogWindow);
     SpeakPolish(session_->translator);
+    AnswerSessionEnd();
 }
 
 Application::~Application() = default;

@@ -147,9 +147,9 @@ void Element::Listen(std::string_view type, std::string_view key, int listener) 
     trasol_page_listen(number_, Terminated(type).c_str(), Terminated(key).c_str(), listener);
 }
 
-void Element::ListenToPointer(int press, int move, int release) const
+void Element::ListenToPointer(int press, int move, int release, int hover) const
 {
-    trasol_page_listen_pointer(number_, press, move, release);
+    trasol_page_listen_pointer(number_, press, move, release, hover);
 }
 
 int FocusedElement()

@@ -57,8 +57,10 @@ public:
     // browser then leaves out.
     void Listen(std::string_view type, std::string_view key, int listener) const;
     // Queues `press`, `move` and `release` for the left button pressed on a canvas, the pointer moved with
-    // it held (the newest move once a frame) and the button released; EventPoint() says where.
-    void ListenToPointer(int press, int move, int release) const;
+    // it held (the newest move once a frame) and the button released; EventPoint() says where. With a
+    // `hover` listener (not −1), the pointer moved over the canvas without the button is queued as well,
+    // alike.
+    void ListenToPointer(int press, int move, int release, int hover = -1) const;
 
 private:
     explicit Element(int number) : number_(number) {}

@@ -245,12 +245,13 @@ mergeInto(LibraryManager.library, {
   // The left button pressed on the canvas, the pointer moved with it held and the button released, each
   // queued with the point in the canvas's pixels. The canvas keeps the pointer until the release, wherever
   // it goes. Moves are handed over once an animation frame at most, the newest one: a drag never has the
-  // program draw a position that is already old. A pending move goes before the release.
+  // program draw a position that is already old. A pending move goes before the release. With a `hover`
+  // listener (not -1), the moves without a button go to it alike; a press drops a pending one.
   trasol_page_listen_pointer__deps: ['$TrasolPage'],
-  trasol_page_listen_pointer: function(number, press, move, release) {
+  trasol_page_listen_pointer: function(number, press, move, release, hover) {
     var canvas = TrasolPage.element(number);
     var held = null;     // the pointer whose button is held
-    var pending = null;  // the newest move not yet handed over
+    var pending = null;  // the newest move not yet handed over, and its listener
     var frame = 0;
     var point = function(event) {
       var box = canvas.getBoundingClientRect();
@@ -261,7 +262,7 @@ mergeInto(LibraryManager.library, {
       cancelAnimationFrame(frame);
       frame = 0;
       if (pending) {
-        TrasolPage.hear(move, pending);
+        TrasolPage.hear(pending.listener, pending.point);
         pending = null;
       }
     };
@@ -270,12 +271,13 @@ mergeInto(LibraryManager.library, {
         return;
       held = event.pointerId;
       canvas.setPointerCapture(held);
+      pending = null;
       TrasolPage.hear(press, point(event));
     });
     canvas.addEventListener('pointermove', function(event) {
-      if (event.pointerId !== held)
+      if (held === null ? hover < 0 : event.pointerId !== held)
         return;
-      pending = point(event);
+      pending = {listener: held === null ? hover : move, point: point(event)};
       if (!frame)
         frame = requestAnimationFrame(handOver);
     });

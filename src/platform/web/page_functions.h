@@ -24,7 +24,7 @@ void trasol_page_focus(int element, int selectAll);
 int trasol_page_focused();
 int trasol_page_contains(int outer, int inner);
 void trasol_page_listen(int element, const char* type, const char* key, int listener);
-void trasol_page_listen_pointer(int canvas, int press, int move, int release);
+void trasol_page_listen_pointer(int canvas, int press, int move, int release, int hover);
 void trasol_page_listen_resize(int grip, int client, int minWidth, int minHeight, int resized);
 // What the event being handled carries: a point, a path.
 void trasol_page_event_point(int* x, int* y);

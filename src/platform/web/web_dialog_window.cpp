@@ -122,14 +122,29 @@ void WebDialogWindow::ListenToControl(std::size_t i, const web::ControlElements&
     }
     if (area) {
         using Action = Pointer::Action;
-        const auto pointer = [this, i](Action action) {
-            return [this, i, action] {
+        const auto pointer = [this, i, area](Action action) {
+            return [this, i, area, action] {
                 const web::CanvasPoint point = web::EventPoint();
                 events_.pointer(i, {.action = action, .x = point.x, .y = point.y});
+                if (events_.holdsAt && action != Action::Move)
+                    ShowHand(*area, i, point, action == Action::Press);
             };
         };
-        frame_.ListenToPointer(area->Canvas(), pointer(Action::Press), pointer(Action::Move), pointer(Action::Release));
+        web::EventLoop::Action hover;
+        if (events_.holdsAt)
+            hover = [this, i, area] { ShowHand(*area, i, web::EventPoint(), false); };
+        frame_.ListenToPointer(area->Canvas(), pointer(Action::Press), pointer(Action::Move), pointer(Action::Release),
+                               std::move(hover));
     }
+}
+
+// The pointer over a drawn area shows what a press there does: an open hand where it would take hold of
+// what is drawn, a closed one while the button pressed there is held, elsewhere the page's own.
+void WebDialogWindow::ShowHand(const DrawingSurface& area, std::size_t control, web::CanvasPoint point,
+                               bool held) const
+{
+    const bool holds = events_.holdsAt(control, point.x, point.y);
+    area.Canvas().SetStyle("cursor", !holds ? "" : held ? "grabbing" : "grab");
 }
 
 void WebDialogWindow::ListenToKeys()

@@ -50,6 +50,7 @@ public:
 private:
     void CreateControls(const DialogAccessibleTexts& texts, const std::vector<PaintHandler>& painters);
     void ListenToControl(std::size_t i, const web::ControlElements& elements, const DrawingSurface* area);
+    void ShowHand(const DrawingSurface& area, std::size_t control, web::CanvasPoint point, bool held) const;
     void ListenToKeys();
     // The controls placed for a client area of `clientSize`.
     void PlaceControls(web::WindowFrame::Size clientSize);

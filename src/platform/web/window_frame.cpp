@@ -171,10 +171,11 @@ void WindowFrame::OnKey(std::string_view key, EventLoop::Action action)
 }
 
 void WindowFrame::ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
-                                  EventLoop::Action release)
+                                  EventLoop::Action release, EventLoop::Action hover)
 {
     canvas.ListenToPointer(loop_.AddListener(layer_, std::move(press)), loop_.AddListener(layer_, std::move(move)),
-                           loop_.AddListener(layer_, std::move(release)));
+                           loop_.AddListener(layer_, std::move(release)),
+                           hover ? loop_.AddListener(layer_, std::move(hover)) : -1);
 }
 
 void WindowFrame::AcceptFileDrops(EventLoop::Action dropped)

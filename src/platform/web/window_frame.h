@@ -53,9 +53,10 @@ public:
     void Listen(const Element& element, std::string_view type, std::string_view key, EventLoop::Action action);
     // Runs `action` when `key` is pressed anywhere in the window, unless an element inside took it.
     void OnKey(std::string_view key, EventLoop::Action action);
-    // Runs `press`, `move` and `release` for the pointer on `canvas` (Element::ListenToPointer).
+    // Runs `press`, `move`, `release` and, if given, `hover` for the pointer on `canvas`
+    // (Element::ListenToPointer).
     void ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
-                         EventLoop::Action release);
+                         EventLoop::Action release, EventLoop::Action hover = {});
     // Runs `resized` with the client area's size whenever the user has made a resizable window another size.
     void OnResize(std::function<void(Size)> resized);
     // Takes the files dropped on the page while it is the topmost window that takes them: `dropped` runs
