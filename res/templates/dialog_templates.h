@@ -138,6 +138,7 @@ inline constexpr int RemoveEarthWireButton = 1013;
 inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
 inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
+inline constexpr int ClearancesText = 1402;  // each limit's distances from the axis and the line's lift
 inline constexpr int DrawingFrame = 1500;
 inline constexpr int ChartFrame = 1501;
 inline constexpr int ResultsButton = 1020;
@@ -145,6 +146,7 @@ inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
 inline constexpr int ChartSwitchButton = 1024;  // the chart of |E| or of |B|, for a line with currents
+inline constexpr int MapCheckBox = 1025;  // the field map in the drawing in place of the plain cross-section
 }  // namespace line_editor
 
 }  // namespace templates

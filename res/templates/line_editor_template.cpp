@@ -1,6 +1,7 @@
 // The own line's editor: on the left the line's title, height and step over a table of its circuits and a
 // table of its earth wires, the largest fields and what is wrong with the line under them, and the
-// buttons; on the right the cross-section drawn to scale over the chart of its field, |E| or |B|.
+// buttons; on the right the cross-section drawn to scale (or the field map over it) over the chart of its
+// field, |E| or |B|, and beside the chart each limit's clearances.
 //
 // A table row is a label and one field per column, rows every 14 units; columns are as wide as their
 // numbers need. Rows beyond the line's circuits and earth wires are hidden by the editor.
@@ -136,7 +137,10 @@ std::vector<Control> LineEditorControls()
     controls.back().id = RowsShownText;
     controls.push_back(Text("", {Margin, 262, 376, 8}));
     controls.back().id = SummaryText;
-    controls.push_back(Text("", {Margin, 274, 376, 92}));
+    controls.push_back(CheckBox(MapCheckBox, "Mapa pola", {Margin, 273, 60, 10}));
+    controls.push_back(Text("", {Margin, 286, 376, 40}));
+    controls.back().id = ClearancesText;
+    controls.push_back(Text("", {Margin, 328, 376, 44}));
     controls.back().id = ProblemsText;
     controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, 156}, ControlStyle::TabStop));
     controls.push_back(Frame(ChartFrame, {RightX, 170, RightWidth, 220}));

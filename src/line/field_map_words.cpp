@@ -53,12 +53,19 @@ std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<con
     return span;
 }
 
+std::string FieldMapWords(const MapGrid& grid, Field field, const Line& line, const LineCase& solved)
+{
+    if (field == Field::Electric)
+        return FieldWords("|E|", "kV/m", grid, line.limits, solved.E, solved.profile.x, line.height);
+    return FieldWords("|B|", "µT", grid, line.magneticLimits, solved.magnetic->profile.B, solved.magnetic->profile.x,
+                      line.height);
+}
+
 std::string FieldMapWords(const FieldMap& map, const Line& line, const LineCase& solved)
 {
-    std::string words = FieldWords("|E|", "kV/m", map.E, line.limits, solved.E, solved.profile.x, line.height);
+    std::string words = FieldMapWords(map.E, Field::Electric, line, solved);
     if (solved.magnetic && !map.B.values.empty())
-        words.append(" ").append(FieldWords("|B|", "µT", map.B, line.magneticLimits, solved.magnetic->profile.B,
-                                            solved.magnetic->profile.x, line.height));
+        words.append(" ").append(FieldMapWords(map.B, Field::Magnetic, line, solved));
     return words;
 }
 

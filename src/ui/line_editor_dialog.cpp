@@ -10,6 +10,7 @@
 #include "line/cross_section_wires.h"
 #include "line/line_file.h"
 #include "line/line_limits.h"
+#include "platform/data_exchange.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -33,6 +34,9 @@ constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
 // A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre.
 constexpr double DragStepsPerMetre = 10.0;
+// How long the line must stay unchanged before its clearances and corona marks are found, ms: longer than
+// the pause between two moves of a drag or two keys held down, short enough to seem to follow.
+constexpr int PausedAnswersDelay = 150;
 
 using Slot = LineEditorDialog::Slot;
 
@@ -141,7 +145,7 @@ LineEditorDialog::LineEditorDialog()
     }
     drawing_ = &OnPaint(DrawingFrame, [this](platform::Device& device, int width, int height) {
         const line::CrossSectionScale scale = drag_ ? drag_->scale : line::CrossSectionScale(draft_.Valid(), width, height);
-        line::DrawCrossSection(device, draft_.Valid(), scale, selected_);
+        line::DrawCrossSection(device, draft_.Valid(), scale, selected_, map_.Layers(scale, ShowsMagneticChart()));
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
     OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
@@ -167,6 +171,7 @@ LineEditorDialog::LineEditorDialog()
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
     OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
+    OnCommand(MapCheckBox, [this] { SwitchMap(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (MayGiveUpLine())
             OpenFile(file);
@@ -198,13 +203,20 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 bool LineEditorDialog::OnInitDialog()
 {
     SetIcon(ApplicationIcon);
+    UpdateData(false);
     drag_.reset();
     ScrollEarthWires(firstEarthWire_);
     ShowTables();
     Describe();
+    ShowClearances();
     drawingText_ = {};
     DescribeDrawing();
     return true;
+}
+
+void LineEditorDialog::DoDataExchange(platform::DataExchange& exchange)
+{
+    exchange.Check(MapCheckBox, mapChecked_);
 }
 
 // "Powrót", Esc and the close box end the editor once the line may be given up.
@@ -434,12 +446,21 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
     resultsDialog_.DoModal();
 }
 
-// The chart switched between |E| and |B|; the button then names the other one.
+// The chart switched between |E| and |B|, and the map with it; the button then names the other one.
 void LineEditorDialog::SwitchChart()
 {
     magneticChartChosen_ = !magneticChartChosen_;
     SetUpChart();
     Describe();
+    Refresh(false);
+}
+
+// The box has already toggled itself.
+void LineEditorDialog::SwitchMap()
+{
+    UpdateData(true);
+    map_.Show(mapChecked_ != 0);
+    Refresh(false);
 }
 
 // The drawing is repainted after every change, as it shows the selected wire too; the chart only shows the
@@ -451,14 +472,24 @@ void LineEditorDialog::Refresh(bool validLineChanged)
         Describe();
     }
     MarkChangedFields();
+    if (map_.Shown())
+        map_.MakeMap(ShownScale(), ShowsMagneticChart());
     DescribeDrawing();
     drawing_->Invalidate();
 }
 
 void LineEditorDialog::Compute()
 {
-    results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), false);
+    const line::LineSolver solver(draft_.Valid());
+    results_ = line::ComputeResults(solver, false);
+    map_.Solved(solver, results_);
     SetUpChart();
+    AfterQuiet(PausedAnswersDelay, [this] {
+        map_.FindPausedAnswers();
+        ShowClearances();
+        DescribeDrawing();
+        drawing_->Invalidate();
+    });
 }
 
 bool LineEditorDialog::ShowsMagneticChart() const
@@ -586,6 +617,11 @@ void LineEditorDialog::Describe()
     SetDlgItemText(ChartSwitchButton, ShowsMagneticChart() ? "Wykres |E|" : "Wykres |B|");
 }
 
+void LineEditorDialog::ShowClearances()
+{
+    SetDlgItemText(ClearancesText, map_.ClearanceText());
+}
+
 // The drawing is named with the selected wire, so that a reader says it whenever the selection or the
 // wire's place changes, and described by every wire.
 void LineEditorDialog::DescribeDrawing()
@@ -593,7 +629,10 @@ void LineEditorDialog::DescribeDrawing()
     std::string name = "Przekrój linii";
     if (selected_ && HoldsWire(draft_.Typed(), *selected_))
         name += ": " + line::DescribeWire(draft_.Typed(), *selected_);
-    const platform::AccessibleText text = {.name = name, .description = wiresDescribed_};
+    const std::string answers = map_.Words();
+    const platform::AccessibleText text = {.name = name,
+                                           .description = answers.empty() ? wiresDescribed_
+                                                                          : std::string(wiresDescribed_).append(" ").append(answers)};
     if (text == drawingText_)
         return;
     drawingText_ = text;
@@ -666,4 +705,9 @@ int LineEditorDialog::RowToRemove(LineCell::Part part) const
 line::CrossSectionScale LineEditorDialog::DrawingScale() const
 {
     return line::CrossSectionScale(draft_.Valid(), drawing_->ClientWidth(), drawing_->ClientHeight());
+}
+
+line::CrossSectionScale LineEditorDialog::ShownScale() const
+{
+    return drag_ ? drag_->scale : DrawingScale();
 }

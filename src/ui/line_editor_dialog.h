@@ -12,6 +12,7 @@
 #include "line/wire_pick.h"
 #include "platform/dialog.h"
 #include "ui/line_draft.h"
+#include "ui/line_editor_map.h"
 #include "ui/line_results_dialogs.h"
 #include "ui/undo_history.h"
 
@@ -21,7 +22,9 @@
 // impossible to compute, is marked with the reason beside the tables, and the drawing and the chart then
 // keep the last line without a fault. A wire is dragged in the drawing, or moved with the arrow keys
 // there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting the next and the previous wire;
-// the table follows, and a screen reader hears the selected wire and where it hangs. Every change can be undone (Ctrl+Z) and redone
+// the table follows, and a screen reader hears the selected wire and where it hangs. "Mapa pola" shows the
+// field map in the drawing, the wires still dragged on it; wires near corona onset are ringed, and each
+// limit's clearances stand beside the chart. Every change can be undone (Ctrl+Z) and redone
 // (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
 // "Powrót", Esc, the close box) only after the user was asked whether to save it. The line lives as long as
 // the editor object.
@@ -59,6 +62,7 @@ public:
 private:
     bool OnInitDialog() override;
     void OnCancel() override;
+    void DoDataExchange(platform::DataExchange& exchange) override;
 
     // Changes, each followed by Refresh().
     void FieldEdited(const LineCell& cell, int id);
@@ -77,6 +81,10 @@ private:
     void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
     void SwitchChart();
+    // "Mapa pola" checked or cleared: the drawing shows the field map, or the plain cross-section.
+    void SwitchMap();
+    // Each limit's clearances beside the chart, as last found.
+    void ShowClearances();
 
     // After a change: a changed valid line computed, charted and described; the fields whose problems
     // changed marked anew; the drawing repainted.
@@ -102,6 +110,8 @@ private:
     std::optional<int> FieldOf(const LineCell& cell) const;
     std::optional<LineCell> CellOf(const Slot& slot) const;
     line::CrossSectionScale DrawingScale() const;
+    // The scale the drawing is drawn on now: the drag's while a wire is dragged.
+    line::CrossSectionScale ShownScale() const;
     // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
     // focus, else the last.
     int RowToRemove(LineCell::Part part) const;
@@ -129,6 +139,8 @@ private:
     std::optional<Drag> drag_;
     int firstEarthWire_ = 0;  // the earth wire in the first row of its table
     bool magneticChartChosen_ = false;
+    int mapChecked_ = 0;  // "Mapa pola"
+    LineEditorMap map_;
     CWykres chart_;
     LineResultsDialog resultsDialog_;
 };

@@ -49,6 +49,9 @@ public:
     // Runs `press`, `move` and `release` for the pointer on `canvas` (Element::ListenToPointer).
     void ListenToPointer(const Element& canvas, EventLoop::Action press, EventLoop::Action move,
                          EventLoop::Action release);
+    // Runs `action` once `milliseconds` have passed without another call, while this window is on top;
+    // each call replaces the action waiting and starts the wait anew.
+    void AfterQuiet(int milliseconds, EventLoop::Action action);
     // Takes the files dropped on the page while it is the topmost window that takes them: `dropped` runs
     // for each, with its path as EventPath(), as long as the window is on top (a window above that takes
     // no files holds them off, as it holds off every other event).
@@ -89,6 +92,8 @@ private:
 
     EventLoop& loop_;
     int layer_;
+    int quietListener_ = 0;  // heard when the wait of AfterQuiet() ends; 0 before the first
+    EventLoop::Action quietAction_;
     std::string caption_;
     Element backdrop_;
     Element frame_;

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the own line's editor shows of a solved line besides its profile: the field map in the drawing while
+// it is switched on, the phase positions near corona onset marked in the drawing, and each limit's
+// clearances beside the chart, with their words for a screen reader.
+//
+// The map is made for the scale the drawing is drawn on, and again only when the line or that scale
+// changes. The clearances' lift is a bisection of whole line solves, and the surface field of every wire
+// sums every charge round each wire's circumference: at 120 wires both together take longer than a
+// frame, so the editor has them found once the line has stopped changing for a moment (FindPausedAnswers).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "line/corona_marks.h"
+#include "line/cross_section_drawing.h"
+#include "line/cross_section_scale.h"
+#include "line/field_map.h"
+#include "line/line.h"
+#include "line/line_clearance.h"
+#include "line/line_results.h"
+#include "line/line_wires.h"
+
+class LineEditorMap {
+public:
+    // After the valid line was solved anew by `solver`: the map is made anew when next asked for, the
+    // clearances and the corona marks when FindPausedAnswers() is called.
+    void Solved(const line::LineSolver& solver, const line::LineResults& results);
+    // The clearances and the corona marks of the line last solved, unless they were found already.
+    void FindPausedAnswers();
+
+    void Show(bool shown) { shown_ = shown; }
+    bool Shown() const { return shown_; }
+
+    // The map of B when `magnetic` and the line has currents, else of |E|, made for `scale` unless it was
+    // made for it already.
+    void MakeMap(const line::CrossSectionScale& scale, bool magnetic);
+    // What the drawing lays over the cross-section on `scale`: the map of B when `magnetic` and the line
+    // has currents, else of |E|, while the map is shown; the corona marks as last found always.
+    line::CrossSectionLayers Layers(const line::CrossSectionScale& scale, bool magnetic);
+
+    // What a reader hears of the drawing besides its wires: the map's isolines while it is shown (on the
+    // scale it was last made for) and the wires near corona onset, as last found.
+    std::string Words() const;
+    // Each limit's clearance in the report's words, a line each, as last found.
+    std::string ClearanceText() const;
+
+private:
+    line::Line line_;
+    line::LineResults results_;
+    line::LineWires wires_;
+    std::vector<line::CoronaMark> corona_;
+    std::vector<line::Clearance> clearances_;
+    bool pausedAnswersFound_ = false;  // for the line last solved
+    bool shown_ = false;
+    // The map last made, and the field and the scale's placing of the metres it was made for.
+    struct Made {
+        line::Field field;
+        int width, height;
+        double pixelsPerMetre;
+        line::CrossSectionScale::Pixel origin;
+        line::MapGrid grid;
+    };
+    std::optional<Made> made_;
+};
