@@ -1,7 +1,8 @@
 // The own line's editor with its field map shown, at the 120-wire example, in a drawing of the editor's
-// size: the map over the drawing's area, its paint with the cross-section on it, a whole move of a dragged
-// wire as the editor makes it (the line solved, the map made and painted; the chart's own set-up and paint
-// are BM_Line120Wires' and BM_ChartPaint's), and what the editor finds once the line stops changing: the
+// size: the map over the drawing's area in full and on the quarter of its points the editor draws while the
+// line changes, its paint with the cross-section on it, a whole move of a dragged wire as the editor makes
+// it (the line solved, the changing map made and painted; the chart's own set-up and paint are
+// BM_Line120Wires' and BM_ChartPaint's), and what the editor finds once the line stops changing: the
 // clearances and the corona marks.
 
 #include <string>
@@ -37,12 +38,13 @@ void BM_EditorMap120Wires(benchmark::State& state)
     const line::LineCase solved = solver.Solve(line::GivenPhasing(line));
     const line::CrossSectionScale scale(line, DrawingWidth, DrawingHeight);
     const auto field = static_cast<line::Field>(state.range(0));
+    const auto coarsening = static_cast<int>(state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(line::CrossSectionFieldMap(solver.wires(), solved, scale, field));
+        benchmark::DoNotOptimize(line::CrossSectionFieldMap(solver.wires(), solved, scale, field, coarsening));
 }
 BENCHMARK(BM_EditorMap120Wires)
-    ->Arg(static_cast<int>(line::Field::Electric))
-    ->Arg(static_cast<int>(line::Field::Magnetic))
+    ->ArgNames({"field", "coarsening"})
+    ->ArgsProduct({{static_cast<int>(line::Field::Electric), static_cast<int>(line::Field::Magnetic)}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_EditorMapPaint120Wires(benchmark::State& state)
@@ -75,6 +77,7 @@ void BM_EditorMapDragMove120Wires(benchmark::State& state)
         step = -step;
         const line::LineSolver solver(line);
         map.Solved(solver, line::ComputeResults(solver, false));
+        map.MakeMap(scale, false, LineEditorMap::Detail::Changing);
         QPainter painter(&image);
         platform::QtDevice device(painter);
         line::DrawCrossSection(device, line, scale, std::nullopt, map.Layers(scale, false));

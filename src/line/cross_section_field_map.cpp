@@ -67,25 +67,27 @@ void AddCurrent(RowSums& sums, const std::vector<double>& x, double y, double wx
 
 }  // namespace
 
-MapGrid CrossSectionGrid(const CrossSectionScale& scale)
+MapGrid CrossSectionGrid(const CrossSectionScale& scale, int coarsening)
 {
+    const int columns = MapColumns / coarsening;
+    const int rows = MapRows / coarsening;
     const double left = scale.ToMetres(CrossSectionMargins::left, 0).x;
     const double right = scale.ToMetres(std::max(scale.Width() - CrossSectionMargins::right, CrossSectionMargins::left + 1), 0).x;
     const double top = scale.ToMetres(0, CrossSectionMargins::top).y;
     MapGrid grid;
-    grid.x.resize(MapColumns);
-    grid.y.resize(MapRows);
-    for (int c = 0; c < MapColumns; ++c)
-        grid.x[static_cast<std::size_t>(c)] = left + (right - left) * c / (MapColumns - 1);
-    for (int r = 0; r < MapRows; ++r)
-        grid.y[static_cast<std::size_t>(r)] = top * r / (MapRows - 1);
+    grid.x.resize(static_cast<std::size_t>(columns));
+    grid.y.resize(static_cast<std::size_t>(rows));
+    for (int c = 0; c < columns; ++c)
+        grid.x[static_cast<std::size_t>(c)] = left + (right - left) * c / (columns - 1);
+    for (int r = 0; r < rows; ++r)
+        grid.y[static_cast<std::size_t>(r)] = top * r / (rows - 1);
     return grid;
 }
 
 MapGrid CrossSectionFieldMap(const LineWires& wires, const LineCase& solved, const CrossSectionScale& scale,
-                             Field field)
+                             Field field, int coarsening)
 {
-    MapGrid grid = CrossSectionGrid(scale);
+    MapGrid grid = CrossSectionGrid(scale, coarsening);
     const bool magnetic = field == Field::Magnetic;
     if (magnetic && !solved.magnetic)
         return grid;

@@ -13,13 +13,15 @@
 
 namespace line {
 
-// The grid's points over the drawing's area, with no values yet.
-MapGrid CrossSectionGrid(const CrossSectionScale& scale);
+// The grid's points over the drawing's area, with no values yet: MapColumns / coarsening across and
+// MapRows / coarsening up (a coarser map, a quarter of the points at 2, for a drawing that changes
+// faster than the full one is made).
+MapGrid CrossSectionGrid(const CrossSectionScale& scale, int coarsening = 1);
 
-// |E| (kV/m) or B (µT) of `solved`, a phasing computed on `wires`, at the points of CrossSectionGrid(scale),
-// summed from the charges (each with its image in the ground) or the currents directly. B needs a phasing
-// with currents; without them the map holds no values.
+// |E| (kV/m) or B (µT) of `solved`, a phasing computed on `wires`, at the points of
+// CrossSectionGrid(scale, coarsening), summed from the charges (each with its image in the ground) or the
+// currents directly. B needs a phasing with currents; without them the map holds no values.
 MapGrid CrossSectionFieldMap(const LineWires& wires, const LineCase& solved, const CrossSectionScale& scale,
-                             Field field);
+                             Field field, int coarsening = 1);
 
 }  // namespace line

@@ -34,9 +34,10 @@ constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
 // A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre.
 constexpr double DragStepsPerMetre = 10.0;
-// How long the line must stay unchanged before its clearances and corona marks are found, ms: longer than
-// the pause between two moves of a drag or two keys held down, short enough to seem to follow.
-constexpr int PausedAnswersDelay = 150;
+// How long the line must stay unchanged before its clearances and corona marks are found and its map is
+// made in full, ms: longer than the pause between two moves of a drag or two keys held down, short enough
+// to seem to follow.
+constexpr int PauseBeforeFullAnswers = 150;
 
 using Slot = LineEditorDialog::Slot;
 
@@ -208,6 +209,7 @@ bool LineEditorDialog::OnInitDialog()
     ScrollEarthWires(firstEarthWire_);
     ShowTables();
     Describe();
+    map_.FindPausedAnswers();
     ShowClearances();
     drawingText_ = {};
     DescribeDrawing();
@@ -473,7 +475,19 @@ void LineEditorDialog::Refresh(bool validLineChanged)
     }
     MarkChangedFields();
     if (map_.Shown())
-        map_.MakeMap(ShownScale(), ShowsMagneticChart());
+        map_.MakeMap(ShownScale(), ShowsMagneticChart(), LineEditorMap::Detail::Changing);
+    DescribeDrawing();
+    drawing_->Invalidate();
+    AfterQuiet(PauseBeforeFullAnswers, [this] { AnswerInFull(); });
+}
+
+// Once the line has stopped changing: its clearances and corona marks, and the map in full.
+void LineEditorDialog::AnswerInFull()
+{
+    map_.FindPausedAnswers();
+    if (map_.Shown())
+        map_.MakeMap(ShownScale(), ShowsMagneticChart(), LineEditorMap::Detail::Full);
+    ShowClearances();
     DescribeDrawing();
     drawing_->Invalidate();
 }
@@ -484,12 +498,6 @@ void LineEditorDialog::Compute()
     results_ = line::ComputeResults(solver, false);
     map_.Solved(solver, results_);
     SetUpChart();
-    AfterQuiet(PausedAnswersDelay, [this] {
-        map_.FindPausedAnswers();
-        ShowClearances();
-        DescribeDrawing();
-        drawing_->Invalidate();
-    });
 }
 
 bool LineEditorDialog::ShowsMagneticChart() const

@@ -87,8 +87,11 @@ private:
     void ShowClearances();
 
     // After a change: a changed valid line computed, charted and described; the fields whose problems
-    // changed marked anew; the drawing repainted.
+    // changed marked anew; the drawing repainted, with the map of the changing line; once the line has
+    // stopped changing for a moment, AnswerInFull().
     void Refresh(bool validLineChanged);
+    // The clearances and the corona marks found and shown, the map made and drawn in full.
+    void AnswerInFull();
     void Compute();
     // The chart of the results: |B| while the editor is switched to it and the line has currents.
     void SetUpChart();

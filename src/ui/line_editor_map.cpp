@@ -4,6 +4,13 @@
 #include "line/field_map_words.h"
 #include "line/surface_field.h"
 
+namespace {
+
+// The map while the line changes has every second point across and up.
+constexpr int ChangingCoarsening = 2;
+
+}  // namespace
+
 void LineEditorMap::Solved(const line::LineSolver& solver, const line::LineResults& results)
 {
     line_ = solver.line();
@@ -29,22 +36,27 @@ line::CrossSectionLayers LineEditorMap::Layers(const line::CrossSectionScale& sc
         layers.nearCorona.push_back(mark.position);
     if (!shown_)
         return layers;
-    MakeMap(scale, magnetic);
+    MakeMap(scale, magnetic, made_ && made_->For(scale) ? Detail::Changing : Detail::Full);
     layers.map = &made_->grid;
     layers.mapLimits = made_->field == line::Field::Magnetic ? line_.magneticLimits : line_.limits;
     return layers;
 }
 
-void LineEditorMap::MakeMap(const line::CrossSectionScale& scale, bool magnetic)
+void LineEditorMap::MakeMap(const line::CrossSectionScale& scale, bool magnetic, Detail detail)
 {
     const line::Field field = magnetic && results_.given.magnetic ? line::Field::Magnetic : line::Field::Electric;
-    const line::CrossSectionScale::Pixel origin = scale.ToPixels({0.0, 0.0});
-    const bool made = made_ && made_->field == field && made_->width == scale.Width() &&
-                      made_->height == scale.Height() && made_->pixelsPerMetre == scale.PixelsPerMetre() &&
-                      made_->origin.x == origin.x && made_->origin.y == origin.y;
-    if (!made)
-        made_ = Made{field, scale.Width(), scale.Height(), scale.PixelsPerMetre(), origin,
-                     line::CrossSectionFieldMap(wires_, results_.given, scale, field)};
+    if (made_ && made_->field == field && made_->For(scale) && (made_->detail == Detail::Full || detail == Detail::Changing))
+        return;
+    made_ = Made{field, detail, scale.Width(), scale.Height(), scale.PixelsPerMetre(), scale.ToPixels({0.0, 0.0}),
+                 line::CrossSectionFieldMap(wires_, results_.given, scale, field,
+                                            detail == Detail::Full ? 1 : ChangingCoarsening)};
+}
+
+bool LineEditorMap::Made::For(const line::CrossSectionScale& scale) const
+{
+    const line::CrossSectionScale::Pixel at = scale.ToPixels({0.0, 0.0});
+    return width == scale.Width() && height == scale.Height() && pixelsPerMetre == scale.PixelsPerMetre() &&
+           origin.x == at.x && origin.y == at.y;
 }
 
 std::string LineEditorMap::Words() const

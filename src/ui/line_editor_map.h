@@ -5,9 +5,11 @@
 // clearances beside the chart, with their words for a screen reader.
 //
 // The map is made for the scale the drawing is drawn on, and again only when the line or that scale
-// changes. The clearances' lift is a bisection of whole line solves, and the surface field of every wire
+// changes: while the line changes, on a quarter of the points (every key and every move of a drag is then
+// drawn within a frame in the browser too, at 120 wires), and in full once it has stopped changing for a
+// moment. The clearances' lift is a bisection of whole line solves, and the surface field of every wire
 // sums every charge round each wire's circumference: at 120 wires both together take longer than a
-// frame, so the editor has them found once the line has stopped changing for a moment (FindPausedAnswers).
+// frame, so they too are found once the line has stopped changing (FindPausedAnswers).
 
 #include <optional>
 #include <string>
@@ -33,11 +35,14 @@ public:
     void Show(bool shown) { shown_ = shown; }
     bool Shown() const { return shown_; }
 
-    // The map of B when `magnetic` and the line has currents, else of |E|, made for `scale` unless it was
-    // made for it already.
-    void MakeMap(const line::CrossSectionScale& scale, bool magnetic);
+    // How finely a map is made: on the quarter of the points while the line changes, or on all of them.
+    enum class Detail { Changing, Full };
+    // The map of B when `magnetic` and the line has currents, else of |E|, made for `scale` unless one is
+    // made for it already in at least that detail.
+    void MakeMap(const line::CrossSectionScale& scale, bool magnetic, Detail detail);
     // What the drawing lays over the cross-section on `scale`: the map of B when `magnetic` and the line
-    // has currents, else of |E|, while the map is shown; the corona marks as last found always.
+    // has currents, else of |E|, as it is made (in full if none is made for `scale`), while the map is
+    // shown; the corona marks as last found always.
     line::CrossSectionLayers Layers(const line::CrossSectionScale& scale, bool magnetic);
 
     // What a reader hears of the drawing besides its wires: the map's isolines while it is shown (on the
@@ -57,10 +62,13 @@ private:
     // The map last made, and the field and the scale's placing of the metres it was made for.
     struct Made {
         line::Field field;
+        Detail detail;
         int width, height;
         double pixelsPerMetre;
         line::CrossSectionScale::Pixel origin;
         line::MapGrid grid;
+        // Whether it was made for `scale`'s placing of the metres.
+        bool For(const line::CrossSectionScale& scale) const;
     };
     std::optional<Made> made_;
 };

@@ -108,8 +108,8 @@ void PrintTo(const MapCase& c, std::ostream* out)
 
 class EditorMap : public testing::TestWithParam<MapCase> {};
 
-// With "Mapa pola" checked, the drawing shows at each place the colour of the scale's band of the field
-// there, or of a band beside it (a cell shows its corners' mean; a band is a 64th of the scale's decades).
+// With "Mapa pola" checked, the drawing shows, once the map is made in full, at each place the colour of
+// the scale's band of the field there, or of a band beside it (a cell shows its corners' mean; a band is a 64th of the scale's decades).
 // The scale is the one the field's own values over the drawing's points give.
 TEST_P(EditorMap, ShowsTheBandOfTheFieldSummedFromTheChargesAndCurrents)
 {
@@ -128,6 +128,10 @@ TEST_P(EditorMap, ShowsTheBandOfTheFieldSummedFromTheChargesAndCurrents)
             run.Click(ChartSwitchButton);
         const QImage plain = Drawing(run)->grab().toImage();
         run.Click(MapCheckBox);
+        // The map comes on a quarter of its points at once, in full once the line has been still a moment.
+        const QImage changing = Drawing(run)->grab().toImage();
+        EXPECT_NE(changing, plain);
+        ASSERT_TRUE(ProcessUntil([&] { return Drawing(run)->grab().toImage() != changing; })) << "the map in full";
         const QImage shown = Drawing(run)->grab().toImage();
         const line::CrossSectionScale scale(line, shown.width(), shown.height());
         line::MapGrid reference = line::CrossSectionGrid(scale);
