@@ -97,7 +97,7 @@ public:
         if (layers.map)
             DrawWireOutlines();
         DrawWires();
-        DrawPhaseLetters();
+        DrawPhaseLetters(layers.nearCorona);
         if (selected)
             DrawRing(*selected, {platform::SolidPen, RingWidth, chart_style::Black}, RingGap + RingWidth / 2.0);
         for (const WirePick& position : layers.nearCorona)
@@ -113,7 +113,7 @@ private:
     void DrawWireOutlines();
     void DrawWires();
     void FillCircle(const DrawnWire& wire, double radius);
-    void DrawPhaseLetters();
+    void DrawPhaseLetters(const std::vector<WirePick>& nearCorona);
     Pixel LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const;
     void DrawRing(const WirePick& pick, platform::Pen pen, double gap);
 
@@ -241,8 +241,9 @@ void CrossSectionPass::FillCircle(const DrawnWire& wire, double radius)
     }
 }
 
-// Each phase position's letter beside its bundle, in its circuit's colour.
-void CrossSectionPass::DrawPhaseLetters()
+// Each phase position's letter beside its bundle, in its circuit's colour; beside a position near corona
+// onset, clear of its ring too.
+void CrossSectionPass::DrawPhaseLetters(const std::vector<WirePick>& nearCorona)
 {
     platform::FontScope font(device_, ChartFont(LetterHeight, BoldWeight));
     std::vector<Pixel> placed;
@@ -251,7 +252,9 @@ void CrossSectionPass::DrawPhaseLetters()
         for (int p = 0; p < PhaseCount; ++p) {
             const WirePick pick{WirePick::Kind::Phase, c, p};
             const Pixel centre = Centre(pick);
-            const Pixel corner = LetterCorner(centre, DrawnReach(wires_, pick, centre), placed);
+            const bool ringed = std::find(nearCorona.begin(), nearCorona.end(), pick) != nearCorona.end();
+            const double reach = DrawnReach(wires_, pick, centre) + (ringed ? CoronaRingGap + 1 : 0);
+            const Pixel corner = LetterCorner(centre, reach, placed);
             device_.Text(At(corner.x, corner.y), std::string(1, PhaseName(p)));
             placed.push_back(corner);
         }

@@ -50,11 +50,17 @@ double RoundStep(double extent, int count)
 }
 
 // Every cell in the colour `colourOf` gives its corners' mean (a corner on a wire's axis gives the scale's
-// top), where `at` puts the metres in pixels; neighbouring cells of one colour in a row are filled as one.
+// top), where `at` puts the metres in pixels. Neighbouring cells of one colour in a row are filled as one,
+// and the cells, which never overlap, are filled colour by colour: a device that hands its fills on in
+// runs of one colour (the browser's canvas) then makes a few large calls rather than one per cell.
 template <typename At, typename ColourOf>
 void FillCells(platform::Device& device, const MapGrid& grid, At at, ColourOf colourOf, const LogScale& scale)
 {
-    platform::PenScope pen(device, {platform::NoPen, 0, 0});
+    struct Run {
+        platform::Colour colour;
+        platform::Rect rect;
+    };
+    std::vector<Run> runs;
     std::vector<int> columnX(grid.x.size());
     for (std::size_t c = 0; c < grid.x.size(); ++c)
         columnX[c] = at(grid.x[c], 0).x;
@@ -63,21 +69,26 @@ void FillCells(platform::Device& device, const MapGrid& grid, At at, ColourOf co
         const int top = at(grid.x.front(), grid.y[r + 1]).y;
         std::size_t first = 0;
         platform::Colour colour = 0;
-        const auto fill = [&](std::size_t end) {
-            platform::BrushScope brush(device, {colour});
-            device.Rectangle({columnX[first], top, columnX[end], bottom});
-        };
         for (std::size_t c = 0; c + 1 < grid.x.size(); ++c) {
             const double mean = (grid.at(c, r) + grid.at(c + 1, r) + grid.at(c, r + 1) + grid.at(c + 1, r + 1)) / 4;
             const platform::Colour own = colourOf(std::isnan(mean) ? scale.high : mean);
             if (c > first && own == colour)
                 continue;
             if (c > first)
-                fill(c);
+                runs.push_back({colour, {columnX[first], top, columnX[c], bottom}});
             first = c;
             colour = own;
         }
-        fill(grid.x.size() - 1);
+        runs.push_back({colour, {columnX[first], top, columnX[grid.x.size() - 1], bottom}});
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.colour < b.colour; });
+    platform::PenScope pen(device, {platform::NoPen, 0, 0});
+    for (std::size_t first = 0; first < runs.size();) {
+        platform::BrushScope brush(device, {runs[first].colour});
+        std::size_t next = first;
+        for (; next < runs.size() && runs[next].colour == runs[first].colour; ++next)
+            device.Rectangle(runs[next].rect);
+        first = next;
     }
 }
 
