@@ -1,5 +1,5 @@
 // The own line's editor with its field map shown, at the 120-wire example, in a drawing of the editor's
-// size: the map over the drawing's area in full and on the quarter of its points the editor draws while the
+// size: the map over the drawing's area in full and on the ninth of its points the editor draws while the
 // line changes, its paint with the cross-section on it, a whole move of a dragged wire as the editor makes
 // it (the line solved, the changing map made and painted; the chart's own set-up and paint are
 // BM_Line120Wires' and BM_ChartPaint's), and what the editor finds once the line stops changing: the
@@ -44,7 +44,7 @@ void BM_EditorMap120Wires(benchmark::State& state)
 }
 BENCHMARK(BM_EditorMap120Wires)
     ->ArgNames({"field", "coarsening"})
-    ->ArgsProduct({{static_cast<int>(line::Field::Electric), static_cast<int>(line::Field::Magnetic)}, {1, 2}})
+    ->ArgsProduct({{static_cast<int>(line::Field::Electric), static_cast<int>(line::Field::Magnetic)}, {1, 3}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_EditorMapPaint120Wires(benchmark::State& state)

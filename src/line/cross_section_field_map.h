@@ -14,7 +14,7 @@
 namespace line {
 
 // The grid's points over the drawing's area, with no values yet: MapColumns / coarsening across and
-// MapRows / coarsening up (a coarser map, a quarter of the points at 2, for a drawing that changes
+// MapRows / coarsening up (a coarser map, a ninth of the points at 3, for a drawing that changes
 // faster than the full one is made).
 MapGrid CrossSectionGrid(const CrossSectionScale& scale, int coarsening = 1);
 

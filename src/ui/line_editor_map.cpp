@@ -6,8 +6,8 @@
 
 namespace {
 
-// The map while the line changes has every second point across and up.
-constexpr int ChangingCoarsening = 2;
+// The map while the line changes has every third point across and up.
+constexpr int ChangingCoarsening = 3;
 
 }  // namespace
 

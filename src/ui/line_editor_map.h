@@ -5,9 +5,9 @@
 // clearances beside the chart, with their words for a screen reader.
 //
 // The map is made for the scale the drawing is drawn on, and again only when the line or that scale
-// changes: while the line changes, on a quarter of the points (every key and every move of a drag is then
-// drawn within a frame in the browser too, at 120 wires), and in full once it has stopped changing for a
-// moment. The clearances' lift is a bisection of whole line solves, and the surface field of every wire
+// changes: while the line changes, on every third point across and up (every key and every move of a drag
+// is then drawn within a frame in the browser too, at 120 wires), and in full once it has stopped changing
+// for a moment. The clearances' lift is a bisection of whole line solves, and the surface field of every wire
 // sums every charge round each wire's circumference: at 120 wires both together take longer than a
 // frame, so they too are found once the line has stopped changing (FindPausedAnswers).
 
@@ -35,7 +35,7 @@ public:
     void Show(bool shown) { shown_ = shown; }
     bool Shown() const { return shown_; }
 
-    // How finely a map is made: on the quarter of the points while the line changes, or on all of them.
+    // How finely a map is made: on every third point across and up while the line changes, or on all.
     enum class Detail { Changing, Full };
     // The map of B when `magnetic` and the line has currents, else of |E|, made for `scale` unless one is
     // made for it already in at least that detail.

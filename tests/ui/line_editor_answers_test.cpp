@@ -128,7 +128,7 @@ TEST_P(EditorMap, ShowsTheBandOfTheFieldSummedFromTheChargesAndCurrents)
             run.Click(ChartSwitchButton);
         const QImage plain = Drawing(run)->grab().toImage();
         run.Click(MapCheckBox);
-        // The map comes on a quarter of its points at once, in full once the line has been still a moment.
+        // The map comes on fewer points at once, in full once the line has been still a moment.
         const QImage changing = Drawing(run)->grab().toImage();
         EXPECT_NE(changing, plain);
         ASSERT_TRUE(ProcessUntil([&] { return Drawing(run)->grab().toImage() != changing; })) << "the map in full";
