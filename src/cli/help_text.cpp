@@ -35,8 +35,8 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
                        (up to four circuits, 6^4 orders), ranked by the largest |E| in the report
                        and, when the line carries currents, once more by the largest |B|, with the
                        best and the worst order's |E| on the chart and for |B| on the chart of |B|
-  --height H           line: compute the field H m above the ground instead of the file's height,
-                       for this run only
+  --height H           line: compute the field H m above the ground instead of the file's height
+                       (or its span of heights), for this run only
   --clearance          line: print as CSV instead of the report, a row per limit of |E| (E, kV/m) and
                        of |B| (B, microtesla): the distances from the axis on each side beyond which the field
                        stays within the limit (0: within it on the whole side; inf: exceeded at the

@@ -16,15 +16,23 @@
 
 namespace cli {
 
-std::string LineProfilesCsv(const line::LineCase& computed)
+std::string LineProfilesCsv(const line::LineCase& computed, bool heightSpan)
 {
     const engine::FieldProfile& profile = computed.profile;
     const engine::MagneticProfile* magnetic = computed.magnetic ? &computed.magnetic->profile : nullptr;
-    std::string csv = magnetic ? "x,Ex,Ey,E,Bx,By,B\n" : "x,Ex,Ey,E\n";
+    std::string csv = std::string("x,Ex,Ey,E")
+                          .append(heightSpan ? ",E_height" : "")
+                          .append(magnetic ? ",Bx,By,B" : "")
+                          .append(magnetic && heightSpan ? ",B_height" : "")
+                          .append("\n");
     for (std::size_t k = 0; k < profile.x.size(); ++k) {
         csv += engine::Format("%.17g,%.17g,%.17g,%.17g", profile.x[k], profile.Ex[k], profile.Ey[k], computed.E[k]);
+        if (heightSpan)
+            csv += engine::Format(",%.17g", computed.heightOfE[k]);
         if (magnetic)
             csv += engine::Format(",%.17g,%.17g,%.17g", magnetic->Bx[k], magnetic->By[k], magnetic->B[k]);
+        if (magnetic && heightSpan)
+            csv += engine::Format(",%.17g", computed.magnetic->heightOfB[k]);
         csv += "\n";
     }
     return csv;
@@ -40,13 +48,14 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
 
 namespace {
 
-// The line at the command's height, or the reasons that height cannot be computed at, as the file's own
-// would be refused.
+// The line at the command's height (a span of heights the file gives left out), or the reasons that height
+// cannot be computed at, as the file's own would be refused.
 std::variant<line::Line, std::vector<std::string>> AtCommandHeight(const LineCommand& command, line::Line line)
 {
     if (!command.height)
         return line;
     line.height = *command.height;
+    line.heights.clear();  // one height for the run, also in place of a span
     std::vector<std::string> reasons;
     for (const line::LineProblem& problem : line::CheckLine(line)) {
         const std::string field = line::FieldName(problem.field);
@@ -71,7 +80,7 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
                                         command.magneticChart->path + ")"};
     const line::LineSolver solver(line);
     const line::LineResults results = line::ComputeResults(solver, command.phasings);
-    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}, {}, {}};
+    LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}, {}, {}, !line.heights.empty()};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);
     if (command.magneticChart)
@@ -102,7 +111,8 @@ std::vector<FileWrite> WriteLineFiles(const LineCommand& command, LineRun& run, 
         writes.push_back(StartFileWrite(command.magneticChart->path, std::move(chart), policy));
     }
     if (command.profilesFile)
-        writes.push_back(StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given)), policy));
+        writes.push_back(
+            StartFileWrite(*command.profilesFile, ReadyBytes(LineProfilesCsv(run.given, run.heightSpan)), policy));
     if (command.map) {
         PendingBytes map = charts.PictureBytes(
             [&run](platform::Device& device, int width, int height) {
@@ -125,7 +135,7 @@ int RunLineCommand(const LineCommand& command)
         return ExitWrongArguments;
     }
     LineRun& run = std::get<LineRun>(computed);
-    bool written = Printed(command.csv         ? LineProfilesCsv(run.given)
+    bool written = Printed(command.csv         ? LineProfilesCsv(run.given, run.heightSpan)
                            : command.clearance ? line::ClearanceCsv(run.clearances)
                            : command.surface   ? line::SurfaceFieldCsv(run.surface)
                                                : TerminalReport(run.report));

@@ -30,6 +30,7 @@ struct LineRun {
     line::SurfaceField surface;  // when the command asks for it
     std::optional<line::FieldMap> map;     // when the command writes it
     std::vector<line::MapPanel> mapPanels;  // when the command draws it
+    bool heightSpan = false;  // whether each point's field is the largest over a span of heights
 };
 
 // The run of the command's line file, or the reasons the file is refused, one line each.
@@ -50,7 +51,8 @@ int RunLineCommand(const LineCommand& command);
 
 // The profiles of a line as CSV with LF line ends: the header "x,Ex,Ey,E" and one row per calculation
 // point, every number "%.17g" as the exercises' --csv prints them; a line with currents adds the columns
-// Bx, By and B (µT).
-std::string LineProfilesCsv(const line::LineCase& computed);
+// Bx, By and B (µT). With `heightSpan`, the height each point's |E| is from follows E (E_height) and the
+// height of its B follows B (B_height), in m.
+std::string LineProfilesCsv(const line::LineCase& computed, bool heightSpan = false);
 
 }  // namespace cli

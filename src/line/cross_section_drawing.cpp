@@ -10,6 +10,7 @@
 #include "chart/chart_style.h"
 #include "chart/pixel_mapping.h"
 #include "engine/format.h"
+#include "line/calculation_heights.h"
 #include "line/cross_section_wires.h"
 #include "line/field_map_drawing.h"
 
@@ -191,15 +192,22 @@ void CrossSectionPass::DrawHeightRuler()
     device_.Text(At(RulerX, plotTop_ - NumberHeight - 4), "[m]");
 }
 
-// The height the field is computed at, dashed across the drawing, labelled above its left end.
+// The height the field is computed at, dashed across the drawing, labelled above its left end; a span of
+// heights by its lowest and highest, labelled above the highest.
 void CrossSectionPass::DrawCalculationHeight()
 {
     platform::PenScope pen(device_, {platform::DashPen, 1, HeightColour});
     platform::FontScope font(device_, ChartFont(NumberHeight, NormalWeight));
     platform::TextColourScope colour(device_, HeightColour);
-    const double y = scale_.ToPixels({0.0, line_.height}).y;
-    device_.Line(At(plotLeft_, y), At(plotRight_, y));
-    device_.Text(At(plotLeft_ + 2, y - NumberHeight - 1), engine::Format("h = %g m", line_.height));
+    const std::vector<double> heights = CalculationHeightEnds(line_);
+    for (const double height : heights) {
+        const double y = scale_.ToPixels({0.0, height}).y;
+        device_.Line(At(plotLeft_, y), At(plotRight_, y));
+    }
+    const double top = scale_.ToPixels({0.0, heights.back()}).y;
+    const std::string label = heights.size() == 1 ? engine::Format("h = %g m", heights.front())
+                                                  : engine::Format("h = %g … %g m", heights.front(), heights.back());
+    device_.Text(At(plotLeft_ + 2, top - NumberHeight - 1), label);
 }
 
 void CrossSectionPass::DrawWires()

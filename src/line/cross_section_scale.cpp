@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "line/calculation_heights.h"
 #include "line/line_wires.h"
 
 namespace line {
@@ -14,7 +15,7 @@ CrossSectionScale::CrossSectionScale(const Line& line, int width, int height)
     // The extent in metres: the axis and the ground always, the calculation height, every wire's edge.
     double left = 0.0;
     double right = 0.0;
-    double top = std::max(line.height, 0.0);
+    double top = std::max(CalculationHeightEnds(line).back(), 0.0);
     const LineWires wires = BuildWires(line);
     for (int i = 1; i <= wires.system.size(); ++i) {
         const engine::Conductor& wire = wires.system(i);

@@ -9,6 +9,7 @@
 #include "chart/chart_style.h"
 #include "chart/wykres.h"
 #include "engine/format.h"
+#include "line/calculation_heights.h"
 #include "line/isolines.h"
 
 namespace line {
@@ -167,7 +168,8 @@ private:
             device_.Line(area.At(grid.x.front(), 0), area.At(grid.x.back(), 0));
         }
         platform::PenScope pen(device_, {platform::DashPen, 1, chart_style::Black});
-        device_.Line(area.At(grid.x.front(), panel.height), area.At(grid.x.back(), panel.height));
+        for (const double height : panel.heights)
+            device_.Line(area.At(grid.x.front(), height), area.At(grid.x.back(), height));
     }
 
     void Wires(const MapPanel& panel, const PanelArea& area) const
@@ -307,9 +309,10 @@ std::vector<MapPanel> MapPanels(const FieldMap& map, const Line& line, const Lin
     std::vector<Position> positions;
     for (int i = 1; i <= wires.system.size(); ++i)
         positions.push_back({wires.system(i).x, wires.system(i).y});
-    std::vector<MapPanel> panels = {{map.E, line.limits, "kV/m", "|E|", line.height, positions}};
+    const std::vector<double> heights = CalculationHeightEnds(line);
+    std::vector<MapPanel> panels = {{map.E, line.limits, "kV/m", "|E|", heights, positions}};
     if (!map.B.values.empty())
-        panels.push_back({map.B, line.magneticLimits, "µT", "|B|", line.height, positions});
+        panels.push_back({map.B, line.magneticLimits, "µT", "|B|", heights, positions});
     return panels;
 }
 

@@ -20,7 +20,7 @@ struct MapPanel {
     std::vector<double> limits;  // isolines drawn 2 pixels wide
     std::string unit;            // "kV/m" or "µT"
     std::string title;           // "|E|" or "|B|"
-    double height = 0.0;         // the computation height, m
+    std::vector<double> heights;  // the computation height, or a span's lowest and highest, m
     std::vector<Position> wires;
 };
 

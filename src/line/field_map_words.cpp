@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/format.h"
+#include "line/calculation_heights.h"
 
 namespace line {
 namespace {
@@ -19,14 +20,14 @@ std::string SpanWords(const std::optional<Stretch>& span)
 
 // One field's sentences: its name and unit, then each limit's isoline at the two heights.
 std::string FieldWords(const char* field, const char* unit, const MapGrid& grid, const std::vector<double>& limits,
-                       std::span<const double> profile, std::span<const double> profileX, double height)
+                       std::span<const double> profile, std::span<const double> profileX, const std::string& height)
 {
     std::string words = std::string("Mapa ").append(field).append(" [").append(unit).append("] w przekroju linii.");
     const std::span<const double> ground(grid.values.data(), grid.x.size());
     for (const double limit : limits) {
         words.append(engine::Format(" Izolinia %g %s: przy ziemi ", limit, unit))
             .append(SpanWords(SpanAtLevel(ground, grid.x, limit)))
-            .append(engine::Format(", na wysokości %g m ", height))
+            .append(", ").append(height).append(" ")
             .append(SpanWords(SpanAtLevel(profile, profileX, limit)))
             .append(".");
     }
@@ -55,10 +56,11 @@ std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<con
 
 std::string FieldMapWords(const MapGrid& grid, Field field, const Line& line, const LineCase& solved)
 {
+    const std::string heightWords = CalculationHeightWords(line);
     if (field == Field::Electric)
-        return FieldWords("|E|", "kV/m", grid, line.limits, solved.E, solved.profile.x, line.height);
+        return FieldWords("|E|", "kV/m", grid, line.limits, solved.E, solved.profile.x, heightWords);
     return FieldWords("|B|", "µT", grid, line.magneticLimits, solved.magnetic->profile.B, solved.magnetic->profile.x,
-                      line.height);
+                      heightWords);
 }
 
 std::string FieldMapWords(const FieldMap& map, const Line& line, const LineCase& solved)

@@ -68,6 +68,9 @@ inline constexpr double DefaultAirDensity = 1.0;
 struct Line {
     std::string title;              // may be empty
     double height = DefaultHeight;  // where the field is computed
+    // [low, high]: instead of `height`, a span of heights every HeightSpanStep, each point's field the
+    // largest over them (CalculationHeights); none: the field at `height` alone.
+    std::vector<double> heights;
     // Between the 100 calculation points, x = −49·step … 50·step; none: chosen to cover the line
     // (CalculationStep).
     std::optional<double> step;

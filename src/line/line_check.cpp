@@ -9,6 +9,7 @@
 
 #include "engine/field.h"
 #include "engine/format.h"
+#include "line/calculation_heights.h"
 #include "line/calculation_range.h"
 #include "line/control_characters.h"
 #include "line/line_keys.h"
@@ -24,6 +25,7 @@ public:
     std::vector<LineProblem> Run()
     {
         Values(Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line_);
+        HeightSpan();
         if (line_.circuits.empty())
             Report({}, "the line has no circuit: add a [[" + std::string(TableName(Table::Circuit)) + "]]",
                    "linia nie ma toru: dodaj tor");
@@ -106,6 +108,37 @@ private:
         return false;
     }
 
+    // A span of heights, its ends each within their bounds already: two of them, the lower first, holding
+    // at most MaxSpanHeights heights.
+    void HeightSpan()
+    {
+        const std::vector<double>& heights = line_.heights;
+        const LineField field{Table::Line, 0, std::string(HeightsKey)};
+        if (heights.empty() || Reported(field))
+            return;
+        if (heights.size() != 2)
+            Report(field, "must be [low, high], two heights in metres, such as [0.3, 2.0]",
+                   "musi być parą [od, do], dwiema wysokościami w metrach, na przykład [0.3, 2.0]");
+        else if (!(heights[0] < heights[1]))
+            Report(field, "the first height must be below the second", "pierwsza wysokość musi być niższa od drugiej");
+        else if (SpanHeightCount(heights[0], heights[1]) > MaxSpanHeights) {
+            const double widest = static_cast<double>(MaxSpanHeights - 1) * HeightSpanStep;
+            Report(field,
+                   engine::Format("holds more than %zu heights %g m apart: a span may be at most %g m", MaxSpanHeights,
+                                  HeightSpanStep, widest),
+                   engine::Format("obejmuje więcej niż %zu wysokości co %g m: zakres może mieć najwyżej %g m",
+                                  MaxSpanHeights, HeightSpanStep, widest));
+        }
+    }
+
+    bool Reported(const LineField& field) const
+    {
+        for (const LineProblem& problem : problems_)
+            if (problem.field == field)
+                return true;
+        return false;
+    }
+
     // A bundle's spacing: within its bounds, and wide enough that the bundle's wires do not touch, where
     // its wires' radius is sound.
     void BundleMeasure(const LineField& field, const Bounds& bounds, double spacing, const Circuit& circuit)
@@ -179,6 +212,7 @@ private:
         const LineWires wires = BuildWires(line_);
         const engine::ConductorSystem& system = wires.system;
         const double step = CalculationStep(line_);
+        const std::vector<double> heights = CalculationHeights(line_);
         std::vector<LineField> reported;
         auto reportOnce = [&](const LineField& field, std::string reason, std::string reasonPolish,
                               std::optional<int> coordinate = std::nullopt) {
@@ -205,15 +239,25 @@ private:
                                std::string("a wire touches or overlaps a wire of ").append(FieldName(FieldOf(otherSource))),
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
             }
+            InsideWire(wire, FieldOf(source), heights, step, reportOnce);
+        }
+    }
+
+    // A calculation point inside the wire, at any of the calculation heights: the first is reported.
+    template <class ReportOnce>
+    static void InsideWire(const engine::Conductor& wire, const LineField& field, const std::vector<double>& heights,
+                           double step, ReportOnce& reportOnce)
+    {
+        for (const double height : heights) {
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
                 const double x = engine::ProfileX(k, step);
-                if (std::hypot(wire.x - x, wire.y - line_.height) <= wire.r) {
-                    reportOnce(FieldOf(source),
+                if (std::hypot(wire.x - x, wire.y - height) <= wire.r) {
+                    reportOnce(field,
                                engine::Format("the calculation point x = %g m at the height %g m lies inside a wire", x,
-                                              line_.height),
+                                              height),
                                engine::Format("punkt obliczeń x = %g m na wysokości %g m leży wewnątrz przewodu", x,
-                                              line_.height));
-                    break;
+                                              height));
+                    return;
                 }
             }
         }

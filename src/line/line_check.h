@@ -5,8 +5,10 @@
 // or less, a height below 0, a bundle of more than eight wires, …), a wire beyond the bounds of a
 // cross-section, a control character in a title or name, a bundle whose wires touch, no circuit or more
 // than eight, more than 120 wires, a wire at or below the ground, wires that touch, a calculation point
-// inside a wire. The line file's reader names the file position of each field; the editor marks the
-// field itself.
+// inside a wire (at any height of a span), a span of heights that is not two, the lower first, or that holds
+// more than MaxSpanHeights. A file that gives a height and a span together is the reader's to refuse: the
+// line holds no trace of a height given. The line file's reader names the file position of each field; the
+// editor marks the field itself.
 
 #include <optional>
 #include <string>

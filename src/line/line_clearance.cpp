@@ -24,7 +24,7 @@ double LargestValue(const Profile& values)
 
 // The largest |E| or B of the line raised by whole centimetres, each height solved once for all limits of its
 // field. |E| from the raised line solved anew, its charges and their images moved with the wires. B from
-// the given currents at a computation height lowered by the lift instead: the ground carries no current and
+// the given currents at each computation height lowered by the lift instead: the ground carries no current and
 // holds no images for it, so only the wires' distances to the points count, which the two ways share.
 class RaisedLargest {
 public:
@@ -48,8 +48,14 @@ private:
         const Line& line = solver_.line();
         if (field == Field::Electric)
             return LargestValue(LineSolver(Raised(line, lift)).Solve(given_.phasing).E);
-        const engine::MagneticGeometry lowered(solver_.wires().system, CalculationStep(line), line.height - lift);
-        return LargestValue(lowered.Profile(given_.magnetic->I).B);
+        double largest = 0.0;
+        for (std::size_t h = 0; h < solver_.heights().size(); ++h) {
+            const engine::MagneticGeometry lowered(solver_.wires().system, CalculationStep(line),
+                                                   solver_.heights()[h] - lift);
+            const double atHeight = LargestValue(lowered.Profile(given_.magnetic->I).B);
+            largest = h == 0 || atHeight > largest || std::isnan(atHeight) ? atHeight : largest;
+        }
+        return largest;
     }
 
     const LineSolver& solver_;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "line/calculation_heights.h"
 #include "line/calculation_range.h"
 
 namespace line {
@@ -58,16 +59,42 @@ LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
       potentialFactor_(engine::BuildPotentialMatrix(wires_.system)),
-      geometry_(wires_.system, CalculationStep(line_), line_.height)
+      step_(CalculationStep(line_)),
+      heights_(CalculationHeights(line_)),
+      x_(Geometry(0).x())
 {
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));
     if (HasCurrents(line_)) {
-        magneticGeometry_.emplace(wires_.system, CalculationStep(line_), line_.height);
+        for (const double height : heights_)
+            magneticGeometries_.emplace_back(wires_.system, step_, height);
         for (const Circuit& circuit : line_.circuits)
             currents_.push_back(MakePhaseCurrents(circuit));
     }
 }
+
+engine::FieldGeometry LineSolver::Geometry(std::size_t height) const
+{
+    return engine::FieldGeometry(wires_.system, step_, heights_[height]);
+}
+
+namespace {
+
+// At each point where `modulus` at the height `height` exceeds what `largest` holds (or where the first
+// height is taken), the values of that height: its modulus, its components `take` copies, the height.
+template <class Take>
+void TakeWhereLarger(const Profile& modulus, double height, bool first, Profile& largest, Profile& heightOf, Take take)
+{
+    for (std::size_t k = 0; k < modulus.size(); ++k) {
+        if (first || modulus[k] > largest[k]) {
+            largest[k] = modulus[k];
+            heightOf[k] = height;
+            take(k);
+        }
+    }
+}
+
+}  // namespace
 
 LineCase LineSolver::Solve(const Phasing& phasing) const
 {
@@ -83,11 +110,17 @@ LineCase LineSolver::Solve(const Phasing& phasing) const
         }
     }
     solved.q = engine::SolveCharges(potentialFactor_, solved.V);
-    solved.profile = geometry_.Profile(solved.q);
-    solved.E = FieldModulus(solved.profile);
+    for (std::size_t h = 0; h < heights_.size(); ++h) {
+        const engine::FieldProfile profile = Geometry(h).Profile(solved.q);
+        TakeWhereLarger(FieldModulus(profile), heights_[h], h == 0, solved.E, solved.heightOfE, [&](std::size_t k) {
+            solved.profile.x[k] = profile.x[k];
+            solved.profile.Ex[k] = profile.Ex[k];
+            solved.profile.Ey[k] = profile.Ey[k];
+        });
+    }
     solved.largestEy = LargestOf(solved.profile.Ey, solved.profile.x);
     solved.largestE = LargestOf(solved.E, solved.profile.x);
-    if (magneticGeometry_)
+    if (!magneticGeometries_.empty())
         solved.magnetic = SolveMagnetic(phasing);
     return solved;
 }
@@ -104,7 +137,14 @@ MagneticCase LineSolver::SolveMagnetic(const Phasing& phasing) const
             solved.I[i] = WireShare(currents_[c][static_cast<std::size_t>(phase)], line_.circuits[c].bundle);
         }
     }
-    solved.profile = magneticGeometry_->Profile(solved.I);
+    for (std::size_t h = 0; h < heights_.size(); ++h) {
+        const engine::MagneticProfile profile = magneticGeometries_[h].Profile(solved.I);
+        TakeWhereLarger(profile.B, heights_[h], h == 0, solved.profile.B, solved.heightOfB, [&](std::size_t k) {
+            solved.profile.x[k] = profile.x[k];
+            solved.profile.Bx[k] = profile.Bx[k];
+            solved.profile.By[k] = profile.By[k];
+        });
+    }
     solved.largestB = LargestOf(solved.profile.B, solved.profile.x);
     return solved;
 }

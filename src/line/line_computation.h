@@ -6,6 +6,9 @@
 // |Ex|, |Ey| at the line's height over the 100 calculation points; and |E| = √(|Ex|² + |Ey|²), the modulus a field meter shows.
 // When the line carries currents, for the same phasing the current I of every wire (each phase's current
 // moves with its phase) and the flux density |Bx|, |By| and B at the same points.
+// A line with a span of heights has at each point the field of the height where its modulus is largest:
+// |Ex|, |Ey| and |E| of the height with the largest |E|, |Bx|, |By| and B of the height with the largest B
+// (each field's own), as the rules limit the modulus a meter shows at any height of the span.
 
 #include <array>
 #include <optional>
@@ -47,6 +50,7 @@ Peak LargestOf(const Profile& values, const Profile& x);
 struct MagneticCase {
     engine::CurrentVector I;          // per wire, earth wires 0
     engine::MagneticProfile profile;  // x, |Bx|, |By| and B
+    Profile heightOfB{};              // the calculation height each point's values are from
     Peak largestB;
 };
 
@@ -57,6 +61,7 @@ struct LineCase {
     engine::ChargeVector q;
     engine::FieldProfile profile;  // x, |Ex| and |Ey|
     Profile E{};                   // |E|
+    Profile heightOfE{};           // the calculation height each point's |Ex|, |Ey| and |E| are from
     Peak largestEy;
     Peak largestE;
     std::optional<MagneticCase> magnetic;  // when the line has currents
@@ -78,11 +83,17 @@ public:
     const Line& line() const { return line_; }
     const LineWires& wires() const { return wires_; }
     const engine::CholeskyFactor& potentialFactor() const { return potentialFactor_; }
-    const engine::FieldGeometry& geometry() const { return geometry_; }
+    // The calculation heights, low to high, and the calculation points' x.
+    const std::vector<double>& heights() const { return heights_; }
+    const Profile& x() const { return x_; }
+    // The field factors of the calculation points at the calculation height `height` (its index), made when
+    // asked: the factors of a span's every height at once would take 0.2 MB a height at 120 wires.
+    engine::FieldGeometry Geometry(std::size_t height) const;
     // The phase voltages of each circuit, from its own rated voltage.
     const std::vector<engine::PhaseVoltages>& voltages() const { return voltages_; }
-    // The flux density factors of the calculation points, when the line has currents.
-    const std::optional<engine::MagneticGeometry>& magneticGeometry() const { return magneticGeometry_; }
+    // The flux density factors of the calculation points at each height, when the line has currents (else
+    // none).
+    const std::vector<engine::MagneticGeometry>& magneticGeometries() const { return magneticGeometries_; }
     // The phase currents of each circuit, A, B and C; all 0 in a circuit that carries none.
     const std::vector<PhaseCurrents>& currents() const { return currents_; }
 
@@ -92,9 +103,11 @@ private:
     Line line_;
     LineWires wires_;
     engine::CholeskyFactor potentialFactor_;
-    engine::FieldGeometry geometry_;
+    double step_;
+    std::vector<double> heights_;
+    Profile x_{};
     std::vector<engine::PhaseVoltages> voltages_;
-    std::optional<engine::MagneticGeometry> magneticGeometry_;
+    std::vector<engine::MagneticGeometry> magneticGeometries_;
     std::vector<PhaseCurrents> currents_;
 };
 

@@ -6,6 +6,7 @@
 //   format = 1                  # required
 //   title = "…"                 # optional
 //   height = 1.8                # m, optional: where the field is computed
+//   heights = [0.3, 2.0]        # m, optional, instead of height: the largest field over the span
 //   step = 1.0                  # m, between the 100 calculation points
 //   limits = [1.0, 5.0, 10.0]   # kV/m, optional; [] for none
 //   [[circuit]]                 # one to eight
@@ -35,7 +36,8 @@ namespace line {
 
 // A line, or every reason it was refused, each one line "FILE:LINE:COLUMN: what is wrong", in the order
 // of the file. A file is refused for a syntax error, an unknown key, a missing key, a value of the wrong
-// type, a format other than 1, and whatever CheckLine finds in the line it describes.
+// type, a format other than 1, a height and a span of heights together, and whatever CheckLine finds in the
+// line it describes.
 using LineFileResult = std::variant<Line, std::vector<std::string>>;
 
 // `name` is the file's name as the messages show it. The messages are in `language`: English, or Polish as

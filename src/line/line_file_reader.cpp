@@ -113,6 +113,10 @@ private:
                          engine::Format("\"%s\" musi być równy %i: innego formatu nie ma", FormatKey.data(), FileFormat));
         }
         ReadKeys(root, Table::Line, 0, std::span<const LineKey<Line>>(LineKeys), line);
+        const toml::node* span = root.get(HeightsKey);
+        if (span && root.contains(HeightKey))
+            Complain(PositionOf(span->source()), std::string(HeightAndHeights.english),
+                     std::string(HeightAndHeights.polish));
         line.circuits = ReadEntries(root, Table::Circuit, std::span<const LineKey<Circuit>>(CircuitKeys));
         line.earthWires = ReadEntries(root, Table::EarthWire, std::span<const LineKey<EarthWire>>(EarthWireKeys));
         return line;
@@ -295,7 +299,8 @@ private:
                             " musi być parą [x, y], dwiema liczbami w metrach");
     }
 
-    // A list of numbers; one that is not is refused with the key's unit and its default list as the example.
+    // A list of numbers; one that is not is refused with the key's unit and its default list, where it has
+    // one, as the example.
     template <class Owner>
     void ReadNumbers(const toml::table& table, const LineField& field, bool required, const LineKey<Owner>& key,
                      std::vector<double>& numbers)
@@ -320,9 +325,10 @@ private:
             for (const double number : *std::get<const std::vector<double>*>(ValueIn(Defaults<Owner>, key)))
                 example.append(example.empty() ? "" : ", ").append(engine::Format("%.1f", number));
             const std::string unit(key.unit);
-            ComplainOfValue(*node, field,
-                            std::string(" must be a list of numbers in ").append(unit).append(", such as [").append(example).append("]"),
-                            std::string(" musi być listą liczb w ").append(unit).append(", na przykład [").append(example).append("]"));
+            const std::string english = example.empty() ? "" : std::string(", such as [").append(example).append("]");
+            const std::string polish = example.empty() ? "" : std::string(", na przykład [").append(example).append("]");
+            ComplainOfValue(*node, field, std::string(" must be a list of numbers in ").append(unit).append(english),
+                            std::string(" musi być listą liczb w ").append(unit).append(polish));
         }
     }
 

@@ -86,6 +86,8 @@ void WriteKeys(std::string& text, std::span<const LineKey<Owner>> keys, const Ow
         bool written = key.presence == Presence::Required || key.presence == Presence::Defaulted || !HoldsDefault(owner, key);
         if constexpr (std::is_same_v<Owner, Circuit>)
             written = written || (key.presence == Presence::Bundled && owner.bundle != 1);
+        if constexpr (std::is_same_v<Owner, Line>)
+            written = written && !(key.name == HeightKey && !owner.heights.empty());  // the span stands instead
         if (!written || HoldsNothing(owner, key))
             continue;
         text += std::string(key.name) + " = ";

@@ -178,15 +178,30 @@ constexpr const LineKey<Owner>* KeyOf(std::span<const LineKey<Owner>> keys, cons
     return nullptr;
 }
 
+// A calculation height, alone or one end of a span: above the ground, no higher than any wire may be.
+inline constexpr Bounds HeightBounds = {
+    .least = 0.0,
+    .belowLeast = {"must be 0 or more: the field is computed above the ground",
+                   "musi być nie mniejsze od 0: pole oblicza się nad ziemią"},
+    .most = MaxHeight,
+    .aboveMost = {"must be at most 1000 m", "musi być nie większe niż 1000 m"}};
+
+// A file gives one calculation height or a span of them, not both; a line with a span is written with the
+// span alone.
+inline constexpr std::string_view HeightKey = "height";
+inline constexpr std::string_view HeightsKey = "heights";
+inline constexpr Reason HeightAndHeights = {
+    "\"height\" and \"heights\" together: give one height or a span of heights",
+    "\"height\" i \"heights\" razem: podaj jedną wysokość albo zakres wysokości"};
+
 // The line's own keys, a circuit's and an earth wire's, each in the order the file is read, checked and
 // written in and the editor shows them.
 inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
     {"title", &Line::title, Presence::Optional, "", {}, "Tytuł", "Tytuł", 140},
-    {"height", &Line::height, Presence::Defaulted, "m",
-     {.least = 0.0, .belowLeast = {"must be 0 or more: the field is computed above the ground",
-                                   "musi być nie mniejsze od 0: pole oblicza się nad ziemią"},
-      .most = MaxHeight, .aboveMost = {"must be at most 1000 m", "musi być nie większe niż 1000 m"}},
-     "Wysokość obliczeń", "Wysokość obliczeń", 30},
+    {HeightKey, &Line::height, Presence::Defaulted, "m", HeightBounds, "Wysokość obliczeń", "Wysokość obliczeń", 30},
+    // A span of calculation heights [low, high] (the heights at which rules check the field, 0.3 m to 2 m),
+    // given instead of `height`; the editor has no field for it, and keeps it.
+    {HeightsKey, &Line::heights, Presence::Optional, "m", HeightBounds, "", "", 0},
     {"step", &Line::step, Presence::Optional, "m",
      {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = MaxDistanceFromAxis / 50,
       .aboveMost = {"must be at most 200 m", "musi być nie większe niż 200 m"}},

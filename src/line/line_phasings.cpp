@@ -43,27 +43,42 @@ void AddScaled(Components& sum, const Components& unit, engine::Phasor v)
     }
 }
 
-// The fields of every phase position of every circuit on its own: held at 1 kV, all other wires at 0;
-// and, when the line has currents, carrying 1 A shared by the position's bundle, no other wire any. The
-// charges of all positions come from one solve on the factored matrix, a real right-hand side each.
-std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
+// A wire's phase position among those of every circuit, circuit by circuit: 3·circuit + position.
+std::size_t PositionOf(const WireSource& source)
+{
+    return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
+}
+
+// The charges of every phase position of every circuit on its own, held at 1 kV, all other wires at 0: row i
+// holds wire i's charge in every position's case. All positions come from one solve on the factored matrix,
+// a real right-hand side each.
+std::vector<double> UnitCharges(const LineSolver& solver)
 {
     const LineWires& wires = solver.wires();
     const auto n = static_cast<std::size_t>(wires.system.size());
-    const std::optional<engine::MagneticGeometry>& magnetic = solver.magneticGeometry();
-    std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
-    const std::size_t positions = fields.size() * PhaseCount;
-    auto positionOf = [](const WireSource& source) {
-        return static_cast<std::size_t>(source.circuit) * PhaseCount + static_cast<std::size_t>(source.index);
-    };
-
+    const std::size_t positions = solver.line().circuits.size() * PhaseCount;
     // Row i holds wire i's potential in every position's case: 1 in its own position's, else 0.
     std::vector<double> charges(n * positions);
     for (std::size_t i = 0; i < n; ++i) {
         if (wires.sources[i].circuit >= 0)
-            charges[i * positions + positionOf(wires.sources[i])] = 1.0;
+            charges[i * positions + PositionOf(wires.sources[i])] = 1.0;
     }
     solver.potentialFactor().Solve(charges, static_cast<int>(positions));
+    return charges;
+}
+
+// The fields at the calculation height `height` (its index) of every phase position of every circuit on its
+// own, of its unit charges; and, when the line has currents, carrying 1 A shared by the position's bundle,
+// no other wire any.
+std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver, const std::vector<double>& charges,
+                                                       std::size_t height)
+{
+    const LineWires& wires = solver.wires();
+    const auto n = static_cast<std::size_t>(wires.system.size());
+    const bool magnetic = !solver.magneticGeometries().empty();
+    const engine::FieldGeometry geometry = solver.Geometry(height);
+    std::vector<std::array<Fields, PhaseCount>> fields(solver.line().circuits.size());
+    const std::size_t positions = fields.size() * PhaseCount;
 
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const engine::Phasor wireShare = WireShare({1.0, 0.0}, solver.line().circuits[c].bundle);
@@ -73,16 +88,24 @@ std::vector<std::array<Fields, PhaseCount>> UnitFields(const LineSolver& solver)
             engine::CurrentVector I(n);
             for (std::size_t i = 0; i < n; ++i) {
                 q[i] = {charges[i * positions + position], 0.0};
-                if (wires.sources[i].circuit >= 0 && positionOf(wires.sources[i]) == position)
+                if (wires.sources[i].circuit >= 0 && PositionOf(wires.sources[i]) == position)
                     I[i] = wireShare;
             }
             Fields& field = fields[c][p];
-            field.E = solver.geometry().Components(q);
+            field.E = geometry.Components(q);
             if (magnetic)
-                field.B = magnetic->Components(I);
+                field.B = solver.magneticGeometries()[height].Components(I);
         }
     }
     return fields;
+}
+
+// `values` at the points where they exceed `largest`'s, or everywhere for the first height.
+void TakeLarger(Profile& largest, const Profile& values, bool first)
+{
+    for (std::size_t k = 0; k < Points; ++k)
+        if (first || values[k] > largest[k])
+            largest[k] = values[k];
 }
 
 // Whether two profiles of |E| (or of B) are the same field, as they stand or mirrored in the line axis (point k at
@@ -113,30 +136,11 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
 {
     const Line& line = solver.line();
     const auto circuits = static_cast<int>(line.circuits.size());
-    const bool magnetic = solver.magneticGeometry().has_value();
+    const bool magnetic = !solver.magneticGeometries().empty();
     PhasingComparison comparison;
     comparison.variedCircuits = std::min(circuits, MaxVariedCircuits);
-    const auto unit = UnitFields(solver);
-    const Profile& x = solver.geometry().x();
-
-    // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
-    std::vector<std::array<Fields, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
-    Fields fixed{};
-    for (int c = 0; c < circuits; ++c) {
-        const auto ci = static_cast<std::size_t>(c);
-        const engine::PhaseVoltages& voltages = solver.voltages()[ci];
-        for (int o = 0; o < (c < comparison.variedCircuits ? OrderCount : 1); ++o) {
-            const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
-            Fields& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
-            for (int p = 0; p < PhaseCount; ++p) {
-                const Fields& position = unit[ci][static_cast<std::size_t>(p)];
-                const int phase = order[static_cast<std::size_t>(p)];
-                AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
-                if (magnetic)
-                    AddScaled(field.B, position.B, solver.currents()[ci][static_cast<std::size_t>(phase)]);
-            }
-        }
-    }
+    const std::vector<double> charges = UnitCharges(solver);
+    const Profile& x = solver.x();
 
     // Every combination, the first circuit's order the slowest to change, so that the given one comes first.
     int count = 1;
@@ -144,41 +148,65 @@ PhasingComparison ComparePhasings(const LineSolver& solver)
         count *= OrderCount;
     comparison.phasingCount = count;
     std::vector<Profile> E(static_cast<std::size_t>(count));
-    std::vector<Peak> peaks(static_cast<std::size_t>(count));
     std::vector<Profile> B(magnetic ? static_cast<std::size_t>(count) : 0);
-    std::vector<Peak> peaksB(B.size());
     auto ordersOf = [&](int index) {
         std::vector<int> orders(static_cast<std::size_t>(comparison.variedCircuits));
         for (int c = comparison.variedCircuits - 1; c >= 0; --c, index /= OrderCount)
             orders[static_cast<std::size_t>(c)] = index % OrderCount;
         return orders;
     };
-    // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
-    // the next: only the circuits from the first whose order changed are added again, and in the order
-    // of a sum from scratch, so that every sum is the same to the last bit.
-    std::vector<Fields> partial(orderFields.size());
-    std::vector<int> previous;
-    for (int index = 0; index < count; ++index) {
-        const auto i = static_cast<std::size_t>(index);
-        const std::vector<int> orders = ordersOf(index);
-        std::size_t changed = 0;
-        while (changed < previous.size() && previous[changed] == orders[changed])
-            ++changed;
-        for (std::size_t c = changed; c < orders.size(); ++c) {
-            const Fields& before = c == 0 ? fixed : partial[c - 1];
-            const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
-            Sum(partial[c].E, before.E, part.E);
+    // At each calculation height every phasing's field, each point keeping its largest over the heights.
+    for (std::size_t h = 0; h < solver.heights().size(); ++h) {
+        const auto unit = UnitFields(solver, charges, h);
+        // Each varied circuit's fields in each of its orders; the other circuits' fields in their given order.
+        std::vector<std::array<Fields, OrderCount>> orderFields(static_cast<std::size_t>(comparison.variedCircuits));
+        Fields fixed{};
+        for (int c = 0; c < circuits; ++c) {
+            const auto ci = static_cast<std::size_t>(c);
+            const engine::PhaseVoltages& voltages = solver.voltages()[ci];
+            for (int o = 0; o < (c < comparison.variedCircuits ? OrderCount : 1); ++o) {
+                const CircuitPhasing& order = CircuitOrders()[static_cast<std::size_t>(o)];
+                Fields& field = c < comparison.variedCircuits ? orderFields[ci][static_cast<std::size_t>(o)] : fixed;
+                for (int p = 0; p < PhaseCount; ++p) {
+                    const Fields& position = unit[ci][static_cast<std::size_t>(p)];
+                    const int phase = order[static_cast<std::size_t>(p)];
+                    AddScaled(field.E, position.E, PhaseVoltage(voltages, phase));
+                    if (magnetic)
+                        AddScaled(field.B, position.B, solver.currents()[ci][static_cast<std::size_t>(phase)]);
+                }
+            }
+        }
+        // The sums of the other circuits' fields and the first c + 1 varied circuits', kept from one phasing to
+        // the next: only the circuits from the first whose order changed are added again, and in the order
+        // of a sum from scratch, so that every sum is the same to the last bit.
+        std::vector<Fields> partial(orderFields.size());
+        std::vector<int> previous;
+        for (int index = 0; index < count; ++index) {
+            const auto i = static_cast<std::size_t>(index);
+            const std::vector<int> orders = ordersOf(index);
+            std::size_t changed = 0;
+            while (changed < previous.size() && previous[changed] == orders[changed])
+                ++changed;
+            for (std::size_t c = changed; c < orders.size(); ++c) {
+                const Fields& before = c == 0 ? fixed : partial[c - 1];
+                const Fields& part = orderFields[c][static_cast<std::size_t>(orders[c])];
+                Sum(partial[c].E, before.E, part.E);
+                if (magnetic)
+                    Sum(partial[c].B, before.B, part.B);
+            }
+            previous = orders;
+            const Fields& field = partial.empty() ? fixed : partial.back();
+            TakeLarger(E[i], FieldModulus(engine::ProfileOf(field.E, x)), h == 0);
             if (magnetic)
-                Sum(partial[c].B, before.B, part.B);
+                TakeLarger(B[i], engine::MagneticProfileOf(field.B, x).B, h == 0);
         }
-        previous = orders;
-        const Fields& field = partial.empty() ? fixed : partial.back();
-        E[i] = FieldModulus(engine::ProfileOf(field.E, x));
+    }
+    std::vector<Peak> peaks(E.size());
+    std::vector<Peak> peaksB(B.size());
+    for (std::size_t i = 0; i < E.size(); ++i) {
         peaks[i] = LargestOf(E[i], x);
-        if (magnetic) {
-            B[i] = engine::MagneticProfileOf(field.B, x).B;
+        if (magnetic)
             peaksB[i] = LargestOf(B[i], x);
-        }
     }
 
     // Ranked by the largest |E|; a phasing joins the first result before it whose fields are the same.

@@ -8,6 +8,7 @@
 #include "engine/report_header.h"
 #include "engine/windows1250.h"
 #include "line/calculation_range.h"
+#include "line/height_span_report.h"
 #include "line/line_limits.h"
 #include "line/surface_report.h"
 
@@ -49,9 +50,8 @@ std::string Header(const Line& line)
                     Format("Promień przewodu odgromowego = %f [m]\r\n", earth.radius);
         text += "\r\n";
     }
-    text += Format("Natężenie pola zostało obliczone na wysokości = %g [m]\r\n"
-                   "Przyjęta odległość między punktami obliczeniowymi x = %f [m]\r\n\r\n",
-                   line.height, CalculationStep(line));
+    text += CalculationHeightLine(line) +
+            Format("Przyjęta odległość między punktami obliczeniowymi x = %f [m]\r\n\r\n", CalculationStep(line));
     return text;
 }
 
@@ -85,15 +85,13 @@ std::string PeaksAndLimits(const Line& line, const LineCase& given)
            });
 }
 
-// The flux density at every point, after the electric field's table.
-std::string MagneticSection(const engine::MagneticProfile& profile)
+// The flux density at every point, after the electric field's table; with a span of heights, each point's
+// height.
+std::string MagneticSection(const Line& line, const MagneticCase& magnetic)
 {
-    std::string text = "\r\n\r\nSkładowe wektora indukcji magnetycznej (prądy indukowane w przewodach odgromowych "
-                       "pominięto, ziemia nie przewodzi prądu powrotnego)\r\n\r\n"
-                       "x [m]\t |Bx|[µT]\t |By|[µT]\t |B|[µT]\r\n";
-    for (std::size_t k = 0; k < profile.x.size(); ++k)
-        text += Format("%.1f\t %f\t%f\t%f\r\n", profile.x[k], profile.Bx[k], profile.By[k], profile.B[k]);
-    return text;
+    return std::string("\r\n\r\nSkładowe wektora indukcji magnetycznej (prądy indukowane w przewodach odgromowych "
+                       "pominięto, ziemia nie przewodzi prądu powrotnego)\r\n\r\n")
+        .append(MagneticRows(magnetic.profile, line.heights.empty() ? nullptr : &magnetic.heightOfB));
 }
 
 std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic)
@@ -243,10 +241,15 @@ std::string PhasingText(const Phasing& phasing)
 std::string LineReport(const Line& line, const LineCase& given, const PhasingComparison* phasings)
 {
     const LineWires wires = BuildWires(line);
-    std::string text = engine::ResultReport(Header(line), wires.system, engine::ConductorFormat::Full, given.V,
-                                            given.q, given.profile);
+    std::string text =
+        line.heights.empty()
+            ? engine::ResultReport(Header(line), wires.system, engine::ConductorFormat::Full, given.V, given.q,
+                                   given.profile)
+            : Header(line) + engine::ConductorSection(wires.system, engine::ConductorFormat::Full) +
+                  engine::PotentialSection(wires.system, given.V) + engine::ChargeSection(wires.system, given.q) +
+                  FieldSectionAtHeights(given.profile, given.heightOfE);
     if (given.magnetic)
-        text += MagneticSection(given.magnetic->profile);
+        text += MagneticSection(line, *given.magnetic);
     text += PeaksAndLimits(line, given);
     if (given.magnetic)
         text += MagneticPeakAndLimits(line, *given.magnetic);

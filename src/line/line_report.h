@@ -6,8 +6,9 @@
 // their x, for each limit the stretches of x where |E| exceeds it and, when they were compared, the
 // phasings ranked. A line with currents adds each circuit's current and angle to its data, the flux
 // density at every point after the field's, the largest B and the stretches above each magnetic limit
-// after the electric ones, and ranks the phasings by B too. Windows-1250 with CR LF line ends, as the
-// exercises' reports are stored and saved.
+// after the electric ones, and ranks the phasings by B too. A line with a span of heights states the span in
+// its header and ends each row of the field's and the flux density's tables with the height it is from.
+// Windows-1250 with CR LF line ends, as the exercises' reports are stored and saved.
 
 #include <string>
 

@@ -254,6 +254,27 @@ TEST(DrawCrossSection, DrawsTheBackgroundGroundAndCalculationHeight)
     }
 }
 
+// A span of calculation heights is drawn by its lowest and highest, 0.3 m and 2 m dashed along rows 221 − 3
+// and 221 − 20, the span's label above the highest.
+TEST(DrawCrossSection, DrawsASpanOfHeightsByItsEnds)
+{
+    Line line = WorkedLine();
+    line.heights = {0.3, 2.0};
+    RecordingDevice device;
+    DrawCrossSection(device, line, CrossSectionScale(line, WorkedWidth, WorkedHeight), std::nullopt);
+    std::vector<int> dashedRows;
+    for (const DrawCall& call : device.Calls(DrawCall::Kind::Line))
+        if (call.pen.style == platform::DashPen && call.points[0].x == 40 && call.points[1].x == 384 &&
+            call.points[0].y == call.points[1].y)
+            dashedRows.push_back(call.points[0].y);
+    EXPECT_EQ(dashedRows, (std::vector<int>{218, 201}));
+    const DrawCall* label = device.FindText("h = 0.3 … 2 m");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->points[0].y + label->font.height, 201);
+    for (const DrawCall& call : device.Calls(DrawCall::Kind::Text))
+        EXPECT_NE(call.text, "h = 1.8 m") << "the line's height, which the span stands instead of";
+}
+
 // The numbers along the ground and up the ruler stand where their metres fall: a number v under the
 // ground is centred (at 5 px a character) on 212 + 10·v; one on the ruler is centred on the row 221 − 10·v.
 TEST(DrawCrossSection, NumbersStandWhereTheirMetresFall)

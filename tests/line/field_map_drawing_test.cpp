@@ -53,7 +53,7 @@ TEST(FieldMapScale, LevelsAreTheLimitsAndTheDecadesBetween)
 // 330 − 2 / 10 · 312 = 267.6, the wire at (0, 5) a 4-pixel square round (230, 174).
 TEST(FieldMapDrawing, DrawsTheCellsIsolinesGroundHeightAndWiresWhereTheMetresLie)
 {
-    std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {2}, "kV/m", "|E|", 2.0, {{0, 5}}}};
+    std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {2}, "kV/m", "|E|", {2.0}, {{0, 5}}}};
     RecordingDevice device;
     DrawFieldMap(device, panels, 490, 350);
     EXPECT_TRUE(device.SelectionsRestoredStepByStep());
@@ -76,6 +76,27 @@ TEST(FieldMapDrawing, DrawsTheCellsIsolinesGroundHeightAndWiresWhereTheMetresLie
     EXPECT_EQ(lines[2].points, (std::vector<platform::Point>{{40, 268}, {420, 268}}));
     EXPECT_EQ(lines[2].pen.style, platform::DashPen);
     EXPECT_NE(device.FindText("|E| [kV/m]"), nullptr);
+}
+
+// A span of heights, 1 m to 4 m, dashed at both its ends: 330 − 1 / 10 · 312 = 298.8 and 330 − 4 / 10 · 312
+// = 205.2; the panels of a line with a span carry its ends, those of a line without one its height.
+TEST(FieldMapDrawing, DrawsASpanOfHeightsByItsEnds)
+{
+    std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {}, "kV/m", "|E|", {1.0, 4.0}, {}}};
+    RecordingDevice device;
+    DrawFieldMap(device, panels, 490, 350);
+    std::vector<std::vector<platform::Point>> dashed;
+    for (const DrawCall& call : device.Calls(DrawCall::Kind::Line))
+        if (call.pen.style == platform::DashPen)
+            dashed.push_back(call.points);
+    EXPECT_EQ(dashed, (std::vector<std::vector<platform::Point>>{{{40, 299}, {420, 299}}, {{40, 205}, {420, 205}}}));
+
+    Line line;
+    line.heights = {0.3, 2.0};
+    EXPECT_EQ(MapPanels(FieldMap{}, line, LineWires{}).front().heights, (std::vector<double>{0.3, 2.0}));
+    line.heights.clear();
+    line.height = 1.5;
+    EXPECT_EQ(MapPanels(FieldMap{}, line, LineWires{}).front().heights, (std::vector<double>{1.5}));
 }
 
 }  // namespace

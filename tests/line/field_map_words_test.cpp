@@ -73,4 +73,23 @@ TEST(FieldMapWords, NameEachLimitsIsolineAtTheGroundAndTheHeight)
 }
 
 }  // namespace
+// Over a span of heights the profile's isoline is said at the span, whose largest field the profile holds.
+TEST(FieldMapWords, NameTheSpanOfHeightsOfTheProfile)
+{
+    Line line;
+    line.heights = {0.3, 2.0};
+    line.limits = {1.0};
+    FieldMap map;
+    map.E = {{-2, -1, 0, 1, 2}, {0, 1}, {0, 2, 4, 2, 0, 9, 9, 9, 9, 9}};
+    LineCase solved;
+    for (std::size_t k = 0; k < solved.E.size(); ++k) {
+        solved.profile.x[k] = static_cast<double>(k) - 49.0;
+        solved.E[k] = std::max(0.0, 3.0 - std::abs(solved.profile.x[k]));
+    }
+    EXPECT_EQ(FieldMapWords(map, line, solved),
+              "Mapa |E| [kV/m] w przekroju linii. "
+              "Izolinia 1 kV/m: przy ziemi od x = -1.50 m do x = 1.50 m, na wysokościach od 0.3 do 2 m od x = -2.00 m "
+              "do x = 2.00 m.");
+}
+
 }  // namespace line

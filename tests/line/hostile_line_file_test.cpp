@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"a height below the ground", AtTop("height = -5\n"),
                     {"hostile.trasol:3:10: height: must be 0 or more: the field is computed above the ground"}},
         HostileFile{"a height of 2 km", AtTop("height = 2000\n"), {"hostile.trasol:3:10: height: must be at most 1000 m"}},
+        HostileFile{"a span of heights up to 2 km", AtTop("heights = [0.3, 2000]\n"),
+                    {"hostile.trasol:3:11: heights: must be at most 1000 m"}},
+        // Each height of a span is a profile computed: a span holds at most 1000 of them.
+        HostileFile{"a span of ten thousand heights", AtTop("heights = [0, 1000]\n"),
+                    {"hostile.trasol:3:11: heights: holds more than 1000 heights 0.1 m apart: a span may be at most "
+                     "99.9 m"}},
         HostileFile{"a step taking the points beyond 10 km", Replaced("step = 1.0", "step = 200.5"),
                     {"hostile.trasol:2:8: step: must be at most 200 m"}},
         HostileFile{"a radius of 2 m", Replaced("radius = 0.014", "radius = 2"),

@@ -106,6 +106,27 @@ TEST(LineCommand, HeightOverridesTheFilesForOneRun)
     }
 }
 
+// A file with a span of heights computed at the one height --height gives, as a file of that height is: the
+// report states that height and names no height per row.
+TEST(LineCommand, HeightOverridesTheFilesSpanOfHeightsForOneRun)
+{
+    const cli_test::ScratchFolder folder;
+    const auto spanned = folder / "span.trasol";
+    std::ofstream(spanned) << "format = 1\nheights = [0.3, 2.0]\nstep = 1.0\n[[circuit]]\nvoltage = 400\n"
+                              "radius = 0.014\nA = [-10.5, 22.0]\nB = [0.0, 26.0]\nC = [10.5, 22.0]\ncurrent = 800\n";
+    const cli_test::CliRun spanRun = RunCli({"line", spanned.string()});
+    ASSERT_EQ(spanRun.status, 0) << spanRun.err;
+    EXPECT_THAT(spanRun.out, testing::HasSubstr("obliczone na wysokościach od 0.3 do 2 [m] co 0.1 [m]"));
+    const cli_test::CliRun run = RunCli({"line", spanned.string(), "--height", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Line atOneHeight = std::get<Line>(ReadLineFile(spanned));
+    atOneHeight.heights.clear();
+    atOneHeight.height = 1.0;
+    EXPECT_EQ(run.out, cli::TerminalReport(LineReport(atOneHeight, ComputeLine(atOneHeight))));
+    EXPECT_THAT(run.out, testing::HasSubstr("obliczone na wysokości = 1 [m]"));
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("h [m]")));
+}
+
 // A refused file: its reasons on standard error, nothing computed, nothing written, status 2.
 TEST(LineCommand, RefusedFileAndWrongCommandLines)
 {

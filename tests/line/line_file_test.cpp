@@ -198,6 +198,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "200.0]"}}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
 
+// A span of calculation heights (in place of the comment on line 4): given with a height, its ends beyond
+// their bounds, and a calculation point inside a wire at one of its heights, 22 m of [21.5, 22.5].
+INSTANTIATE_TEST_SUITE_P(
+    HeightSpan, Refused,
+    testing::Values(
+        RefusedFile{"a span and a height",
+                    {{2, "height = 1.8"}, {4, "heights = [0.3, 2.0]"}},
+                    {"lecture.trasol:4:11: \"height\" and \"heights\" together: give one height or a span of heights"}},
+        RefusedFile{"an end below the ground",
+                    {{4, "heights = [-0.5, 2.0]"}},
+                    {"lecture.trasol:4:11: heights: must be 0 or more: the field is computed above the ground"}},
+        RefusedFile{"an end that is not finite",
+                    {{4, "heights = [0.3, inf]"}},
+                    {"lecture.trasol:4:11: heights: must be a finite number"}},
+        RefusedFile{"three heights", {{4, "heights = [0.3, 1.0, 2.0]"}},
+                    {"lecture.trasol:4:11: heights: must be [low, high], two heights in metres, such as [0.3, 2.0]"}},
+        RefusedFile{"a span of one height", {{4, "heights = [1.0, 1.0]"}},
+                    {"lecture.trasol:4:11: heights: the first height must be below the second"}},
+        RefusedFile{"a calculation point inside a wire at a height of the span",
+                    {{4, "heights = [21.5, 22.5]"}, {10, "A = [-10.2, 22.0]"}},
+                    {"lecture.trasol:10:5: circuit 1, A: the calculation point x = -10 m at the height 22 m lies "
+                     "inside a wire"}}),
+    [](const testing::TestParamInfo<RefusedFile>& info) { return "case" + std::to_string(info.index); });
+
 // A current of 0 is a current (the circuit is said to carry none, and B is computed as 0), an angle may be
 // ±180° itself, and an angle without a current is read too; a file without currents has none.
 TEST(LineFile, CurrentsAreReadAsGivenAndAbsentWhereNotGiven)

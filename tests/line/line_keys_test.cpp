@@ -33,24 +33,39 @@ Line EveryKeyHeld()
     return line;
 }
 
+// The same line computed over a span of heights, which a file gives instead of a height.
+Line EveryKeyHeldWithASpanOfHeights()
+{
+    Line line = EveryKeyHeld();
+    line.height = DefaultHeight;
+    line.heights = {0.3, 2.0};
+    return line;
+}
+
 TEST(LineKeys, EveryKeyIsWrittenAndReadBackIntoItsMember)
 {
-    const Line line = EveryKeyHeld();
-    ASSERT_TRUE(CheckLine(line).empty());
-    const std::string text = LineFileText(line);
-    // Appended, not "\n" + key: g++ 12 at -O3 takes that for an overlapping copy.
-    auto written = [&text](std::string_view key) {
-        return text.find(std::string("\n").append(key).append(" = ")) != std::string::npos;
+    struct Case {
+        Line line;
+        std::string_view left;  // the key the other stands instead of
     };
-    for (const auto& key : LineKeys)
-        EXPECT_TRUE(written(key.name)) << key.name;
-    for (const auto& key : CircuitKeys)
-        EXPECT_TRUE(written(key.name)) << key.name;
-    for (const auto& key : EarthWireKeys)
-        EXPECT_TRUE(written(key.name)) << key.name;
-    const LineFileResult read = ParseLineFile(text, "every.trasol");
-    ASSERT_TRUE(std::holds_alternative<Line>(read)) << text;
-    EXPECT_EQ(std::get<Line>(read), line);
+    for (const Case& c : {Case{EveryKeyHeld(), "heights"}, Case{EveryKeyHeldWithASpanOfHeights(), "height"}}) {
+        SCOPED_TRACE(std::string("without ").append(c.left));
+        ASSERT_TRUE(CheckLine(c.line).empty());
+        const std::string text = LineFileText(c.line);
+        // Appended, not "\n" + key: g++ 12 at -O3 takes that for an overlapping copy.
+        auto written = [&text](std::string_view key) {
+            return text.find(std::string("\n").append(key).append(" = ")) != std::string::npos;
+        };
+        for (const auto& key : LineKeys)
+            EXPECT_EQ(written(key.name), key.name != c.left) << key.name;
+        for (const auto& key : CircuitKeys)
+            EXPECT_TRUE(written(key.name)) << key.name;
+        for (const auto& key : EarthWireKeys)
+            EXPECT_TRUE(written(key.name)) << key.name;
+        const LineFileResult read = ParseLineFile(text, "every.trasol");
+        ASSERT_TRUE(std::holds_alternative<Line>(read)) << text;
+        EXPECT_EQ(std::get<Line>(read), c.line);
+    }
 }
 
 // A reason for a bound states the bound in words, in both languages ("must be at most 1000 m").

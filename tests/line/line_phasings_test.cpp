@@ -1,5 +1,6 @@
 #include "line/line_phasings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,43 @@ TEST(ComparePhasings, WithCurrentsRanksByBToo)
     EXPECT_NEAR(comparison.rankedByB.front().largestB->value, reversed, 1e-12 * reversed);
     EXPECT_TRUE(comparison.rankedByB.back().includesGiven);
     EXPECT_LT(reversed, 0.8 * comparison.rankedByB.back().largestB->value);
+}
+
+// Over a span of heights each phasing is ranked by its largest field over the span: at each point the largest of
+// the line computed at each height of the span on its own, one height at a time, and of those points the largest.
+TEST(ComparePhasings, OverASpanOfHeightsRanksByTheLargestOverTheSpan)
+{
+    Line line = MirroredColumns();
+    line.heights = {0.3, 2.0};
+    for (Circuit& circuit : line.circuits)
+        circuit.current = 1000.0;
+    const LineSolver solver(line);
+    const PhasingComparison comparison = ComparePhasings(solver);
+    ASSERT_FALSE(comparison.ranked.empty());
+    for (const PhasingResult& result : comparison.ranked) {
+        Profile E{};
+        Profile B{};
+        E.fill(-1.0);
+        B.fill(-1.0);
+        for (int tenth = 3; tenth <= 20; ++tenth) {
+            Line atOneHeight = line;
+            atOneHeight.heights.clear();
+            atOneHeight.height = tenth / 10.0;
+            const LineCase solved = LineSolver(atOneHeight).Solve(result.phasing);
+            for (std::size_t k = 0; k < E.size(); ++k) {
+                E[k] = std::max(E[k], solved.E[k]);
+                B[k] = std::max(B[k], solved.magnetic->profile.B[k]);
+            }
+        }
+        const Profile& x = solver.x();
+        const Peak largestE = LargestOf(E, x);
+        const Peak largestB = LargestOf(B, x);
+        EXPECT_NEAR(result.largestE.value, largestE.value, 1e-12 * largestE.value);
+        EXPECT_EQ(std::abs(result.largestE.x), std::abs(largestE.x));
+        ASSERT_TRUE(result.largestB);
+        EXPECT_NEAR(result.largestB->value, largestB.value, 1e-12 * largestB.value);
+        EXPECT_EQ(std::abs(result.largestB->x), std::abs(largestB.x));
+    }
 }
 
 // Without currents nothing is ranked by B.

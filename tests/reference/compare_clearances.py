@@ -2,10 +2,14 @@
 # each row against reference_model.py: the distances (printed to the centimetre) from distances_beyond on the
 # model's own profile, to within half a centimetre and the rounding of the last bits; the lift, a whole number
 # of centimetres, exactly, from least_lift on the model's raised lines. Small lines, for the model solves
-# each line hundreds of times.   Usage: compare_clearances.py TRASOL_CLI RUNS
+# each line hundreds of times. Every second line gives a span of heights instead of its height (the rules' span,
+# or a short one for the time the model takes): its profiles are the model's largest over the span, and a lift
+# must keep the limit at every height of it.
+# Usage: compare_clearances.py TRASOL_CLI RUNS
 import functools, math, os, random, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from reference_model import distances_beyond, least_lift, own_line, own_line_magnetic, raised
+from reference_model import (distances_beyond, highest_at_each_point, least_lift, own_line_at_heights,
+                             own_line_magnetic_at_heights, raised, span_heights)
 CLI = sys.argv[1]; runs = int(sys.argv[2])
 folder = tempfile.mkdtemp(prefix="trasol-clearances-")
 rnd = random.Random(31)
@@ -23,9 +27,10 @@ def random_line():
     earth = [(0.0, round(rnd.uniform(22, 26), 2), 0.008)] if rnd.random() < 0.5 else []
     return circuits, earth, rnd.choice([0.5, 1.0]), rnd.choice([1.0, 1.8])
 
-def line_file(circuits, earth, step, height, limits, magnetic_limits):
-    text = "format = 1\nstep = %r\nheight = %r\nlimits = %r\nmagnetic_limits = %r\n" % (step, height, limits,
-                                                                                            magnetic_limits)
+def line_file(circuits, earth, step, heights, limits, magnetic_limits):
+    text = "format = 1\nstep = %r\n" % step
+    text += "heights = %r\n" % heights if len(heights) == 2 else "height = %r\n" % heights[0]
+    text += "limits = %r\nmagnetic_limits = %r\n" % (limits, magnetic_limits)
     for c in circuits:
         text += "[[circuit]]\nvoltage = %r\nradius = %r\nbundle = %d\n" % (c["voltage"], c["radius"], c["bundle"])
         if c["bundle"] > 1: text += "spacing = %r\n" % c["spacing"]
@@ -33,13 +38,16 @@ def line_file(circuits, earth, step, height, limits, magnetic_limits):
         text += "current = %r\ncurrent_angle = %r\n" % (c["current"], c["current_angle"])
     return text + "".join("[[earth_wire]]\nposition = [%r, %r]\nradius = %r\n" % e for e in earth)
 
-def expected_rows(circuits, earth, step, height, limits, magnetic_limits):
+def expected_rows(circuits, earth, step, heights, limits, magnetic_limits):
+    at = span_heights(*heights) if len(heights) == 2 else heights
+    def profiles(circuits, earth):
+        return (highest_at_each_point(own_line_at_heights(circuits, earth, step, at)),
+                highest_at_each_point(own_line_magnetic_at_heights(circuits, step, at)))
     @functools.lru_cache(maxsize=None)
     def largest(lift):
-        up, up_earth = raised(circuits, earth, lift)
-        return max(own_line(up, up_earth, step, height)[3]), max(own_line_magnetic(up, step, height)[3])
-    xs, _, _, E = own_line(circuits, earth, step, height)
-    B = own_line_magnetic(circuits, step, height)[3]
+        E, B = profiles(*raised(circuits, earth, lift))
+        return max(E[3]), max(B[3])
+    (xs, _, _, E, _), (_, _, _, B, _) = profiles(circuits, earth)
     rows = []
     for field, limit, values, which in [("E", l, E, 0) for l in limits] + [("B", l, B, 1) for l in magnetic_limits]:
         left, right = distances_beyond(values, xs, limit)
@@ -52,13 +60,14 @@ def number(text):
 bad = 0
 for run in range(runs):
     circuits, earth, step, height = random_line()
+    heights = [0.3, 2.0] if run % 4 == 1 else [1.2, 1.5] if run % 4 == 3 else [height]
     limits = sorted(rnd.sample([0.2, 0.5, 1.0, 2.0, 5.0, 10.0], 3)) + ([1e-4] if run == 0 else [])
     magnetic_limits = sorted(rnd.sample([2.0, 5.0, 10.0, 20.0, 75.4], 3))
     path = os.path.join(folder, "line%d.trasol" % run)
-    open(path, "w").write(line_file(circuits, earth, step, height, limits, magnetic_limits))
+    open(path, "w").write(line_file(circuits, earth, step, heights, limits, magnetic_limits))
     lines = subprocess.run([CLI, "line", path, "--clearance"], check=True, capture_output=True,
                            text=True).stdout.splitlines()
-    want = expected_rows(circuits, earth, step, height, limits, magnetic_limits)
+    want = expected_rows(circuits, earth, step, heights, limits, magnetic_limits)
     if lines[0] != "field,limit,distance_left,distance_right,lift" or len(lines) != 1 + len(want):
         bad += 1; print("MISMATCH line", run, "header or rows:", lines); continue
     for got, (field, limit, left, right, lift) in zip(lines[1:], want):

@@ -5,10 +5,15 @@
 # the file (a circuit now and then without one, a line now and then with none at all, whose CSV then has
 # no B columns): the CSV's Bx, By and B are held against own_line_magnetic to 1e-12 of the largest B; the
 # two compute each wire's term in another order of operations. Every third line leaves its step out, to
-# be computed with the step reference_model.py's chosen_step gives it.   Usage: compare_lines.py TRASOL_CLI RUNS
+# be computed with the step reference_model.py's chosen_step gives it. Every second line gives a span of heights
+# instead of its height, and its CSV names the height of each point's |E| (and B) after it: the values are held
+# against the model's largest over the span, and each named height must be one of the span's at which the
+# model's field is that largest, to the same tolerance (two heights may give the largest to the last bits).
+# Usage: compare_lines.py TRASOL_CLI RUNS
 import os, random, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from reference_model import chosen_step, own_line, own_line_magnetic
+from reference_model import (chosen_step, highest_at_each_point, own_line, own_line_at_heights, own_line_magnetic,
+                             own_line_magnetic_at_heights, span_heights)
 CLI = sys.argv[1]; runs = int(sys.argv[2])
 folder = tempfile.mkdtemp(prefix="trasol-lines-")
 rnd = random.Random(23)
@@ -30,8 +35,13 @@ def random_line(run):
              for _ in range(0 if run == runs - 1 else rnd.randint(0, 2))]
     return circuits, earth, rnd.choice([0.3, 0.5, 1.0, 1.7, 2.5]), rnd.choice([1.0, 1.8, 2.5])
 
-def line_file(circuits, earth, step, height):
-    text = ("format = 1\n" if step is None else "format = 1\nstep = %r\n" % step) + "height = %r\n" % height
+def random_span():
+    low = rnd.choice([0.0, 0.3, 0.35, 1.0])
+    return [low, round(low + rnd.choice([0.5, 1.7, 2.05, 3.0]), 2)]
+
+def line_file(circuits, earth, step, height, span=None):
+    text = ("format = 1\n" if step is None else "format = 1\nstep = %r\n" % step)
+    text += "heights = [%r, %r]\n" % tuple(span) if span else "height = %r\n" % height
     for c in circuits:
         text += "[[circuit]]\nvoltage = %r\nradius = %r\nbundle = %d\n" % (c["voltage"], c["radius"], c["bundle"])
         if c["bundle"] > 1: text += "spacing = %r\n" % c["spacing"]
@@ -57,31 +67,52 @@ def give_currents(circuits):
         if rnd.random() < 0.9:
             c["current_angle"] = round(rnd.uniform(-180, 180), 1)
 
+def named_heights_wrong(named, at_heights, scale):
+    """The points whose named height is none of the span's, or one at which the model's modulus falls short
+    of its largest there by more than the tolerance."""
+    wrong = []
+    for k, h in enumerate(named):
+        largest = max(columns[3][k] for _, columns in at_heights)
+        at = [columns[3][k] for each, columns in at_heights if abs(each - h) < 1e-9]
+        if not at or at[0] < largest - 1e-12 * scale:
+            wrong.append(k)
+    return wrong
+
 bad = 0
 for run in range(runs):
     circuits, earth, step, height = random_line(run)
     magnetic = run % 4 != 1
+    span = random_span() if run % 2 == 1 else None
     if magnetic:
         give_currents(circuits)
     path = os.path.join(folder, "line%d.trasol" % run)
-    open(path, "w").write(line_file(circuits, earth, None if run % 3 == 2 else step, height))
+    open(path, "w").write(line_file(circuits, earth, None if run % 3 == 2 else step, height, span))
     if run % 3 == 2:
         step = chosen_step(circuits, earth)
     header, count, got = columns(subprocess.run([CLI, "line", path, "--csv"], check=True, capture_output=True,
                                                 text=True).stdout)
-    want = own_line(circuits, earth, step, height)
+    heights = span_heights(*span) if span else [height]
+    at_heights = own_line_at_heights(circuits, earth, step, heights)
+    want = highest_at_each_point(at_heights)[:4] if span else own_line(circuits, earth, step, height)
     scale = max(max(column) for column in want[1:])
     worst = largest_difference(got[:4], want)
-    expected_header = "x,Ex,Ey,E,Bx,By,B" if magnetic else "x,Ex,Ey,E"
-    if header != expected_header or count != 100 or worst > 1e-12 * scale:
+    expected_header = "x,Ex,Ey,E" + (",E_height" if span else "") + (",Bx,By,B" if magnetic else "") + \
+                      (",B_height" if span and magnetic else "")
+    wrong = named_heights_wrong(got[4], at_heights, scale) if span and len(got) > 4 else []
+    if header != expected_header or count != 100 or worst > 1e-12 * scale or wrong:
         bad += 1
-        print("MISMATCH line", run, "header", header, "rows", count, "largest difference", worst, "of", scale)
-    if magnetic and len(got) == 7:
-        want = own_line_magnetic(circuits, step, height)
+        print("MISMATCH line", run, "header", header, "rows", count, "largest difference", worst, "of", scale,
+              "heights of |E| wrong at points", wrong)
+    b_columns = got[5:8] if span else got[4:7]
+    if magnetic and len(b_columns) == 3:
+        at_heights = own_line_magnetic_at_heights(circuits, step, heights)
+        want = highest_at_each_point(at_heights)[:4] if span else own_line_magnetic(circuits, step, height)
         scale = max(want[3])
-        worst = largest_difference([got[0]] + got[4:], want)
-        if worst > 1e-12 * scale:
+        worst = largest_difference([got[0]] + b_columns, want)
+        wrong = named_heights_wrong(got[8], at_heights, scale) if span and len(got) > 8 else []
+        if worst > 1e-12 * scale or wrong:
             bad += 1
-            print("MISMATCH B of line", run, "rows", count, "largest difference", worst, "of", scale)
+            print("MISMATCH B of line", run, "rows", count, "largest difference", worst, "of", scale,
+                  "heights of B wrong at points", wrong)
 print("lines", runs, "mismatches", bad)
 sys.exit(1 if bad else 0)

@@ -312,6 +312,45 @@ def own_line_magnetic(circuits, s, h):
         xs.append(xk); bxs.append(abs(bx)); bys.append(abs(by)); bs.append(math.sqrt(abs(bx)**2 + abs(by)**2))
     return xs, bxs, bys, bs
 
+# The rules check the field at every height from 0.3 m to 2 m above the ground. A span of heights [low, high]
+# is computed at low and every 0.1 m above it that lies below high, then at high itself (the last step shorter
+# where the span is not a whole number of steps; a height within a nanometre of high is high). At each point
+# the field of the height where its modulus is largest: |E| with the |Ex| and |Ey| of its height, and apart
+# from it B with its |Bx| and |By| and its own height; the lowest of equal heights.
+
+def span_heights(low, high):
+    heights = []
+    k = 0
+    while low + k*0.1 < high - 1e-9:
+        heights.append(low + k*0.1)
+        k += 1
+    return heights + [high]
+
+def own_line_at_heights(circuits, earth_wires, s, heights):
+    """[(h, (x, |Ex|, |Ey|, |E|))] at each height, from one solve of the charges."""
+    w, q = own_line_charges(circuits, earth_wires)
+    at_heights = []
+    for h in heights:
+        xs, exs, eys = profile(w, q, s, h)
+        at_heights.append((h, (xs, exs, eys, [math.sqrt(ex*ex + ey*ey) for ex, ey in zip(exs, eys)])))
+    return at_heights
+
+def own_line_magnetic_at_heights(circuits, s, heights):
+    """[(h, (x, |Bx|, |By|, B))] at each height."""
+    return [(h, own_line_magnetic(circuits, s, h)) for h in heights]
+
+def highest_at_each_point(at_heights):
+    """From [(h, (x, a, b, modulus))]: per point the x, a, b and modulus of the height with the largest
+    modulus there, and that height, as five columns."""
+    rows = []
+    for k in range(100):
+        best_h, best = at_heights[0]
+        for h, columns in at_heights[1:]:
+            if columns[3][k] > best[3][k]:
+                best_h, best = h, columns
+        rows.append([column[k] for column in best] + [best_h])
+    return [list(column) for column in zip(*rows)]
+
 # Where a house may stand beside an own line and how high the line must hang, for one limit of a profile.
 # The distance on a side: from the range's end inwards, the first point above the limit; beyond it the
 # straight line to the next point outwards meets the limit there (0 where that lies across the axis or no

@@ -4,9 +4,12 @@
 #include "ui/line_draft.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "line/line_file.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ const std::vector<FieldCase> FieldCases = {
     {LineField::Part::Line, 0, "height", {{Part::Line, 0, 1}}},
     {LineField::Part::Line, 0, "step", {{Part::Line, 0, 2}}},
     {LineField::Part::Line, 0, "limits", {}},
+    {LineField::Part::Line, 0, "heights", {}},
     {LineField::Part::Circuit, 2, "voltage", {{Part::Circuit, 2, 1}}},
     {LineField::Part::Circuit, 0, "bundle", {{Part::Circuit, 0, 3}}},
     {LineField::Part::Circuit, 1, "spacing", {{Part::Circuit, 1, 4}}},
@@ -146,6 +150,23 @@ TEST(LineDraft, ACurrentIsANumberOrNothingAndItsAngleANumber)
 // A circuit added is the last one moved right by its own width and 5 m; an earth wire hangs 4 m above the
 // highest wire; removing takes the last, and its refused fields with it.
 // The step is the one number that may be left empty: the line's points are then chosen to cover it.
+// A span of calculation heights has no field in the editor: it outlives every change of the fields and rows,
+// and the line saved states it in place of the height.
+TEST(LineDraft, ASpanOfHeightsOutlivesEveryChange)
+{
+    line::Line spanned = OneCircuit();
+    spanned.heights = {0.3, 2.0};
+    LineDraft draft(spanned);
+    EXPECT_TRUE(draft.Type({Part::Circuit, 0, 1}, "220"));
+    EXPECT_TRUE(draft.AddCircuit());
+    EXPECT_TRUE(draft.RemoveCircuit(1));
+    EXPECT_TRUE(draft.AddEarthWire());
+    EXPECT_EQ(draft.Valid().heights, (std::vector<double>{0.3, 2.0}));
+    const std::string saved = line::LineFileText(draft.Valid());
+    EXPECT_NE(saved.find("\nheights = [0.3, 2]\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\nheight = "), std::string::npos) << saved;
+}
+
 TEST(LineDraft, AnEmptyStepIsChosenToCoverTheLine)
 {
     LineDraft draft(OneCircuit());
