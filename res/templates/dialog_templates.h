@@ -138,7 +138,8 @@ inline constexpr int RemoveEarthWireButton = 1013;
 inline constexpr int RowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
 inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
-inline constexpr int ClearancesText = 1402;  // each limit's distances from the axis and the line's lift
+// Each limit's distances from the axis and the line's lift; where the problems stand while there are none.
+inline constexpr int ClearancesText = 1402;
 inline constexpr int DrawingFrame = 1500;
 inline constexpr int ChartFrame = 1501;
 inline constexpr int ResultsButton = 1020;

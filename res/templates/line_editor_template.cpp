@@ -138,9 +138,10 @@ std::vector<Control> LineEditorControls()
     controls.push_back(Text("", {Margin, 262, 376, 8}));
     controls.back().id = SummaryText;
     controls.push_back(CheckBox(MapCheckBox, "Mapa pola", {Margin, 273, 60, 10}));
-    controls.push_back(Text("", {Margin, 286, 376, 40}));
+    // The clearances and the problems share their place: the editor shows the problems while there are any.
+    controls.push_back(Text("", {Margin, 286, 376, 86}));
     controls.back().id = ClearancesText;
-    controls.push_back(Text("", {Margin, 328, 376, 44}));
+    controls.push_back(Text("", {Margin, 286, 376, 86}));
     controls.back().id = ProblemsText;
     controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, 156}, ControlStyle::TabStop));
     controls.push_back(Frame(ChartFrame, {RightX, 170, RightWidth, 220}));

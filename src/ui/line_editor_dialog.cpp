@@ -600,10 +600,13 @@ void LineEditorDialog::MarkField(int id, const std::optional<LineCell>& cell)
     SetDlgItemAccessibleText(id, {.name = cell ? CellName(*cell) : std::string(), .description = reasons});
 }
 
-// The reasons beside the tables, each after its field's name; they are the problems shown from now on.
+// The reasons beside the tables, each after its field's name, in the clearances' place while there are
+// any; they are the problems shown from now on.
 void LineEditorDialog::ListProblems()
 {
     shownProblems_ = draft_.Problems();
+    ShowDlgItem(ClearancesText, shownProblems_.empty());
+    ShowDlgItem(ProblemsText, !shownProblems_.empty());
     std::string text;
     for (const LineDraft::Problem& problem : shownProblems_) {
         if (!text.empty())
