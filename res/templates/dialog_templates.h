@@ -147,7 +147,8 @@ inline constexpr int CompareButton = 1021;
 inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
 inline constexpr int ChartSwitchButton = 1024;  // the chart of |E| or of |B|, for a line with currents
-inline constexpr int MapCheckBox = 1025;  // the field map in the drawing in place of the plain cross-section
+inline constexpr int MeasurementsButton = 1025;  // "Pomiary…": points measured under the line, on the chart
+inline constexpr int MapCheckBox = 1026;  // the field map in the drawing in place of the plain cross-section
 }  // namespace line_editor
 
 }  // namespace templates

@@ -131,6 +131,8 @@ std::vector<Control> LineEditorControls()
 {
     std::vector<Control> controls;
     AddLineFields(controls);
+    // Beside the line's own fields, as the file of measured points is the line's own key.
+    controls.push_back(PushButton(MeasurementsButton, "Pomiary…", {369, Margin - 1, 50, 14}));
     AddCircuitTable(controls);
     AddEarthWireTable(controls);
     controls.push_back(Text("", {229, EarthWireTitleY, 154, 8}));

@@ -37,12 +37,15 @@ struct CNapis {
     int visible = 0;     // drawn only when nonzero
 };
 
-// One curve. A point is drawn at (x + xOffset, (y + yOffset) × yScale).
+// One curve, or a set of marks. A point is drawn at (x + xOffset, (y + yOffset) × yScale).
 struct CSeria {
     int visible = 1;
     platform::Colour colour = 0;
     int penWidth = 0;
     int penStyle = 0;
+    // 0: a polyline through the points. More: each point on its own, a cross × reaching this many pixels
+    // from it each way, as measured points are drawn beside a computed curve.
+    int markReach = 0;
     std::vector<double> x;
     std::vector<double> y;
     double yScale = 1.0;

@@ -42,6 +42,8 @@ private:
     void DrawGrid();
     void DrawCurves();
     void DrawCurve(const CSeria& series);
+    void DrawMarks(const CSeria& series);
+    void DrawMark(platform::Point at, int reach);
     enum class Axis { X, Y };
     void DrawNumbers(Axis which);
     void DrawLabels();
@@ -133,7 +135,9 @@ void DrawingPass::DrawCurves()
 {
     for (const CSeria& series : model_.series) {
         platform::PenScope pen(device_, {series.penStyle, series.penWidth, series.colour});
-        if (series.visible && !series.x.empty())
+        if (series.visible && !series.x.empty() && series.markReach > 0)
+            DrawMarks(series);
+        else if (series.visible && !series.x.empty())
             DrawCurve(series);
     }
 }
@@ -158,6 +162,26 @@ void DrawingPass::DrawCurve(const CSeria& series)
             drawRun();
     }
     drawRun();
+}
+
+// A cross × at every point that is a finite number; the others have no place on the chart.
+void DrawingPass::DrawMarks(const CSeria& series)
+{
+    const std::size_t count = std::min(series.x.size(), series.y.size());
+    for (std::size_t j = 0; j < count; ++j) {
+        const double x = series.x[j] + series.xOffset;
+        const double y = (series.y[j] + series.yOffset) * series.yScale;
+        if (std::isfinite(x) && std::isfinite(y))
+            DrawMark(DevicePoint(map_.X(x), map_.Y(y)), series.markReach);
+    }
+}
+
+// The two strokes of a cross ×, `reach` pixels (scaled) from its centre each way.
+void DrawingPass::DrawMark(platform::Point at, int reach)
+{
+    const int r = DevicePixel(T(reach));
+    device_.Line({at.x - r, at.y - r}, {at.x + r, at.y + r});
+    device_.Line({at.x - r, at.y + r}, {at.x + r, at.y - r});
 }
 
 // Ticks across one axis with their numbers beside them, only when the axis description is on and there
@@ -201,8 +225,8 @@ void DrawingPass::DrawLabels()
 }
 
 // The legend's box in the background colour, 4 pixels inside the plot area's top right corner, and in it
-// a line for each entry whose series is on show: a stroke 16 pixels long in the series' pen and its text
-// 4 pixels after it, 4 pixels of room round them.
+// a line for each entry whose series is on show: a stroke 16 pixels long in the series' pen (a series of
+// marks: one mark in the stroke's middle) and its text 4 pixels after it, 4 pixels of room round them.
 void DrawingPass::DrawLegend()
 {
     const CLegenda& legend = model_.legend;
@@ -232,7 +256,10 @@ void DrawingPass::DrawLegend()
         const double middle = lineTop + T(legend.fontHeight / 2 + 1);
         {
             platform::PenScope pen(device_, {series.penStyle, series.penWidth, series.colour});
-            device_.Line(DevicePoint(left + T(4), middle), DevicePoint(left + T(20), middle));
+            if (series.markReach > 0)
+                DrawMark(DevicePoint(left + T(12), middle), series.markReach);
+            else
+                device_.Line(DevicePoint(left + T(4), middle), DevicePoint(left + T(20), middle));
         }
         device_.Text(DevicePoint(left + T(24), lineTop), shown[i]->text);
     }

@@ -44,6 +44,7 @@ void CWykres::SetSeria(int series, const SeriesSetup& setup)
     s->penStyle = setup.pen.style;
     s->penWidth = setup.pen.width;
     s->colour = setup.pen.colour;
+    s->markReach = setup.markReach;
     const std::size_t n = setup.pointCount > 0 ? static_cast<std::size_t>(setup.pointCount) : 0u;
     s->x.assign(n, 0.0);
     s->y.assign(n, 0.0);

@@ -14,11 +14,12 @@ class Printer;
 class Window;
 }  // namespace platform
 
-// The arguments of SetSeria: the curve's pen, its number of points, and how its points are shifted and
-// scaled before they are drawn.
+// The arguments of SetSeria: the curve's pen, its number of points, whether they are marks, and how its
+// points are shifted and scaled before they are drawn.
 struct SeriesSetup {
     platform::Pen pen;
     int pointCount = 0;
+    int markReach = 0;  // more than 0: the points as marks (CSeria::markReach), unjoined
     double yScale = 1.0;
     double xOffset = 0.0;
     double yOffset = 0.0;

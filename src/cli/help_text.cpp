@@ -14,7 +14,7 @@ constexpr const char* UsageStart = "Usage: trasol-cli TASK NAME=VALUE... [varian
 constexpr const char* Usage = R"(
        trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
                       [--magnetic-chart FILE] [--map FILE] [--map-csv FILE]
-                      [--phasings] [--height H]
+                      [--phasings] [--height H] [--measured FILE]
        trasol-cli --batch FILE
        trasol-cli --batch-template TASK|line [FILE.xlsx|FILE.ods]
        trasol-cli --help
@@ -45,6 +45,10 @@ constexpr const char* Closing = R"(  --phasings           line: compare every or
   --surface            line: print instead of the report the largest surface field of every phase wire
                        and Peek's onset of corona, kV/cm rms, as CSV with the header
                        circuit,phase,wire,x,y,gradient,onset
+  --measured FILE      line: compare the points measured in FILE (CSV: x, E in kV/m and/or B in
+                       microtesla, optionally y) with the computation, in place of the file the line
+                       file's measurements key names: a section at the end of the report, marks on
+                       the charts
   --batch-template TASK
                        print the header of a batch for exercise TASK and one example row (TASK line:
                        a batch of own lines, its row naming the line file student01.trasol); with

@@ -74,6 +74,8 @@ std::variant<LineCommand, ArgumentError> ParseLineArguments(const std::vector<st
             error = chartAfter(command.map);
         } else if (word == "--map-csv") {
             error = fileAfter(command.mapCsvFile);
+        } else if (word == "--measured") {
+            error = fileAfter(command.measuredFile);
         } else if (word.starts_with("--")) {
             error = ArgumentError{std::string("unknown option for a line: ").append(word)};
         } else if (haveFile) {

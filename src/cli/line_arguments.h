@@ -3,6 +3,7 @@
 // The command line of an own line, read without running anything:
 //   trasol-cli line FILE [--csv | --surface | --clearance] [--save FILE] [--chart FILE]
 //                  [--magnetic-chart FILE] [--map FILE] [--map-csv FILE] [--phasings] [--height H]
+//                  [--measured FILE]
 // Options may stand before or after FILE.
 
 #include <optional>
@@ -28,6 +29,7 @@ struct LineCommand {
     bool surface = false;  // the phase wires' surface field on standard output instead of the report
     std::optional<ChartRequest> map;            // the field over the cross-section drawn
     std::optional<std::string> mapCsvFile;      // the field over the cross-section as CSV
+    std::optional<std::string> measuredFile = std::nullopt;  // points measured under the line, instead of the file's own
 };
 
 // Whether the command line is an own line's: the word "line" first, and no --help or -h, which shows the

@@ -4,6 +4,7 @@
 
 #include "cli/chart_export.h"
 #include "cli/complaint.h"
+#include "cli/line_measurements.h"
 #include "cli/report_text.h"
 #include "cli/run_command.h"
 #include "engine/format.h"
@@ -78,8 +79,13 @@ std::variant<LineRun, std::vector<std::string>> RunLine(const LineCommand& comma
     if (command.magneticChart && !line::HasCurrents(line))
         return std::vector<std::string>{command.file + ": no circuit carries a current, so there is no chart of B (" +
                                         command.magneticChart->path + ")"};
+    auto measured = MeasuredPointsOf(command, line);
+    if (auto* reasons = std::get_if<std::vector<std::string>>(&measured))
+        return std::move(*reasons);
     const line::LineSolver solver(line);
-    const line::LineResults results = line::ComputeResults(solver, command.phasings);
+    line::LineResults results = line::ComputeResults(solver, command.phasings);
+    results.measured =
+        line::CompareMeasurements(solver, results.given, std::get<std::vector<engine::MeasuredPoint>>(measured));
     LineRun run{results.given, line::ResultsReport(line, results), {}, {}, {}, {}, {}, {}, !line.heights.empty()};
     if (command.chart)
         line::SetUpResultsChart(run.chart, line, results);

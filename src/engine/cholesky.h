@@ -30,7 +30,7 @@ public:
 
 private:
     int n_ = 0;
-    std::vector<double> u_;  // U row by row, n × n; below the diagonal unused
+    std::vector<double> u_;  // U's upper triangle row by row, n·(n + 1)/2 values
 };
 
 // The charges q with P·q = V, V holding every wire's potential (a wire beyond V's end at 0).

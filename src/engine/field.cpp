@@ -92,6 +92,29 @@ FieldComponents FieldGeometry::Components(const ChargeVector& q) const
     return sums;
 }
 
+std::vector<RealFieldComponents> FieldGeometry::RealComponents(std::span<const double> q, int count) const
+{
+    const auto sets = static_cast<std::size_t>(count > 0 ? count : 0);
+    std::vector<RealFieldComponents> sums(sets);
+    const auto n = static_cast<std::size_t>(n_);
+    if (q.size() != n * sets)
+        return sums;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double* gx = gx_.data() + i * ProfilePointCount;
+        const double* gy = gy_.data() + i * ProfilePointCount;
+        for (std::size_t set = 0; set < sets; ++set) {
+            const double qi = q[i * sets + set];
+            RealFieldComponents& sum = sums[set];
+#pragma omp simd
+            for (std::size_t k = 0; k < ProfilePointCount; ++k) {
+                sum.x[k] = sum.x[k] - gx[k] * qi;
+                sum.y[k] = sum.y[k] - gy[k] * qi;
+            }
+        }
+    }
+    return sums;
+}
+
 FieldProfile ProfileOf(const FieldComponents& field, const std::array<double, ProfilePointCount>& x)
 {
     FieldProfile profile;

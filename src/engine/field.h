@@ -9,6 +9,7 @@
 // Complex numbers are pairs of doubles handled part by part.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/conductor_system.h"
@@ -65,6 +66,12 @@ struct FieldComponents {
     std::array<double, ProfilePointCount> yIm{};
 };
 
+// Ex and Ey of real charges at the calculation points, index k − 1.
+struct RealFieldComponents {
+    std::array<double, ProfilePointCount> x{};
+    std::array<double, ProfilePointCount> y{};
+};
+
 // The moduli |Ex| and |Ey| of complex field components at the calculation points x.
 FieldProfile ProfileOf(const FieldComponents& field, const std::array<double, ProfilePointCount>& x);
 
@@ -85,6 +92,12 @@ public:
     // Ex and Ey themselves, as complex values, before their moduli are taken: the field of a sum of
     // charges is the sum of their fields, so a line's phasings can be added up from them.
     FieldComponents Components(const ChargeVector& q) const;
+
+    // Ex and Ey of `count` sets of real charges side by side: q holds N rows of `count` values, row i
+    // (from 0) conductor i + 1's charge in each set, and must hold N·count values (no set is summed
+    // otherwise). Each set's sums are those Components gives its real parts, to the last bit; every
+    // conductor's factors are read once for all the sets.
+    std::vector<RealFieldComponents> RealComponents(std::span<const double> q, int count) const;
 
     // The calculation points' x.
     const std::array<double, ProfilePointCount>& x() const { return x_; }

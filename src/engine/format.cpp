@@ -1,8 +1,12 @@
 #include "engine/format.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <version>
 
@@ -51,6 +55,58 @@ bool ReadConversion(const char* at, Conversion& conversion)
 }
 
 #if __cpp_lib_to_chars >= 201611L
+#if defined(__SIZEOF_INT128__)
+// "%.<precision>f" of a double below 2⁵³ in magnitude, with at most 17 decimals, worked in integers: the
+// magnitude is m·2⁻ˢ exactly (m and s from its bits), so m·10^precision / 2ˢ rounded to the nearest
+// integer, a tie to the even one, is its decimals rounded as the C library rounds the exact value. Writes
+// them at `out` and returns past them; nullptr where they do not fit 64 bits, for to_chars to write.
+char* FixedFromIntegers(char* out, double value, int precision)
+{
+    constexpr std::uint64_t Powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                        100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                        1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                        1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
+    constexpr int MostDecimals = 17;  // m·10¹⁷ < 2¹¹⁰
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t biasedExponent = bits >> 52;
+    if (precision > MostDecimals || biasedExponent > 1075)  // 2⁵³ and more, infinities, not-a-numbers
+        return nullptr;
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biasedExponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const auto shift = static_cast<unsigned>(biasedExponent == 0 ? 1074 : 1075 - biasedExponent);
+    const std::uint64_t scale = Powers[precision];
+    using Wide = unsigned __int128;
+    Wide decimals = 0;  // a shift of 111 and more leaves less than half of one: 0
+    if (shift == 0) {
+        decimals = Wide{m} * scale;
+    } else if (shift < 111) {
+        const Wide scaled = Wide{m} * scale;
+        decimals = scaled >> shift;
+        const Wide rest = scaled - (decimals << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (decimals & 1) != 0))
+            ++decimals;
+    }
+    if (decimals >> 64 != 0)
+        return nullptr;
+    const auto whole = static_cast<std::uint64_t>(decimals);
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 20, whole / scale).ptr;
+    if (precision == 0)
+        return out;
+    *out++ = '.';
+    char places[20];
+    const char* end = std::to_chars(places, places + sizeof places, whole % scale).ptr;
+    const auto written = static_cast<int>(end - places);
+    for (int zero = written; zero < precision; ++zero)
+        *out++ = '0';
+    for (const char* digit = places; digit < end; ++digit)
+        *out++ = *digit;
+    return out;
+}
+#endif
+
 // A double as "%f", "%e" or "%g" writes it in the "C" locale: std::to_chars rounds the exact binary value
 // correctly, as glibc does, and spells infinities and not-a-number values as it does ("inf", "-nan").
 bool AppendDouble(std::string& text, double value, const Conversion& conversion)
@@ -62,10 +118,16 @@ bool AppendDouble(std::string& text, double value, const Conversion& conversion)
         style = std::chars_format::general;
     char digits[400];
     const int precision = conversion.precision < 0 ? 6 : conversion.precision;
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, style, precision);
-    if (written.ec != std::errc())
-        return false;
-    const std::size_t length = static_cast<std::size_t>(written.ptr - digits);
+    char* end = nullptr;
+    if (style == std::chars_format::fixed) {
+        end = WriteFixed(digits, value, precision);
+    } else {
+        const auto written = std::to_chars(digits, digits + sizeof digits, value, style, precision);
+        if (written.ec != std::errc())
+            return false;
+        end = written.ptr;
+    }
+    const std::size_t length = static_cast<std::size_t>(end - digits);
     if (length < conversion.width)
         text.append(conversion.width - length, ' ');
     text.append(digits, length);
@@ -178,6 +240,22 @@ void AppendList(std::string& text, const char* format, std::va_list arguments)
 }
 
 }  // namespace
+
+char* WriteFixed(char* out, double value, int precision)
+{
+#if __cpp_lib_to_chars >= 201611L
+#if defined(__SIZEOF_INT128__)
+    if (char* end = FixedFromIntegers(out, value, precision))
+        return end;
+#endif
+    return std::to_chars(out, out + FixedTextRoom, value, std::chars_format::fixed, precision).ptr;
+#else
+    char text[FixedTextRoom + 1];
+    const int length = std::snprintf(text, sizeof text, "%.*f", precision, value);
+    const std::size_t written = length > 0 ? std::min(static_cast<std::size_t>(length), FixedTextRoom) : 0;
+    return std::copy(text, text + written, out);
+#endif
+}
 
 std::string Format(const char* format, ...)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -14,5 +15,14 @@ void AppendFormat(std::string& text, const char* format, ...) __attribute__((for
 // One double through a format chosen at run time, such as a chart axis's "%1.0f". The format must hold
 // exactly one floating-point conversion.
 std::string FormatNumber(const std::string& format, double value);
+
+// Room for the longest fixed-point text of a double: 309 digits before the point, its sign, the point and up
+// to 40 decimals.
+inline constexpr std::size_t FixedTextRoom = 352;
+
+// The text "%.<precision>f" gives `value`, precision 0 … 40, written at `out`, which must have room for
+// FixedTextRoom characters (no terminating zero); returns past it. For a line put together in a buffer
+// of its own and appended at once.
+char* WriteFixed(char* out, double value, int precision);
 
 }  // namespace engine

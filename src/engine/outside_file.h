@@ -11,6 +11,7 @@ namespace engine {
 inline constexpr std::size_t LineFileSizeLimit = 16u << 20;     // a line file: 16 MiB
 inline constexpr std::size_t TextTableSizeLimit = 16u << 20;    // a class list or batch table as CSV: 16 MiB
 inline constexpr std::size_t WorkbookSizeLimit = 64u << 20;     // a workbook (.xlsx, .ods) as stored: 64 MiB
+inline constexpr std::size_t MeasurementsSizeLimit = 1u << 20;  // measured points as CSV: 1 MiB
 
 // The bytes of a file from outside, or why they were not read.
 struct OutsideFile {

@@ -82,6 +82,8 @@ struct Line {
     // that gives either has its wires' surface field in its report.
     std::optional<double> surfaceFactor;
     std::optional<double> airDensity;  // relative to 25 °C and 1013 hPa
+    // A CSV file of points measured under the line, relative to the line file's folder; empty: none.
+    std::string measurements;
 
     bool operator==(const Line&) const = default;
 };

@@ -23,6 +23,9 @@ constexpr platform::Colour GivenFieldColour = chart_style::Black;
 constexpr platform::Colour GivenEyColour = platform::Rgb(128, 128, 128);
 constexpr platform::Colour BestColour = platform::Rgb(128, 128, 0);
 constexpr platform::Colour WorstColour = platform::Rgb(255, 105, 180);
+// The measured points: crosses 3 pixels each way from the point, in a 2-pixel pen that shows over the grid.
+constexpr platform::Pen MeasuredPen = {platform::SolidPen, 2, platform::Rgb(0, 150, 255)};
+constexpr int MeasuredMarkReach = 3;
 const std::vector<platform::Colour> LimitColours = {platform::Rgb(200, 160, 0), platform::Rgb(0, 0, 128),
                                                     platform::Rgb(128, 0, 0),   platform::Rgb(70, 110, 140),
                                                     platform::Rgb(85, 107, 47), platform::Rgb(64, 64, 64)};
@@ -72,14 +75,17 @@ COpisOsi YAxisNumbers(const AxisStep& step, double top)
 }
 
 // The curves over the calculation points x, then each limit below the top of the y axis as a dashed
-// horizontal line; the axes' steps chosen to fit, the y axis named `quantity`, each curve and limit
-// (its value in `unit`) in the legend.
+// horizontal line, then the measured values as marks; the axes' steps chosen to fit, the y axis named
+// `quantity`, each curve, limit (its value in `unit`) and the marks in the legend.
 void SetUpProfileChart(CWykres& chart, const Line& line, const Profile& x, const std::vector<Curve>& curves,
-                       const std::vector<double>& limits, const std::string& quantity, const char* unit)
+                       const std::vector<double>& limits, const ChartMarks& measured, const std::string& quantity,
+                       const char* unit)
 {
     double highest = 0.0;
     for (const Curve& curve : curves)
         highest = std::max(highest, *std::max_element(curve.values->begin(), curve.values->end()));
+    for (const double value : measured.values)
+        highest = std::max(highest, value);
 
     const double s = CalculationStep(line);
     const double xmin = -51 * s;
@@ -95,13 +101,21 @@ void SetUpProfileChart(CWykres& chart, const Line& line, const Profile& x, const
     chart.SetZakresX(xmin, xmax);
     chart.SetZakresY(0.0, ytop);
     chart.SetSiatka(xStep.step, yStep.step, platform::DotPen);
-    chart.SetLiczbaSerii(static_cast<int>(curves.size() + limitsDrawn.size()));
+    const int markSeries = static_cast<int>(curves.size() + limitsDrawn.size());
+    chart.SetLiczbaSerii(markSeries + (measured.x.empty() ? 0 : 1));
     int series = 0;
     for (const Curve& curve : curves)
         chart.SetSeria(series++, {.pen = curve.pen, .pointCount = engine::ProfilePointCount});
     for (std::size_t l = 0; l < limitsDrawn.size(); ++l)
         chart.SetSeria(series++,
                        {.pen = {platform::DashPen, 1, LimitColours[l % LimitColours.size()]}, .pointCount = 2});
+    if (!measured.x.empty()) {
+        const auto count = static_cast<int>(measured.x.size());
+        chart.SetSeria(markSeries, {.pen = MeasuredPen, .pointCount = count, .markReach = MeasuredMarkReach});
+        for (int i = 0; i < count; ++i)
+            chart.SetPunkt(measured.x[static_cast<std::size_t>(i)], measured.values[static_cast<std::size_t>(i)], i,
+                           markSeries);
+    }
     chart.SetOpisOsi('x', chart_style::AxisNumbers(xStep.step, xStep.format));
     chart.SetOpisOsi('y', YAxisNumbers(yStep, ytop));
     chart.SetNapis(0, chart_style::ChartLabel("X [m]", 460, 20));
@@ -123,13 +137,15 @@ void SetUpProfileChart(CWykres& chart, const Line& line, const Profile& x, const
         chart.SetPunkt(xmax, limitsDrawn[l], 1, limitSeries);
         legend.push_back({limitSeries, engine::Format("granica %g %s", limitsDrawn[l], unit)});
     }
+    if (!measured.x.empty())
+        legend.push_back({markSeries, "pomiary"});
     chart.SetLegenda(chart_style::Legend(std::move(legend)));
 }
 
 }  // namespace
 
 void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best,
-                    const LineCase* worst)
+                    const LineCase* worst, const ChartMarks& measured)
 {
     const bool compared = best || worst;
     std::vector<Curve> curves = {
@@ -139,11 +155,11 @@ void SetUpLineChart(CWykres& chart, const Line& line, const LineCase& given, con
         curves.push_back({&best->E, {platform::SolidPen, 1, BestColour}, "|E|, najlepszy układ faz"});
     if (worst)
         curves.push_back({&worst->E, {platform::DotPen, 1, WorstColour}, "|E|, najgorszy układ faz"});
-    SetUpProfileChart(chart, line, given.profile.x, curves, line.limits, "|Ey|, |E| [kV/m]", "kV/m");
+    SetUpProfileChart(chart, line, given.profile.x, curves, line.limits, measured, "|Ey|, |E| [kV/m]", "kV/m");
 }
 
 void SetUpMagneticChart(CWykres& chart, const Line& line, const LineCase& given, const LineCase* best,
-                        const LineCase* worst)
+                        const LineCase* worst, const ChartMarks& measured)
 {
     if (!given.magnetic)
         return;
@@ -157,7 +173,8 @@ void SetUpMagneticChart(CWykres& chart, const Line& line, const LineCase& given,
     if (worstDrawn)
         curves.push_back(
             {&worst->magnetic->profile.B, {platform::DotPen, 1, WorstColour}, "|B|, najgorszy układ faz"});
-    SetUpProfileChart(chart, line, given.magnetic->profile.x, curves, line.magneticLimits, "|B| [µT]", "µT");
+    SetUpProfileChart(chart, line, given.magnetic->profile.x, curves, line.magneticLimits, measured, "|B| [µT]",
+                      "µT");
 }
 
 }  // namespace line

@@ -18,6 +18,24 @@
 namespace line {
 namespace {
 
+// Whether two points dx, dy apart lie at most `reach` apart, decided as hypot(dx, dy) <= reach decides.
+bool WithinReach(double dx, double dy, double reach)
+{
+    // dx² + dy² and reach² each carry a rounding of a few parts in 10¹⁶ and hypot one of its last bit; where
+    // the squares lie further apart than that, they decide as hypot would. Squares of a reach below 1e-150
+    // would lose digits to underflow, and are left to hypot.
+    constexpr double Margin = 1e-9;
+    if (reach > 1e-150) {
+        const double squared = dx * dx + dy * dy;
+        const double reachSquared = reach * reach;
+        if (squared > reachSquared * (1 + Margin))
+            return false;
+        if (squared < reachSquared * (1 - Margin))
+            return true;
+    }
+    return std::hypot(dx, dy) <= reach;
+}
+
 class Checker {
 public:
     explicit Checker(const Line& line) : line_(line) {}
@@ -234,7 +252,7 @@ private:
                 const engine::Conductor& other = system(j);
                 const WireSource& otherSource = wires.sources[static_cast<std::size_t>(j - 1)];
                 const bool sameBundle = otherSource.circuit == source.circuit && otherSource.index == source.index;
-                if (!sameBundle && std::hypot(wire.x - other.x, wire.y - other.y) <= wire.r + other.r)
+                if (!sameBundle && WithinReach(wire.x - other.x, wire.y - other.y, wire.r + other.r))
                     reportOnce(FieldOf(source),
                                std::string("a wire touches or overlaps a wire of ").append(FieldName(FieldOf(otherSource))),
                                std::string("przewód dotyka przewodu: ").append(PolishWireName(otherSource)));
@@ -243,15 +261,19 @@ private:
         }
     }
 
-    // A calculation point inside the wire, at any of the calculation heights: the first is reported.
+    // A calculation point inside the wire, at any of the calculation heights: the first is reported. The
+    // points of one height lie on a line: a wire further from it than its radius, by more than any
+    // rounding, holds none of them.
     template <class ReportOnce>
     static void InsideWire(const engine::Conductor& wire, const LineField& field, const std::vector<double>& heights,
                            double step, ReportOnce& reportOnce)
     {
         for (const double height : heights) {
+            if (std::abs(wire.y - height) > wire.r * (1 + 1e-6))
+                continue;
             for (int k = 1; k <= engine::ProfilePointCount; ++k) {
                 const double x = engine::ProfileX(k, step);
-                if (std::hypot(wire.x - x, wire.y - height) <= wire.r) {
+                if (WithinReach(wire.x - x, wire.y - height, wire.r)) {
                     reportOnce(field,
                                engine::Format("the calculation point x = %g m at the height %g m lies inside a wire", x,
                                               height),

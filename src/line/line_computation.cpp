@@ -24,12 +24,16 @@ Profile FieldModulus(const engine::FieldProfile& profile)
 
 Peak LargestOf(const Profile& values, const Profile& x)
 {
-    Peak peak{values[0], x[0]};
+    // The bar a later point must pass changes only with the peak, and is worked out only then.
+    std::size_t peak = 0;
+    double bar = values[0] + PeakTie * std::abs(values[0]);
     for (std::size_t k = 1; k < values.size(); ++k) {
-        if (values[k] > peak.value + PeakTie * std::abs(peak.value))
-            peak = {values[k], x[k]};
+        if (values[k] > bar) {
+            peak = k;
+            bar = values[k] + PeakTie * std::abs(values[k]);
+        }
     }
-    return peak;
+    return {values[peak], x[peak]};
 }
 
 engine::Phasor PhaseVoltage(const engine::PhaseVoltages& voltages, int phase)
@@ -55,13 +59,27 @@ engine::Phasor WireShare(engine::Phasor current, int bundle)
     return {current.re / bundle, current.im / bundle};
 }
 
+namespace {
+
+// The calculation points' x, where the field factors place them: building those factors for the x alone
+// would cost as much as a profile.
+Profile CalculationPointsX(double step)
+{
+    Profile x{};
+    for (int k = 1; k <= engine::ProfilePointCount; ++k)
+        x[static_cast<std::size_t>(k - 1)] = engine::ProfileX(k, step);
+    return x;
+}
+
+}  // namespace
+
 LineSolver::LineSolver(const Line& line)
     : line_(line),
       wires_(BuildWires(line_)),
       potentialFactor_(engine::BuildPotentialMatrix(wires_.system)),
       step_(CalculationStep(line_)),
       heights_(CalculationHeights(line_)),
-      x_(Geometry(0).x())
+      x_(CalculationPointsX(step_))
 {
     for (const Circuit& circuit : line_.circuits)
         voltages_.push_back(engine::MakePhaseVoltages(circuit.voltage));

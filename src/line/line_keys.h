@@ -220,6 +220,8 @@ inline constexpr auto LineKeys = std::to_array<LineKey<Line>>({
      {.least = 0.0, .leastRefused = true, .belowLeast = MoreThanZero, .most = 2.0,
       .aboveMost = {"must be at most 2", "musi być nie większa niż 2"}},
      "", "", 0},
+    // The measured points' file, shown beside the computation; the editor opens one with "Pomiary…".
+    {"measurements", &Line::measurements, Presence::Optional, "", {}, "", "", 0},
 });
 
 // A wire's radius of at most 1 m (a circuit's bundle spacing at most 10 m): twenty times and more what

@@ -1,6 +1,8 @@
 #include "line/line_report.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "engine/format.h"
 #include "engine/magnetic_field.h"
@@ -112,43 +114,67 @@ std::string MagneticPeakAndLimits(const Line& line, const MagneticCase& magnetic
 
 void AppendPhasingText(std::string& text, const Phasing& phasing)
 {
+    // Each circuit's ", tor N: A B C" written into a buffer and appended at once: this runs for every
+    // circuit of every result.
     for (std::size_t c = 0; c < phasing.size(); ++c) {
-        // "tor N:", the circuit's number written directly: this runs for every circuit of every result.
-        text += c > 0 ? ", tor " : "tor ";
-        char number[24];
-        text.append(number, std::to_chars(number, number + sizeof number, c + 1).ptr);
-        text += ':';
-        for (const int phase : phasing[c]) {
-            text += ' ';
-            text += PhaseName(phase);
+        char part[48];
+        char* at = part;
+        if (c > 0) {
+            *at++ = ',';
+            *at++ = ' ';
         }
+        for (const char letter : std::string_view("tor "))
+            *at++ = letter;
+        at = std::to_chars(at, part + sizeof part - 1 - 2 * PhaseCount, c + 1).ptr;
+        *at++ = ':';
+        for (const int phase : phasing[c]) {
+            *at++ = ' ';
+            *at++ = PhaseName(phase);
+        }
+        text.append(part, static_cast<std::size_t>(at - part));
     }
 }
 
 // One result of a ranking: its largest |E| (and B) where it lies, and its phasing; appended to the
-// ranking's text, as every part of the line is, without a string of its own.
+// ranking's text, as every part of the line is, without a string of its own. The numbers are put together
+// in a buffer and appended at once: this runs for every result, twice for a line with currents.
 void AppendRankedLine(std::string& text, int rank, const PhasingResult& result, bool byB)
 {
-    const auto appendE = [&] {
-        engine::AppendFormat(text, "|E| = %f [kV/m] przy x = %.2f [m]", result.largestE.value, result.largestE.x);
+    constexpr std::size_t Words = 96;  // the words around the numbers and the rank: some 70 bytes
+    char head[4 * engine::FixedTextRoom + Words];
+    char* at = head;
+    const auto put = [&at](std::string_view words) { at = std::copy(words.begin(), words.end(), at); };
+    const auto putE = [&] {
+        put("|E| = ");
+        at = engine::WriteFixed(at, result.largestE.value, 6);
+        put(" [kV/m] przy x = ");
+        at = engine::WriteFixed(at, result.largestE.x, 2);
+        put(" [m]");
     };
-    const auto appendB = [&] {
-        if (result.largestB)
-            engine::AppendFormat(text, "|B| = %f [µT] przy x = %.2f [m]", result.largestB->value, result.largestB->x);
+    const auto putB = [&] {
+        if (!result.largestB)
+            return;
+        put("|B| = ");
+        at = engine::WriteFixed(at, result.largestB->value, 6);
+        put(" [µT] przy x = ");
+        at = engine::WriteFixed(at, result.largestB->x, 2);
+        put(" [m]");
     };
-    engine::AppendFormat(text, "%i. ", rank);
+    at = std::to_chars(at, at + 12, rank).ptr;
+    put(". ");
     if (byB) {
-        appendB();
-        text += ", ";
-        appendE();
+        putB();
+        put(", ");
+        putE();
     } else {
-        appendE();
+        putE();
         if (result.largestB) {
-            text += ", ";
-            appendB();
+            put(", ");
+            putB();
         }
     }
-    text += ": ";
+    put(": ");
+    text.append(head, static_cast<std::size_t>(at - head));
     AppendPhasingText(text, result.phasing);
     if (result.equals > 1)
         engine::AppendFormat(text, " (i %i równoważnych)", result.equals - 1);
@@ -179,31 +205,34 @@ double LargestB(const PhasingResult& result)
     return result.largestB->value;
 }
 
-// A ranking's results, then its best and worst.
+// A ranking's results, then its best and worst, appended to `text`.
 template <typename Largest>
-std::string Ranking(const std::vector<PhasingResult>& ranked, bool byB, const char* quantity, Largest largest)
+void AppendRanking(std::string& text, const std::vector<PhasingResult>& ranked, bool byB, const char* quantity,
+                   Largest largest)
 {
-    std::string text;
     for (std::size_t r = 0; r < ranked.size(); ++r)
         AppendRankedLine(text, static_cast<int>(r + 1), ranked[r], byB);
     if (!ranked.empty())
         text += "\r\n" + BestAndWorst(ranked, byB, quantity, largest);
-    return text;
 }
 
-std::string RankedPhasings(const Line& line, const PhasingComparison& phasings)
+// The comparison of phasings appended to the report's `text`, with room made for its rankings at once.
+void AppendRankedPhasings(std::string& text, const Line& line, const PhasingComparison& phasings)
 {
-    std::string text = "\r\n\r\nPorównanie kolejności faz (fazy na pozycjach A, B, C każdego toru)\r\n\r\n";
+    // A ranked line holds some 70 bytes of numbers and words, and 17 for each circuit's order.
+    const std::size_t rankedLines = phasings.ranked.size() + phasings.rankedByB.size();
+    text.reserve(text.size() + 1024 + rankedLines * (80 + 17 * line.circuits.size()));
+    text += "\r\n\r\nPorównanie kolejności faz (fazy na pozycjach A, B, C każdego toru)\r\n\r\n";
     text += Format("Porównano %i kolejności faz", phasings.phasingCount);
     if (static_cast<int>(line.circuits.size()) > phasings.variedCircuits)
         text += Format(" torów od 1 do %i (pozostałe tory jak podano)", phasings.variedCircuits);
     text += Format(", różnych wyników: %i, od najmniejszego największego |E|:\r\n\r\n",
                    static_cast<int>(phasings.ranked.size()));
-    text += Ranking(phasings.ranked, false, "|E|", LargestE);
+    AppendRanking(text, phasings.ranked, false, "|E|", LargestE);
     if (phasings.rankedByB.empty())
-        return text;
+        return;
     text += "\r\n\r\nTe same wyniki od najmniejszego największego |B|:\r\n\r\n";
-    return text + Ranking(phasings.rankedByB, true, "|B|", LargestB);
+    AppendRanking(text, phasings.rankedByB, true, "|B|", LargestB);
 }
 
 // The report's closing sections (the largest fields and the limits' stretches), without the blank lines
@@ -254,7 +283,7 @@ std::string LineReport(const Line& line, const LineCase& given, const PhasingCom
     if (given.magnetic)
         text += MagneticPeakAndLimits(line, *given.magnetic);
     if (phasings)
-        text += RankedPhasings(line, *phasings);
+        AppendRankedPhasings(text, line, *phasings);
     if (line.surfaceFactor || line.airDensity)
         text += SurfaceFieldSection(line, ComputeSurfaceField(line, wires, given));
     return engine::Utf8ToWindows1250(text);

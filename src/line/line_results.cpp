@@ -4,8 +4,25 @@
 #include "line/line_chart.h"
 #include "line/line_clearance.h"
 #include "line/line_report.h"
+#include "line/measurements_report.h"
 
 namespace line {
+namespace {
+
+// The points that measured `reading`, at their x with the values measured.
+ChartMarks MeasuredMarks(const std::vector<ComparedPoint>& points, Reading reading)
+{
+    ChartMarks marks;
+    for (const ComparedPoint& point : points) {
+        if (const std::optional<double> value = MeasuredValue(point, reading)) {
+            marks.x.push_back(point.measured.x);
+            marks.values.push_back(*value);
+        }
+    }
+    return marks;
+}
+
+}  // namespace
 
 LineResults ComputeResults(const LineSolver& solver, bool comparePhasings)
 {
@@ -25,7 +42,8 @@ LineResults ComputeResults(const LineSolver& solver, bool comparePhasings)
 
 std::string ResultsReport(const Line& line, const LineResults& results)
 {
-    return LineReport(line, results.given, results.comparison ? &*results.comparison : nullptr);
+    return LineReport(line, results.given, results.comparison ? &*results.comparison : nullptr) +
+           engine::Utf8ToWindows1250(MeasurementsSection(results.measured));
 }
 
 std::string ResultsSummaryText(const Line& line, const LineResults& results)
@@ -37,13 +55,14 @@ std::string ResultsSummaryText(const Line& line, const LineResults& results)
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results)
 {
     SetUpLineChart(chart, line, results.given, results.best ? &*results.best : nullptr,
-                   results.worst ? &*results.worst : nullptr);
+                   results.worst ? &*results.worst : nullptr, MeasuredMarks(results.measured, Reading::E));
 }
 
 void SetUpResultsMagneticChart(CWykres& chart, const Line& line, const LineResults& results)
 {
     SetUpMagneticChart(chart, line, results.given, results.bestForB ? &*results.bestForB : nullptr,
-                       results.worstForB ? &*results.worstForB : nullptr);
+                       results.worstForB ? &*results.worstForB : nullptr,
+                       MeasuredMarks(results.measured, Reading::B));
 }
 
 }  // namespace line

@@ -10,6 +10,7 @@
 #include "chart/wykres.h"
 #include "line/line_computation.h"
 #include "line/line_phasings.h"
+#include "line/measurements.h"
 
 namespace line {
 
@@ -20,21 +21,25 @@ struct LineResults {
     std::optional<LineCase> worst;  // and the one ranked last
     std::optional<LineCase> bestForB;   // with a comparison and currents: the phasing ranked first by B
     std::optional<LineCase> worstForB;  // and the one ranked last
+    std::vector<ComparedPoint> measured;  // points measured under the line, with the line as given there
 };
 
 LineResults ComputeResults(const LineSolver& solver, bool comparePhasings);
 
-// LineReport() of the results: with the ranking when the phasings were compared.
+// LineReport() of the results: with the ranking when the phasings were compared, and MeasurementsSection()
+// at its end when points were measured.
 std::string ResultsReport(const Line& line, const LineResults& results);
 
 // ResultsSummary() of the results: with the best and the worst order when the phasings were compared, and
 // at its end ClearanceSummary() of the line as given.
 std::string ResultsSummaryText(const Line& line, const LineResults& results);
 
-// SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared.
+// SetUpLineChart() of the results: with the best and the worst phasing's |E| when they were compared, and
+// the measured |E| as marks.
 void SetUpResultsChart(CWykres& chart, const Line& line, const LineResults& results);
 
-// SetUpMagneticChart() of the results: with the best and the worst phasing's B when they were compared.
+// SetUpMagneticChart() of the results: with the best and the worst phasing's B when they were compared, and
+// the measured B as marks.
 void SetUpResultsMagneticChart(CWykres& chart, const Line& line, const LineResults& results);
 
 }  // namespace line

@@ -10,9 +10,8 @@
 #include "sheets/zip_signature.h"
 
 namespace sheets {
-namespace {
 
-std::variant<SheetTable, std::string> CsvSheet(std::string_view bytes)
+std::variant<SheetTable, std::string> ReadCsvTable(std::string_view bytes)
 {
     const std::string text = CsvTextAsUtf8(bytes);
     const char separator = CsvSeparator(text);
@@ -28,6 +27,8 @@ std::variant<SheetTable, std::string> CsvSheet(std::string_view bytes)
     }
     return sheet;
 }
+
+namespace {
 
 std::variant<SheetTable, std::string> WorkbookSheet(std::string_view bytes, const WorkbookReader& readWorkbook)
 {
@@ -64,7 +65,7 @@ std::variant<SheetTable, std::string> ReadSheetTable(std::string_view bytes, con
         return std::string(workbook ? "a workbook" : "a CSV table") + " larger than " + engine::SizeInWords(sizeLimit) +
                ", more than any class list";
     }
-    return workbook ? WorkbookSheet(bytes, readWorkbook) : CsvSheet(bytes);
+    return workbook ? WorkbookSheet(bytes, readWorkbook) : ReadCsvTable(bytes);
 }
 
 }  // namespace sheets

@@ -37,6 +37,10 @@ struct SheetTable {
 // that the message that refuses it shows the cell as it is.
 std::string NumberText(const SheetCell& cell);
 
+// The table of CSV `bytes` (comma, semicolon or tab; UTF-8 or Windows-1250), within sheet_limits.h; or why
+// they hold none.
+std::variant<SheetTable, std::string> ReadCsvTable(std::string_view bytes);
+
 // Reads the first sheet of a workbook as ReadFirstSheet does. It is passed in, so that a program that reads
 // workbooks only now and then (trasol-cli) can load the workbook reader and its libraries when it needs them.
 using WorkbookReader = std::function<std::variant<std::vector<WorkbookRow>, std::string>(std::string_view bytes)>;

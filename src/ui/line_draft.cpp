@@ -304,6 +304,8 @@ std::string LineDraft::Text(const LineCell& cell) const
     if (const std::optional<double>* optional = OptionalNumberOf(*value))
         return *optional ? platform::DoubleText(**optional) : std::string();
     const double* number = NumberOf(*value);
+    if (number == &typed_.height && !typed_.heights.empty())
+        return platform::DoubleText(typed_.heights.front()).append(" … ").append(platform::DoubleText(typed_.heights.back()));
     return number ? platform::DoubleText(*number) : std::string();
 }
 
@@ -328,6 +330,8 @@ bool LineDraft::Type(const LineCell& cell, std::string_view text)
         else
             refused_[cell] = text;
     } else if (double* number = NumberOf(*value)) {
+        if (number == &typed_.height)
+            typed_.heights.clear();
         if (const std::optional<double> read = platform::ParseDouble(text))
             *number = *read;
         else
@@ -344,6 +348,12 @@ bool LineDraft::Move(const line::WirePick& wire, const line::Position& position)
     refused_.erase(x);
     refused_.erase(y);
     line::PositionOf(typed_, wire) = position;
+    return Changed();
+}
+
+bool LineDraft::NameMeasurements(std::string file)
+{
+    typed_.measurements = std::move(file);
     return Changed();
 }
 

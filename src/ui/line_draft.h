@@ -66,12 +66,14 @@ public:
     bool Refused(const LineCell& cell) const;
 
     // What a field shows: the text typed into it while it cannot be read, else its value (a number as
-    // the exercises' fields show one).
+    // the exercises' fields show one); the calculation height of a line computed over a span of heights
+    // shows the span, "0.3 … 2".
     std::string Text(const LineCell& cell) const;
 
     // Each change returns whether the valid line changed with it.
     // A field typed: read by the exercises' number rules, a bundle as a whole number; a current left
-    // empty, for a circuit that carries none; the step left empty, to be chosen to cover the line.
+    // empty, for a circuit that carries none; the step left empty, to be chosen to cover the line; a
+    // calculation height typed over a span of heights computes the line at that one height.
     bool Type(const LineCell& cell, std::string_view text);
     // A wire moved, to where the drawing or the arrow keys put it.
     bool Move(const line::WirePick& wire, const line::Position& position);
@@ -82,6 +84,8 @@ public:
     bool RemoveCircuit(int row);
     bool AddEarthWire();
     bool RemoveEarthWire(int row);
+    // The file of the points measured under the line, as the line file names it.
+    bool NameMeasurements(std::string file);
 
 private:
     template <class Rows>

@@ -6,14 +6,17 @@
 #include <variant>
 
 #include "engine/format.h"
+#include "line/control_characters.h"
 #include "line/cross_section_drawing.h"
 #include "line/cross_section_wires.h"
 #include "line/line_file.h"
 #include "line/line_limits.h"
+#include "line/measurements.h"
 #include "platform/data_exchange.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "sheets/measurements_table.h"
 #include "templates/dialog_templates.h"
 #include "ui/Trasol.h"
 #include "ui/examples_folder.h"
@@ -109,8 +112,20 @@ std::string Summary(const line::LineCase& given)
     return text + ".";
 }
 
+// How far the measured points of `reading` lie from the computation, in words; nothing without them.
+std::string MeasuredWords(const std::vector<line::ComparedPoint>& points, line::Reading reading, const char* name)
+{
+    const line::DifferenceSummary summary = line::SummarizeDifferences(points, reading);
+    if (summary.count == 0)
+        return "";
+    return engine::Format(" Pomiary %s w %i %s: największa różnica %.2f%% przy x = %g m, średnia %.2f%%.", name,
+                          summary.count, summary.count == 1 ? "punkcie" : "punktach", summary.largest,
+                          summary.largestAt, summary.mean);
+}
+
 // What a screen reader hears of the chart: the largest |Ey|, |E| and, with currents, |B| and where they
-// lie, and for each limit of either field where it is exceeded.
+// lie, for each limit of either field where it is exceeded, and how far measured points lie from the
+// computation.
 std::string ChartDescription(const line::Line& line, const line::LineResults& results)
 {
     const line::LineCase& given = results.given;
@@ -119,6 +134,7 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     for (const double limit : line.limits)
         text += engine::Format(" Granica %g kV/m ", limit) +
                 line::LimitVerdict(given.E, given.profile.x, limit, line::LimitWords::Sentence);
+    text += MeasuredWords(results.measured, line::Reading::E, "|E|");
     if (!given.magnetic)
         return text;
     const line::MagneticCase& magnetic = *given.magnetic;
@@ -126,7 +142,7 @@ std::string ChartDescription(const line::Line& line, const line::LineResults& re
     for (const double limit : line.magneticLimits)
         text += engine::Format(" Granica %g µT ", limit) +
                 line::LimitVerdict(magnetic.profile.B, magnetic.profile.x, limit, line::LimitWords::Sentence);
-    return text;
+    return text + MeasuredWords(results.measured, line::Reading::B, "|B|");
 }
 
 }  // namespace
@@ -173,6 +189,7 @@ LineEditorDialog::LineEditorDialog()
     OnCommand(SaveButton, [this] { Save(); });
     OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
     OnCommand(MapCheckBox, [this] { SwitchMap(); });
+    OnCommand(MeasurementsButton, [this] { OpenMeasurements(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (MayGiveUpLine())
             OpenFile(file);
@@ -192,6 +209,8 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
     draft_ = LineDraft(std::get<line::Line>(std::move(read)));
     saved_ = draft_.Typed();
     file_ = file;
+    const std::optional<std::filesystem::path> measurements = line::MeasurementsPath(file, draft_.Typed());
+    measured_ = measurements ? ReadMeasurements(*measurements) : std::vector<engine::MeasuredPoint>{};
     selected_.reset();
     drag_.reset();
     firstEarthWire_ = 0;
@@ -362,6 +381,33 @@ void LineEditorDialog::Open()
         OpenFile(*file);
 }
 
+void LineEditorDialog::OpenMeasurements()
+{
+    const std::filesystem::path folder = file_.empty() ? ExamplesFolder() : file_.parent_path();
+    const auto file = platform::AskOpenFileName("Pomiary", "*.csv", folder);
+    if (!file)
+        return;
+    std::vector<engine::MeasuredPoint> points = ReadMeasurements(*file);
+    if (points.empty())
+        return;
+    measured_ = std::move(points);
+    history_.Record(draft_, std::nullopt);
+    draft_.NameMeasurements(file_.empty() ? file->generic_string() : line::MeasurementsName(*file, file_));
+    Refresh(true);  // the points compared with the valid line, whether or not their name changed it
+}
+
+std::vector<engine::MeasuredPoint> LineEditorDialog::ReadMeasurements(const std::filesystem::path& file) const
+{
+    const std::string name = line::EscapeControlCharacters(file.string());
+    const std::string ownName = line::EscapeControlCharacters(file.filename().string());
+    sheets::MeasurementsResult read = sheets::ReadMeasurementsFile(file, {name, ownName});
+    if (const auto* refusal = std::get_if<sheets::MeasurementsRefusal>(&read)) {
+        platform::MessageBox(MeasurementsFileRefusal(refusal->polish));
+        return {};
+    }
+    return std::get<std::vector<engine::MeasuredPoint>>(std::move(read));
+}
+
 // The line is saved whole, as a report is, and only without a fault, so that it opens again.
 bool LineEditorDialog::Save()
 {
@@ -376,10 +422,15 @@ bool LineEditorDialog::Save()
                                                  .folder = proposed.parent_path()});
     if (!file)
         return false;
-    const engine::SaveOutcome outcome = line::WriteLineFile(*file, draft_.Typed());
+    // The measured points named anew from the folder the line goes into.
+    line::Line saving = draft_.Typed();
+    if (const auto measurements = line::MeasurementsPath(file_, saving))
+        saving.measurements = line::MeasurementsName(*measurements, *file);
+    const engine::SaveOutcome outcome = line::WriteLineFile(*file, saving);
     ShowSaveOutcome(outcome);
     if (outcome != engine::SaveOutcome::Saved)
         return false;
+    draft_.NameMeasurements(saving.measurements);
     saved_ = draft_.Typed();
     file_ = *file;
     return true;
@@ -396,9 +447,15 @@ std::filesystem::path LineEditorDialog::ProposedFile() const
 // drawing and the chart show it at once.
 void LineEditorDialog::StepThroughHistory(platform::DialogWindow::HistoryKey key)
 {
+    const std::string measurements = draft_.Typed().measurements;
     const bool stepped = key == platform::DialogWindow::HistoryKey::Undo ? history_.Undo(draft_) : history_.Redo(draft_);
     if (!stepped)
         return;
+    // The marks follow the file of measured points the line names again.
+    if (draft_.Typed().measurements != measurements) {
+        const std::optional<std::filesystem::path> named = line::MeasurementsPath(file_, draft_.Typed());
+        measured_ = named ? ReadMeasurements(*named) : std::vector<engine::MeasuredPoint>{};
+    }
     drag_.reset();
     if (selected_ && !HoldsWire(draft_.Typed(), *selected_))
         selected_.reset();
@@ -431,7 +488,9 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
         return;
     }
     if (comparePhasings && !results_.comparison) {
+        std::vector<line::ComparedPoint> measured = std::move(results_.measured);
         results_ = line::ComputeResults(line::LineSolver(draft_.Valid()), true);
+        results_.measured = std::move(measured);
         SetUpChart();
     }
     line::LineResults shown = results_;
@@ -496,6 +555,7 @@ void LineEditorDialog::Compute()
 {
     const line::LineSolver solver(draft_.Valid());
     results_ = line::ComputeResults(solver, false);
+    results_.measured = line::CompareMeasurements(solver, results_.given, measured_);
     map_.Solved(solver, results_);
     SetUpChart();
 }

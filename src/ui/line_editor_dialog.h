@@ -6,6 +6,8 @@
 #include <string>
 
 #include "chart/wykres.h"
+#include "engine/measured_point.h"
+#include "engine/measured_point.h"
 #include "line/cross_section_scale.h"
 #include "line/line.h"
 #include "line/line_results.h"
@@ -26,8 +28,9 @@
 // field map in the drawing, the wires still dragged on it; wires near corona onset are ringed, and each
 // limit's clearances stand beside the chart. Every change can be undone (Ctrl+Z) and redone
 // (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
-// "Powrót", Esc, the close box) only after the user was asked whether to save it. The line lives as long as
-// the editor object.
+// "Powrót", Esc, the close box) only after the user was asked whether to save it. Points measured under the
+// line ("Pomiary…", or the file the line file names) stand on the chart as marks while the line changes.
+// The line lives as long as the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -73,6 +76,11 @@ private:
     // "Otwórz…": the dialog starts in the folder of the file the line was opened from or saved into, and
     // in the examples' until there is one.
     void Open();
+    // "Pomiary…": a CSV of measured points, named in the line as its file, relative to the line file's
+    // folder when the line has one.
+    void OpenMeasurements();
+    // The points of `file`, or none after a message that gives every reason the file is refused.
+    std::vector<engine::MeasuredPoint> ReadMeasurements(const std::filesystem::path& file) const;
     // Whether the line was saved.
     bool Save();
     // The file "Zapisz linię…" proposes: the one the line was opened from or last saved into, else one in
@@ -129,6 +137,7 @@ private:
     // The problems the fields' marks and descriptions and the list beside the tables show.
     std::vector<LineDraft::Problem> shownProblems_;
     line::LineResults results_;
+    std::vector<engine::MeasuredPoint> measured_;  // compared with every line computed
     std::optional<line::WirePick> selected_;
     std::string wiresDescribed_;  // every wire of the valid line in words, as a reader hears the drawing
     platform::AccessibleText drawingText_;  // what a reader hears of the drawing now

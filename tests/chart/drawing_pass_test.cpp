@@ -1,6 +1,7 @@
 #include "chart/drawing_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +295,24 @@ TEST_F(WorkedExample, DataIsShiftedThenScaledAndTruncatedTowardZero)
     const std::vector<DrawCall> curves = device.Calls(DrawCall::Kind::Polyline);
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_THAT(curves[0].points, ElementsAre(Point{244, 340}, Point{243, 340}, Point{267, 199}, Point{244, 340}));
+}
+
+// A series of marks draws a cross × at each finite point, `markReach` pixels each way, and no polyline:
+// (0, 0) at the origin (244, 340); (10, 3.5) at 244 + trunc(10 × 470 / 102) = 290 and
+// 340 − trunc(3.5 × 330 / 7) = 175; the point that is not a number nowhere.
+TEST_F(WorkedExample, MarksAreCrossesAtTheirPointsInTheirPen)
+{
+    const platform::Pen pen{platform::SolidPen, 2, platform::Rgb(0, 150, 255)};
+    chart.SetLiczbaSerii(1);
+    chart.SetSeria(0, {.pen = pen, .pointCount = 3, .markReach = 3});
+    chart.SetPunkt(0.0, 0.0, 0, 0);
+    chart.SetPunkt(10.0, 3.5, 1, 0);
+    chart.SetPunkt(5.0, std::nan(""), 2, 0);
+    Paint();
+    EXPECT_TRUE(device.Calls(DrawCall::Kind::Polyline).empty());
+    EXPECT_THAT(LinesWithPen(device, pen),
+                ElementsAre(ElementsAre(Point{241, 337}, Point{247, 343}), ElementsAre(Point{241, 343}, Point{247, 337}),
+                            ElementsAre(Point{287, 172}, Point{293, 178}), ElementsAre(Point{287, 178}, Point{293, 172})));
 }
 
 TEST(DrawingPass, ANewChartDrawsItsBackgroundAndTwoAxesThroughTheMiddle)

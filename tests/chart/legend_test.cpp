@@ -75,6 +75,23 @@ TEST_F(Legend, NamesEachCurveByAStrokeInItsPenInTheTopRightCorner)
     EXPECT_TRUE(device.SelectionsRestoredStepByStep());
 }
 
+// A series of marks is named by one mark where the stroke's middle would be: the box's left edge 386 plus
+// 12, at the line's middle 23, reaching 3 pixels each way in the series' pen.
+TEST_F(Legend, NamesMarksByAMark)
+{
+    chart.SetSeria(0, {.pen = Red2, .pointCount = 0, .markReach = 3});
+    RecordingDevice device;
+    chart.Paint(device, 490, 350);
+    const std::vector<DrawCall> legend = LegendCalls(device);
+    ASSERT_EQ(legend.size(), 6u);
+    EXPECT_THAT(legend[1].points, ElementsAre(Point{395, 20}, Point{401, 26}));
+    EXPECT_THAT(legend[2].points, ElementsAre(Point{395, 26}, Point{401, 20}));
+    EXPECT_EQ(legend[1].pen, Red2);
+    EXPECT_EQ(legend[2].pen, Red2);
+    EXPECT_EQ(legend[3].text, "|Ey|");
+    EXPECT_THAT(legend[4].points, ElementsAre(Point{390, 34}, Point{406, 34}));
+}
+
 // A hidden curve leaves the legend, the others move up; with every curve hidden, or no entries at all, the
 // chart draws exactly what it draws without a legend.
 TEST_F(Legend, ShowsOnlyTheCurvesOnShow)

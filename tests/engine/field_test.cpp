@@ -1,6 +1,8 @@
 #include "engine/field.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,41 @@ TEST(ComputeFieldProfile, WireAtACalculationPointSpoilsThatPointOnly)
     EXPECT_FALSE(std::isfinite(f.Ex[49]) && std::isfinite(f.Ey[49]));
     EXPECT_TRUE(std::isfinite(f.Ey[48]));
     EXPECT_TRUE(std::isfinite(f.Ey[50]));
+}
+
+// Several sets of real charges at once: one conductor's field is worked by hand, and every set is the real
+// part of the complex sums of its charges, bit for bit, as the comparison of a line's phasings needs.
+TEST(FieldGeometry, RealChargesSideBySideSumAsTheComplexOnes)
+{
+    ConductorSystem system;
+    AddBundle(system, 0, 10, 0.01, 1, 0);
+    AddBundle(system, 3.3, 14.7, 0.01, 1, 0);
+    AddBundle(system, -7.1, 12.2, 0.01, 1, 0);
+    const FieldGeometry geometry(system, 0.7);
+    // Row i: conductor i + 1's charge in each of the four sets.
+    const std::vector<double> q = {2.0, 0.0, -1.25, 0.3,
+                                   0.0, 0.0, 4.5, -0.7,
+                                   0.0, 0.0, 0.125, 1.9};
+    const std::vector<RealFieldComponents> sets = geometry.RealComponents(q, 4);
+    ASSERT_EQ(sets.size(), 4u);
+
+    const double h = ProfileHeight;
+    const double dx = 0 - geometry.x()[59];
+    const double gx = dx / (dx * dx + (10 - h) * (10 - h)) - dx / (dx * dx + (10 + h) * (10 + h));
+    EXPECT_NEAR(sets[0].x[59], -2 * gx, 1e-15);
+    EXPECT_NEAR(sets[0].y[49], -2 * (1 / (10 - h) + 1 / (10 + h)), 1e-14);
+    for (std::size_t k = 0; k < ProfilePointCount; ++k) {
+        EXPECT_EQ(sets[1].x[k], 0.0);
+        EXPECT_EQ(sets[1].y[k], 0.0);
+    }
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const FieldComponents complex = geometry.Components({{q[set], 0}, {q[4 + set], 0}, {q[8 + set], 0}});
+        EXPECT_EQ(sets[set].x, complex.xRe) << set;
+        EXPECT_EQ(sets[set].y, complex.yRe) << set;
+    }
+    // Charges that do not fill the rows sum nothing.
+    for (const RealFieldComponents& set : geometry.RealComponents(std::vector<double>(11, 1.0), 4))
+        EXPECT_EQ(set.x, RealFieldComponents{}.x);
 }
 
 TEST(ProfileMaximum, LargestEyKeepingTheFirstOfEqualValues)

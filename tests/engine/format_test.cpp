@@ -55,7 +55,10 @@ std::vector<double> HardValues()
                                   9.5, 99.5, 999999.5, 0.0001, 0.00001, 123456.0, 1234567.0, 1e15, 1e16, 1e17,
                                   1e21, 1e22, 1e23, 9007199254740993.0, 0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3,
                                   9.9999995, 9.99999949, 0.99999995, 999999.4999, 99999.95, 0.00009999995,
-                                  -63.5, 110.0, 400.0 / std::sqrt(3.0), 1.8, 5.0e-11, -3.2e-7};
+                                  -63.5, 110.0, 400.0 / std::sqrt(3.0), 1.8, 5.0e-11, -3.2e-7,
+                                  // about 2⁵³, and about 2⁶⁴ millionths and 2⁶⁴ hundred-quadrillionths
+                                  9007199254740991.0, 9007199254740991.5, 9007199254740992.0, 4503599627370495.5,
+                                  18446744073709.55, 18446744073709.56, 184.4674407370955, 184.4674407370956};
     for (double scale = 1e-12; scale < 1e12; scale *= 10) {
         for (int k = 1; k < 64; ++k)
             values.push_back(scale * k / 16);  // ties at many decimals
@@ -81,7 +84,7 @@ std::vector<double> RandomValues()
 // Every number format of the reports, the charts' axes and the profiles, beside a few they may come to use.
 const char* const NumberFormats[] = {"%f",    "%.0f", "%.1f", "%.2f",  "%.4f", "%g",    "%.17g", "%.15g", "%.0g",
                                      "%.3g",  "%e",   "%.0e", "%.3e",  "%1.0f", "%2.1f", "%12.3f", "%10g", "%.40f",
-                                     "%.12e", "%3.0f"};
+                                     "%.12e", "%3.0f", "%.10f", "%.17f", "%.18f"};
 
 class FormatLikeCLibrary : public testing::TestWithParam<const char*> {};
 
@@ -103,6 +106,30 @@ TEST_P(FormatLikeCLibrary, WritesTheSameBytesAsSnprintf)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportFormats, FormatLikeCLibrary, testing::ValuesIn(NumberFormats));
+
+// A fixed-point number written into a buffer, for a line put together by hand: the bytes "%.*f" writes.
+TEST(WriteFixed, WritesTheSameBytesAsSnprintf)
+{
+    int mismatches = 0;
+    for (const int precision : {0, 1, 2, 6, 17, 18, 40}) {
+        for (const auto& values : {HardValues(), RandomValues()}) {
+            for (double value : values) {
+                char expected[512];
+                const int length = std::snprintf(expected, sizeof expected, "%.*f", precision, value);
+                char written[FixedTextRoom + 1];
+                written[FixedTextRoom] = '#';
+                const char* end = WriteFixed(written, value, precision);
+                const std::string text(written, static_cast<std::size_t>(end - written));
+                const bool same = text == std::string(expected, static_cast<std::size_t>(length));
+                if ((!same || written[FixedTextRoom] != '#') && ++mismatches <= 5) {
+                    ADD_FAILURE() << "%." << precision << "f of " << std::hexfloat << value << ": \"" << text
+                                  << "\", the C library writes \"" << expected << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 TEST(Format, WritesWholeReportLinesAsTheCLibraryDoes)
 {

@@ -17,7 +17,8 @@ namespace line {
 namespace {
 
 // A line whose every key differs from its default: a title, a height, limits of its own, a named circuit
-// with a bundle and its spacing, a current and its angle, the wires' surface factor and the air's density.
+// with a bundle and its spacing, a current and its angle, the wires' surface factor and the air's density,
+// a file of measured points.
 Line EveryKeyHeld()
 {
     Line line;
@@ -28,6 +29,7 @@ Line EveryKeyHeld()
     line.magneticLimits = {40.0};
     line.surfaceFactor = 0.75;
     line.airDensity = 0.92;
+    line.measurements = "pomiary/wrzesień.csv";
     line.circuits.push_back({"Tor 1", 220, 0.012, 2, 0.4, {{{-6.0, 18.0}, {0.0, 21.0}, {6.0, 18.0}}}, 960.0, 25.8});
     line.earthWires.push_back({{0.0, 27.0}, 0.009});
     return line;

@@ -432,3 +432,14 @@ def own_line_surface(circuits, earth_wires, surface_factor=0.82, air_density=1.0
                 rows.append((number, ph, m + 1, x, y, largest/100, onset))
                 i += 1
     return rows
+
+# Points measured under a line beside the computation: each point's measured value against the field
+# computed where the meter stood, their difference in per cent of the computed value, then the largest of
+# the absolute differences (the first of equals) and their mean.
+
+def measured_differences(measured, computed):
+    """measured, computed: the values at the same points. Returns the differences in per cent, the index of
+    the largest absolute one, it, and the mean of the absolute ones."""
+    differences = [(m - c)/c*100 for m, c in zip(measured, computed)]
+    largest = max(range(len(differences)), key=lambda i: (abs(differences[i]), -i))
+    return differences, largest, abs(differences[largest]), sum(abs(d) for d in differences)/len(differences)

@@ -167,6 +167,26 @@ TEST(LineDraft, ASpanOfHeightsOutlivesEveryChange)
     EXPECT_EQ(saved.find("\nheight = "), std::string::npos) << saved;
 }
 
+// The calculation height's field shows the span; a height typed there computes the line at that one
+// height from then on.
+TEST(LineDraft, AHeightTypedOverASpanReplacesIt)
+{
+    line::Line spanned = OneCircuit();
+    spanned.heights = {0.3, 2.0};
+    LineDraft draft(spanned);
+    const LineCell height = {Part::Line, 0, 1};
+    EXPECT_EQ(draft.Text(height), "0.3 … 2");
+    EXPECT_FALSE(draft.Type(height, "1,5"));
+    EXPECT_EQ(draft.Valid().heights, (std::vector<double>{0.3, 2.0})) << "the last line without a fault";
+    EXPECT_TRUE(draft.Type(height, "1.5"));
+    EXPECT_TRUE(draft.Valid().heights.empty());
+    EXPECT_EQ(draft.Valid().height, 1.5);
+    EXPECT_EQ(draft.Text(height), "1.5");
+    const std::string saved = line::LineFileText(draft.Valid());
+    EXPECT_NE(saved.find("\nheight = 1.5\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("heights"), std::string::npos) << saved;
+}
+
 TEST(LineDraft, AnEmptyStepIsChosenToCoverTheLine)
 {
     LineDraft draft(OneCircuit());

@@ -704,13 +704,13 @@ TEST(LineEditor, ARefusedFileIsExplainedInPolishByItsOwnName)
     }
 }
 
-// Tab runs through the line's fields, the table row by row, its buttons, the drawing and the buttons at
+// Tab runs through the line's fields and "Pomiary…" beside them, the table row by row, its buttons, the drawing and the buttons at
 // the bottom; Up and Down move within a column of the table.
 TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
 {
     LineEditorDialog editor;  // the example line: two circuits, two earth wires
     platform::ModalScript script(GivingUpChanges([&](ModalRun& run) {
-        std::vector<int> expected = {TitleField, HeightField, StepField};
+        std::vector<int> expected = {TitleField, HeightField, StepField, MeasurementsButton};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < CircuitColumnCount; ++column)
                 expected.push_back(CircuitCell(row, column));

@@ -4,10 +4,12 @@
 // window under the pointer and the widget the toolkit finds there. Run under xvfb-run.
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,13 +113,7 @@ protected:
             QWidget* window = Widget(run, DrawingFrame)->window();
             window->move(40, 30);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-            // The toolkit takes the move as done at once; the pointer may aim only once the X server has the
-            // window there too.
-            ASSERT_TRUE(ProcessUntil([&] {
-                int x = 0, y = 0;
-                input_.ScreenOrigin(window->winId(), x, y);
-                return QPoint(x, y) == window->mapToGlobal(QPoint(0, 0));
-            })) << "the window reached its place";
+            ASSERT_TRUE(InPlace(*window)) << "the window reached its place";
             ran = true;
             act(run, opened);
             run.PressEscape();
@@ -127,9 +124,21 @@ protected:
 
     // A left click with the pointer at the middle of control `id`, once the program finds the control under
     // the pointer: a window just shown may still be moving into place.
+    // The toolkit takes a window's move as done at once; the pointer may aim only once the X server has the
+    // window there too.
+    bool InPlace(const QWidget& window)
+    {
+        return ProcessUntil([&] {
+            int x = 0, y = 0;
+            input_.ScreenOrigin(window.winId(), x, y);
+            return QPoint(x, y) == window.mapToGlobal(QPoint(0, 0));
+        });
+    }
+
     void ClickOn(ModalRun& run, int id)
     {
         const QWidget* control = Widget(run, id);
+        EXPECT_TRUE(InPlace(*control->window())) << "the window of control " << id << " reached its place";
         EXPECT_TRUE(ProcessUntil([&] {
             input_.MovePointer(control->mapToGlobal(control->rect().center()).x(),
                                control->mapToGlobal(control->rect().center()).y());
@@ -329,7 +338,8 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         answerQuestion_ = [&](ModalRun& question) {
             ++asked;
             ClickOn(question, platform::IdCancel);
-            EXPECT_TRUE(question.Ended());
+            // The X server may hand the release over after the click's settling: the question ends once it has.
+            EXPECT_TRUE(ProcessUntil([&] { return question.Ended(); }));
         };
         input_.Key(XServerInput::Escape);
         EXPECT_TRUE(ProcessUntil([&] { return asked == 1; })) << "asked on Esc";
@@ -339,8 +349,11 @@ TEST_F(RealPointer, AChangedLineIsGivenUpOnlyAfterTheQuestion)
         answerQuestion_ = [&](ModalRun& question) {
             ++asked;
             ClickOn(question, platform::IdOk);
+            EXPECT_TRUE(ProcessUntil([&] { return question.Ended(); }));
         };
         platform::SaveFileScript answer([&] { return std::optional(saved); });
+        // The keys go to the editor once the X server has taken the question's window away.
+        EXPECT_TRUE(ProcessUntil([&] { return input_.KeysGoTo(Widget(run, DrawingFrame)->window()->winId()); }));
         input_.Key(XServerInput::Escape);
         EXPECT_TRUE(ProcessUntil([&] { return run.Ended(); })) << "Zapisz, then the editor ends";
     });
@@ -374,9 +387,11 @@ TEST_F(RealPointer, PageDownAndPageUpStepThroughEveryWireAndAReaderHearsTheSelec
         const QImage unfocused = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage();
         MoveTo(input_, ScreenPointOf(run, opened, 0, 0));
         Click();
-        EXPECT_EQ(DrawingName(run), "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m");
-        EXPECT_NE(Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage(), unfocused)
-            << "the drawing shows it has the focus";
+        EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == "Przekrój linii: Tor 1, faza A, x = 5 m, y = 20 m"; }))
+            << "hears " << DrawingName(run);
+        EXPECT_TRUE(ProcessUntil([&] {
+            return Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>()->grab().toImage() != unfocused;
+        })) << "the drawing shows it has the focus";
         const auto stepped = [&](unsigned long key, const std::string& heard) {
             input_.Key(key);
             EXPECT_TRUE(ProcessUntil([&] { return DrawingName(run) == heard; })) << "hears " << DrawingName(run);
@@ -404,6 +419,8 @@ TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
             EXPECT_TRUE(ProcessUntil([&] { return surface->cursor().shape() == shape; }))
                 << what << ": shows " << surface->cursor().shape();
         };
+        // From the sky onto the wire: a pointer already resting where the wire appears moves not at all.
+        MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
         const QPoint wire = ScreenPointOf(run, opened, 0, 0);
         MoveTo(input_, wire);
         shows(Qt::OpenHandCursor, "over the wire");
@@ -415,6 +432,43 @@ TEST_F(RealPointer, ThePointerShowsAHandOverAWireAndHoldsItWhileDragging)
         shows(Qt::OpenHandCursor, "the wire let go, under the pointer");
         MoveTo(input_, surface->mapToGlobal(QPoint(4, 4)));
         shows(Qt::ArrowCursor, "over the sky");
+    });
+}
+
+// "Pomiary…" clicked with the pointer reads the measured points the file dialog names and draws them on the
+// chart: crosses in the marks' colour in the pixel columns of their x (the chart from 51 steps left of the
+// axis to 51 right, 10 pixels inside its area), none before. Ctrl+Z takes them away with the line's name of
+// their file, Ctrl+Y brings both back.
+TEST_F(RealPointer, MeasurementsClickedStandOnTheChartAtTheirX)
+{
+    const testing_support::ScratchFolder folder;
+    std::ofstream(folder / "pomiary.csv") << "x;E\n-20;1,5\n0;2,5\n12,5;0,5\n";
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        auto* chart = Widget(run, ChartFrame)->findChild<platform::DrawingSurface*>();
+        const QRgb mark = qRgb(0, 150, 255) & 0xFFFFFF;
+        const auto markedColumns = [&] {
+            const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            std::set<int> columns;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == mark)
+                        columns.insert(x);
+            return columns;
+        };
+        EXPECT_TRUE(markedColumns().empty());
+        platform::OpenFileScript open([&] { return std::optional(folder / "pomiary.csv"); });
+        ClickOn(run, MeasurementsButton);
+        const double step = *opened.step;
+        const double xScale = (chart->width() - 20) / (102 * step);
+        const int origin = 10 + static_cast<int>(51 * step * xScale);
+        for (const double x : {-20.0, 0.0, 12.5}) {
+            const int column = origin + static_cast<int>(std::trunc(x * xScale));
+            EXPECT_TRUE(ProcessUntil([&] { return markedColumns().contains(column); })) << "x = " << x;
+        }
+        input_.Chord({XServerInput::Control, XServerInput::LetterZ});
+        EXPECT_TRUE(ProcessUntil([&] { return markedColumns().empty(); })) << "undone";
+        input_.Chord({XServerInput::Control, XServerInput::LetterY});
+        EXPECT_TRUE(ProcessUntil([&] { return !markedColumns().empty(); })) << "redone";
     });
 }
 

@@ -72,6 +72,22 @@ void XServerInput::Type(std::string_view digits)
         Key(digit == '.' ? XK_period : XK_0 + (digit - '0'));
 }
 
+bool XServerInput::KeysGoTo(unsigned long window) const
+{
+    Display* display = connection_->display;
+    const Window root = DefaultRootWindow(display);
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    if (focus != PointerRoot && focus != root)
+        return focus == window;
+    Window pointerRoot = 0, topLevel = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display, root, &pointerRoot, &topLevel, &rootX, &rootY, &x, &y, &buttons);
+    return topLevel == window;
+}
+
 void XServerInput::ScreenOrigin(unsigned long window, int& screenX, int& screenY) const
 {
     Window child = 0;

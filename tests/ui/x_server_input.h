@@ -25,6 +25,9 @@ public:
 
     // Where the X server has the top-left corner of `window` on the screen, as a person sees the window.
     void ScreenOrigin(unsigned long window, int& screenX, int& screenY) const;
+    // Whether the X server sends the keys to top-level `window`: it has the focus, or the focus is the root
+    // (as where no window manager gives it back when a window closes) and the pointer is over it.
+    bool KeysGoTo(unsigned long window) const;
     // The keys pressed in order and held, then released the other way round: Ctrl+Shift+Z.
     void Chord(std::initializer_list<unsigned long> keySymbols);
     // Types digits and full stops, a key for each.

@@ -35,7 +35,7 @@ from trasol_page import (DROP_FILES, LINE_DRAWING, LINE_EDITOR, PAGE, PATIENCE, 
                          reference_cases, selector)
 
 LARGEST_LINE = pathlib.Path(__file__).resolve().parent.parent.parent / "examples" / "eight-circuits-120-wires.trasol"
-MAP_BOX = 1025  # "Mapa pola" in the editor
+MAP_BOX = 1026  # "Mapa pola" in the editor
 
 # Records, in ms since the navigation started, when each dialog was first painted and when the last click
 # happened: a dialog counts as painted once the frame that follows its arrival has been drawn.

@@ -212,7 +212,7 @@ class Fitting(Engine):
         wire = first_circuits_wire(plain)  # red on the plain drawing; the map is red about the wires too
         under = (wire[0], wire[1] + 40)
         self.assertEqual(plain.getpixel(under), (255, 255, 255))
-        self.click(LINE_EDITOR, 1025)
+        self.click(LINE_EDITOR, 1026)  # "Mapa pola"
         self.until(lambda: drawn()[0].getpixel(under) != (255, 255, 255), "the map drawn")
         self.keep_screenshot("editor-map")
         ys = [self.engine.run("return arguments[0].value;", self.control(LINE_EDITOR, 1100 + column))

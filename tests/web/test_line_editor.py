@@ -17,7 +17,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from trasol_page import (FILE_NAME_BOX, FILE_NAME_FIELD, LINE_DRAWING as DRAWING, LINE_EDITOR as EDITOR, PageTest,
-                         first_circuits_wire, shown_report)
+                         first_circuits_wire, pixels, shown_report)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parent.parent.parent / "examples"
 TRASOL_CLI = os.environ.get("TRASOL_CLI", str(pathlib.Path(__file__).resolve().parents[2] / "build/src/cli/trasol-cli"))
@@ -31,8 +31,10 @@ ADD_CIRCUIT, REMOVE_CIRCUIT, ADD_EARTH_WIRE, REMOVE_EARTH_WIRE = 1010, 1011, 101
 CHART = 1501
 SUMMARY = 1401
 CLEARANCES = 1402
-MAP = 1025
+MAP = 1026
 RESULTS, COMPARE, OPEN, SAVE_LINE, CHART_SWITCH, BACK = 1020, 1021, 1022, 1023, 1024, 2
+MEASUREMENTS = 1025
+MARK_COLOUR = (0, 150, 255)  # the measured points' crosses on the chart
 CIRCUIT_COLUMNS = 13  # name, voltage, radius, bundle, spacing, x and y of A, B and C, current and its angle
 CURRENT, CURRENT_ANGLE = 11, 12
 EARTH_WIRE_COLUMNS = 3  # x, y, radius
@@ -75,15 +77,15 @@ class LineEditor(PageTest):
         self.page.open_line_editor()
 
     # Acting on the editor.
-    def choose(self, path):
-        """Opens a line file through "Otwórz…" and the browser's chooser."""
+    def choose(self, path, button=OPEN, accept=".trasol"):
+        """Opens a file through a button ("Otwórz…" unless another) and the browser's chooser."""
         page = self.page
         page.driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
         try:
-            page.click(EDITOR, OPEN)
+            page.click(EDITOR, button)
             chooser = page.until(lambda: page.driver.find_elements(By.CSS_SELECTOR, "input.file-chooser"),
                                  "the file chooser")[0]
-            self.assertEqual(chooser.get_attribute("accept"), ".trasol")
+            self.assertEqual(chooser.get_attribute("accept"), accept)
             chooser.send_keys(str(path))
             page.until(lambda: not page.driver.find_elements(By.CSS_SELECTOR, "input.file-chooser"),
                        "the chooser answered")
@@ -296,7 +298,7 @@ class LineEditor(PageTest):
         self.drop(example)
         self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
         self.page.control(EDITOR, TITLE).click()
-        expected = [HEIGHT, STEP]
+        expected = [HEIGHT, STEP, MEASUREMENTS]
         expected += [circuit_cell(row, column) for row in range(2) for column in range(CIRCUIT_COLUMNS)]
         expected += [ADD_CIRCUIT, REMOVE_CIRCUIT]
         expected += [earth_wire_cell(row, column) for row in range(2) for column in range(EARTH_WIRE_COLUMNS)]
@@ -306,6 +308,24 @@ class LineEditor(PageTest):
             self.page.keys(Keys.TAB)
             visited.append(int(self.page.focused()[1]))
         self.assertEqual(visited, expected)
+
+    def test_measurements_chosen_stand_on_the_chart_and_stay_while_the_line_changes(self):
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        marked = lambda: int((pixels(page.canvas(EDITOR, CHART)) == MARK_COLOUR).all(axis=2).sum())
+        self.assertEqual(marked(), 0, "no marks before")
+        with tempfile.TemporaryDirectory(prefix="trasol-measured-") as folder:
+            csv = pathlib.Path(folder) / "pomiary.csv"
+            csv.write_bytes(b"x;E [kV/m]\r\n-20;1,5\r\n0;2,5\r\n12,5;0,5\r\n")
+            self.choose(csv, MEASUREMENTS, ".csv")
+        page.until(lambda: marked() > 0, "the measured points drawn")
+        chart = page.canvas(EDITOR, CHART)
+        page.type(EDITOR, circuit_cell(0, 6), "14")  # Tor 1's phase A lowered
+        page.until(lambda: page.canvas(EDITOR, CHART).tobytes() != chart.tobytes(), "the curve moved")
+        self.assertGreater(marked(), 0, "the marks stay while the line changes")
+        self.assertTrue(read_line(self.save_line("z-pomiarami.trasol"))["measurements"].endswith("pomiary.csv"))
 
     def test_up_and_down_move_between_the_rows_of_a_table(self):
         page = self.page
