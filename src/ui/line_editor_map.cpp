@@ -47,16 +47,17 @@ void LineEditorMap::MakeMap(const line::CrossSectionScale& scale, bool magnetic,
     const line::Field field = magnetic && results_.given.magnetic ? line::Field::Magnetic : line::Field::Electric;
     if (made_ && made_->field == field && made_->For(scale) && (made_->detail == Detail::Full || detail == Detail::Changing))
         return;
-    made_ = Made{field, detail, scale.Width(), scale.Height(), scale.PixelsPerMetre(), scale.ToPixels({0.0, 0.0}),
+    made_ = Made{field, detail, scale.Width(), scale.Height(), scale.ToPixels({0.0, 0.0}), scale.ToPixels({1.0, 1.0}),
                  line::CrossSectionFieldMap(wires_, results_.given, scale, field,
                                             detail == Detail::Full ? 1 : ChangingCoarsening)};
 }
 
 bool LineEditorMap::Made::For(const line::CrossSectionScale& scale) const
 {
-    const line::CrossSectionScale::Pixel at = scale.ToPixels({0.0, 0.0});
-    return width == scale.Width() && height == scale.Height() && pixelsPerMetre == scale.PixelsPerMetre() &&
-           origin.x == at.x && origin.y == at.y;
+    const line::CrossSectionScale::Pixel atOrigin = scale.ToPixels({0.0, 0.0});
+    const line::CrossSectionScale::Pixel atMetre = scale.ToPixels({1.0, 1.0});
+    return width == scale.Width() && height == scale.Height() && origin.x == atOrigin.x && origin.y == atOrigin.y &&
+           metre.x == atMetre.x && metre.y == atMetre.y;
 }
 
 std::string LineEditorMap::Words() const

@@ -64,8 +64,8 @@ private:
         line::Field field;
         Detail detail;
         int width, height;
-        double pixelsPerMetre;
-        line::CrossSectionScale::Pixel origin;
+        // Where the scale put (0, 0) and (1 m, 1 m): with the area's size, all a scale is.
+        line::CrossSectionScale::Pixel origin, metre;
         line::MapGrid grid;
         // Whether it was made for `scale`'s placing of the metres.
         bool For(const line::CrossSectionScale& scale) const;
