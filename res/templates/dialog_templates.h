@@ -139,6 +139,8 @@ inline constexpr int CircuitRowsShownText = 1398;    // which circuits the rows 
 inline constexpr int EarthWireRowsShownText = 1399;  // which earth wires the rows show, when not all fit
 inline constexpr int ProblemsText = 1400;
 inline constexpr int SummaryText = 1401;  // the largest |E| and, with currents, the largest |B|
+// Each limit's distances from the axis and the line's lift; where the problems stand while there are none.
+inline constexpr int ClearancesText = 1402;
 inline constexpr int DrawingFrame = 1500;
 inline constexpr int ChartFrame = 1501;
 inline constexpr int ResultsButton = 1020;
@@ -147,6 +149,7 @@ inline constexpr int OpenButton = 1022;
 inline constexpr int SaveButton = 1023;
 inline constexpr int ChartSwitchButton = 1024;  // the chart of |E| or of |B|, for a line with currents
 inline constexpr int MeasurementsButton = 1025;  // "Pomiary…": points measured under the line, on the chart
+inline constexpr int MapCheckBox = 1026;  // the field map in the drawing in place of the plain cross-section
 }  // namespace line_editor
 
 }  // namespace templates

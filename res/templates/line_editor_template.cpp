@@ -1,6 +1,7 @@
 // The own line's editor: on the left the line's title, height and step over a table of its circuits and a
 // table of its earth wires, the largest fields and what is wrong with the line under them, and the
-// buttons; on the right the cross-section drawn to scale over the chart of its field, |E| or |B|.
+// buttons; on the right the cross-section drawn to scale (or the field map over it) over the chart of its
+// field, |E| or |B|, and beside the chart each limit's clearances.
 //
 // A table row is a label and one field per column, rows every 14 units; columns are as wide as their
 // numbers need. Each table has a few rows, which the editor scrolls through the line's circuits and earth
@@ -148,7 +149,11 @@ std::vector<Control> LineEditorControls()
     controls.back().id = EarthWireRowsShownText;
     controls.push_back(Text("", {Margin, SummaryY, 376, 8}));
     controls.back().id = SummaryText;
-    controls.push_back(Text("", {Margin, SummaryY + 12, 376, ButtonsY - SummaryY - 18}));
+    controls.push_back(CheckBox(MapCheckBox, "Mapa pola", {Margin, SummaryY + 11, 60, 10}));
+    // The clearances and the problems share their place: the editor shows the problems while there are any.
+    controls.push_back(Text("", {Margin, SummaryY + 24, 376, ButtonsY - SummaryY - 28}));
+    controls.back().id = ClearancesText;
+    controls.push_back(Text("", {Margin, SummaryY + 24, 376, ButtonsY - SummaryY - 28}));
     controls.back().id = ProblemsText;
     controls.push_back(Frame(DrawingFrame, {RightX, Margin, RightWidth, DrawingHeight}, ControlStyle::TabStop));
     controls.push_back(Frame(ChartFrame, {RightX, ChartY, RightWidth, ChartHeight}));

@@ -12,6 +12,7 @@
 #include "engine/format.h"
 #include "line/calculation_heights.h"
 #include "line/cross_section_wires.h"
+#include "line/field_map_drawing.h"
 
 namespace line {
 namespace {
@@ -46,6 +47,9 @@ constexpr int TickLength = 3;
 constexpr int GroundWidth = 2;
 constexpr double RingGap = 3;  // between a bundle's edge and the selection ring
 constexpr int RingWidth = 2;
+// Between the selection ring and the ring that marks a position near corona onset.
+constexpr double CoronaRingGap = 3;
+constexpr int WireOutline = 1;  // round each wire drawn over a field map
 // Between a bundle's edge and its phase letter: clear of the ring, so a selected phase keeps its letter.
 constexpr double LetterGap = RingGap + RingWidth + 2;
 // More ticks than any area's pixels could separate: a bound on the walk, whatever the numbers.
@@ -82,17 +86,23 @@ public:
     {
     }
 
-    void Run(const std::optional<WirePick>& selected)
+    void Run(const std::optional<WirePick>& selected, const CrossSectionLayers& layers)
     {
         DrawBackground();
+        if (layers.map)
+            DrawMapOnCrossSection(device_, *layers.map, layers.mapLimits, scale_);
         DrawAxis();
         DrawGround();
         DrawHeightRuler();
         DrawCalculationHeight();
+        if (layers.map)
+            DrawWireOutlines();
         DrawWires();
-        DrawPhaseLetters();
+        DrawPhaseLetters(layers.nearCorona);
         if (selected)
-            DrawRing(*selected);
+            DrawRing(*selected, {platform::SolidPen, RingWidth, chart_style::Black}, RingGap + RingWidth / 2.0);
+        for (const WirePick& position : layers.nearCorona)
+            DrawRing(position, {platform::DashPen, 1, chart_style::Black}, RingGap + RingWidth + CoronaRingGap);
     }
 
 private:
@@ -101,11 +111,12 @@ private:
     void DrawGround();
     void DrawHeightRuler();
     void DrawCalculationHeight();
+    void DrawWireOutlines();
     void DrawWires();
-    void FillCircle(const DrawnWire& wire);
-    void DrawPhaseLetters();
+    void FillCircle(const DrawnWire& wire, double radius);
+    void DrawPhaseLetters(const std::vector<WirePick>& nearCorona);
     Pixel LetterCorner(Pixel centre, double reach, const std::vector<Pixel>& placed) const;
-    void DrawRing(const WirePick& selected);
+    void DrawRing(const WirePick& pick, platform::Pen pen, double gap);
 
     Pixel Centre(const WirePick& pick) const
     {
@@ -205,20 +216,28 @@ void CrossSectionPass::DrawWires()
     for (const DrawnWire& wire : wires_) {
         const bool earth = wire.pick.kind == WirePick::Kind::EarthWire;
         platform::BrushScope brush(device_, {earth ? chart_style::Black : CircuitColour(wire.pick.index)});
-        FillCircle(wire);
+        FillCircle(wire, wire.radius);
     }
 }
 
-// The pixels within the wire's radius of its centre, as one rectangle for each run of rows of one width;
+void CrossSectionPass::DrawWireOutlines()
+{
+    platform::PenScope pen(device_, {.style = platform::NoPen});
+    platform::BrushScope brush(device_, {chart_style::Black});
+    for (const DrawnWire& wire : wires_)
+        FillCircle(wire, wire.radius + WireOutline);
+}
+
+// The pixels within `radius` of the wire's centre, as one rectangle for each run of rows of one width;
 // rows outside the area are not drawn.
-void CrossSectionPass::FillCircle(const DrawnWire& wire)
+void CrossSectionPass::FillCircle(const DrawnWire& wire, double radius)
 {
     const double cx = wire.centre.x;
     const double cy = wire.centre.y;
-    const double reach = std::floor(wire.radius);
+    const double reach = std::floor(radius);
     const double first = std::max(-reach, -cy);
     const double last = std::min(reach, scale_.Height() - 1 - cy);
-    const auto halfWidth = [&](double dy) { return std::floor(std::sqrt(wire.radius * wire.radius - dy * dy)); };
+    const auto halfWidth = [&](double dy) { return std::floor(std::sqrt(radius * radius - dy * dy)); };
     double runStart = first;
     for (double dy = first; dy <= last; ++dy) {
         const double half = halfWidth(dy);
@@ -230,8 +249,9 @@ void CrossSectionPass::FillCircle(const DrawnWire& wire)
     }
 }
 
-// Each phase position's letter beside its bundle, in its circuit's colour.
-void CrossSectionPass::DrawPhaseLetters()
+// Each phase position's letter beside its bundle, in its circuit's colour; beside a position near corona
+// onset, clear of its ring too.
+void CrossSectionPass::DrawPhaseLetters(const std::vector<WirePick>& nearCorona)
 {
     platform::FontScope font(device_, ChartFont(LetterHeight, BoldWeight));
     std::vector<Pixel> placed;
@@ -240,7 +260,9 @@ void CrossSectionPass::DrawPhaseLetters()
         for (int p = 0; p < PhaseCount; ++p) {
             const WirePick pick{WirePick::Kind::Phase, c, p};
             const Pixel centre = Centre(pick);
-            const Pixel corner = LetterCorner(centre, DrawnReach(wires_, pick, centre), placed);
+            const bool ringed = std::find(nearCorona.begin(), nearCorona.end(), pick) != nearCorona.end();
+            const double reach = DrawnReach(wires_, pick, centre) + (ringed ? CoronaRingGap + 1 : 0);
+            const Pixel corner = LetterCorner(centre, reach, placed);
             device_.Text(At(corner.x, corner.y), std::string(1, PhaseName(p)));
             placed.push_back(corner);
         }
@@ -277,14 +299,14 @@ Pixel CrossSectionPass::LetterCorner(Pixel centre, double reach, const std::vect
     return side != sides.end() ? *side : sides.front();
 }
 
-// A ring round the whole bundle (or earth wire) selected, clear of its wires; none for a wire the line
-// no longer has.
-void CrossSectionPass::DrawRing(const WirePick& selected)
+// A ring in `pen` round the whole bundle (or earth wire) picked, `gap` pixels beyond its wires' edge; none
+// for a wire the line no longer has.
+void CrossSectionPass::DrawRing(const WirePick& pick, platform::Pen pen, double gap)
 {
-    if (std::none_of(wires_.begin(), wires_.end(), [&](const DrawnWire& wire) { return wire.pick == selected; }))
+    if (std::none_of(wires_.begin(), wires_.end(), [&](const DrawnWire& wire) { return wire.pick == pick; }))
         return;
-    const Pixel centre = Centre(selected);
-    const double radius = DrawnReach(wires_, selected, centre) + RingGap + RingWidth / 2.0;
+    const Pixel centre = Centre(pick);
+    const double radius = DrawnReach(wires_, pick, centre) + gap;
     // Segments of about three pixels, so the ring looks round at any size.
     const int segments = static_cast<int>(std::clamp(std::ceil(2 * std::numbers::pi * radius / 3), 12.0, 720.0));
     std::vector<platform::Point> ring;
@@ -293,7 +315,7 @@ void CrossSectionPass::DrawRing(const WirePick& selected)
         const double angle = 2 * std::numbers::pi * k / segments;
         ring.push_back(At(centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)));
     }
-    platform::PenScope pen(device_, {platform::SolidPen, RingWidth, chart_style::Black});
+    platform::PenScope scope(device_, pen);
     device_.Polyline(ring);
 }
 
@@ -306,10 +328,10 @@ platform::Colour CircuitColour(int circuit)
 }
 
 void DrawCrossSection(Device& device, const Line& line, const CrossSectionScale& scale,
-                      const std::optional<WirePick>& selected)
+                      const std::optional<WirePick>& selected, const CrossSectionLayers& layers)
 {
     platform::MappingScope textMode(device, platform::MappingMode::Text);
-    CrossSectionPass(device, line, scale).Run(selected);
+    CrossSectionPass(device, line, scale).Run(selected, layers);
 }
 
 }  // namespace line

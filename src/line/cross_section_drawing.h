@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "line/cross_section_scale.h"
+#include "line/field_map.h"
 #include "line/line.h"
 #include "line/wire_pick.h"
 #include "platform/colour.h"
@@ -22,8 +24,18 @@ platform::Colour CircuitColour(int circuit);
 // as a filled circle in its circuit's colour (earth wires black), the phase letter beside each phase
 // position, and a ring around the selected wire. Every pen, brush, font and text colour selected is put
 // back before the next part is drawn.
+//
+// The editor may lay more over it: a field map over the area of the scale (CrossSectionGrid) in place of the
+// white background, with its limits' isolines, the wires then outlined in black so that they stand out of
+// any colour of it; and a dashed black ring, wider than the selection's, round each phase position that
+// comes near corona onset.
+struct CrossSectionLayers {
+    const MapGrid* map = nullptr;
+    std::vector<double> mapLimits;
+    std::vector<WirePick> nearCorona;
+};
 void DrawCrossSection(platform::Device& device, const Line& line, const CrossSectionScale& scale,
-                      const std::optional<WirePick>& selected);
+                      const std::optional<WirePick>& selected, const CrossSectionLayers& layers = {});
 
 // The wires in words, circuit by circuit and then the earth wires:
 // "Tor 1 (Linia 400 kV): faza A x = -10.5 m, y = 22 m; faza B …; Przewód odgromowy 1: x = 0 m, y = 34 m."

@@ -19,7 +19,6 @@ namespace {
 constexpr double NominalWidth = CWykres::NominalClientWidth;
 constexpr double LeftMargin = 40, RightMargin = 70, TopMargin = 18, BottomMargin = 20;
 constexpr double FontHeight = 12, WireSize = 4, ScaleBarWidth = 12;
-constexpr int ScaleBands = 64;
 constexpr double ScaleDecades = 4;  // the most decades the colour scale spans
 constexpr platform::Colour White = platform::Rgb(255, 255, 255);
 
@@ -49,6 +48,62 @@ double RoundStep(double extent, int count)
             return mantissa * decade;
     }
     return 10 * decade;
+}
+
+// Every cell in the colour `colourOf` gives its corners' mean (a corner on a wire's axis gives the scale's
+// top), where `at` puts the metres in pixels. Neighbouring cells of one colour in a row are filled as one,
+// and the cells, which never overlap, are filled colour by colour: a device that hands its fills on in
+// runs of one colour (the browser's canvas) then makes a few large calls rather than one per cell.
+template <typename At, typename ColourOf>
+void FillCells(platform::Device& device, const MapGrid& grid, At at, ColourOf colourOf, const LogScale& scale)
+{
+    struct Run {
+        platform::Colour colour;
+        platform::Rect rect;
+    };
+    std::vector<Run> runs;
+    std::vector<int> columnX(grid.x.size());
+    for (std::size_t c = 0; c < grid.x.size(); ++c)
+        columnX[c] = at(grid.x[c], 0).x;
+    for (std::size_t r = 0; r + 1 < grid.y.size(); ++r) {
+        const int bottom = at(grid.x.front(), grid.y[r]).y;
+        const int top = at(grid.x.front(), grid.y[r + 1]).y;
+        std::size_t first = 0;
+        platform::Colour colour = 0;
+        for (std::size_t c = 0; c + 1 < grid.x.size(); ++c) {
+            const double mean = (grid.at(c, r) + grid.at(c + 1, r) + grid.at(c, r + 1) + grid.at(c + 1, r + 1)) / 4;
+            const platform::Colour own = colourOf(std::isnan(mean) ? scale.high : mean);
+            if (c > first && own == colour)
+                continue;
+            if (c > first)
+                runs.push_back({colour, {columnX[first], top, columnX[c], bottom}});
+            first = c;
+            colour = own;
+        }
+        runs.push_back({colour, {columnX[first], top, columnX[grid.x.size() - 1], bottom}});
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.colour < b.colour; });
+    platform::PenScope pen(device, {platform::NoPen, 0, 0});
+    for (std::size_t first = 0; first < runs.size();) {
+        platform::BrushScope brush(device, {runs[first].colour});
+        std::size_t next = first;
+        for (; next < runs.size() && runs[next].colour == runs[first].colour; ++next)
+            device.Rectangle(runs[next].rect);
+        first = next;
+    }
+}
+
+// The isolines of the scale's levels in black, the limits 2 pixels wide (times `penScale`), the decades 1.
+template <typename At>
+void DrawIsolines(platform::Device& device, const MapGrid& grid, const std::vector<double>& limits,
+                  const LogScale& scale, double penScale, At at)
+{
+    for (const double level : MapLevels(scale, limits)) {
+        const bool limit = std::find(limits.begin(), limits.end(), level) != limits.end();
+        platform::PenScope pen(device, {platform::SolidPen, Pixel((limit ? 2 : 1) * penScale), chart_style::Black});
+        for (const IsolineSegment& segment : Isoline(grid, level))
+            device.Line(at(segment.from.x, segment.from.y), at(segment.to.x, segment.to.y));
+    }
 }
 
 // One panel's plot area in pixels and the metres it shows.
@@ -94,29 +149,15 @@ public:
     }
 
 private:
-    // Every cell in the colour of its corners' mean; a corner on a wire's axis gives the scale's top.
     void Cells(const MapGrid& grid, const PanelArea& area, const LogScale& scale) const
     {
-        platform::PenScope pen(device_, {platform::NoPen, 0, 0});
-        for (std::size_t r = 0; r + 1 < grid.y.size(); ++r) {
-            for (std::size_t c = 0; c + 1 < grid.x.size(); ++c) {
-                const double mean = (grid.at(c, r) + grid.at(c + 1, r) + grid.at(c, r + 1) + grid.at(c + 1, r + 1)) / 4;
-                platform::BrushScope brush(device_, {ScaleColour(scale, std::isnan(mean) ? scale.high : mean)});
-                const platform::Point lowLeft = area.At(grid.x[c], grid.y[r]);
-                const platform::Point highRight = area.At(grid.x[c + 1], grid.y[r + 1]);
-                device_.Rectangle({lowLeft.x, highRight.y, highRight.x, lowLeft.y});
-            }
-        }
+        FillCells(device_, grid, [&](double x, double y) { return area.At(x, y); },
+                  [&](double value) { return ScaleColour(scale, value); }, scale);
     }
 
     void Isolines(const MapPanel& panel, const PanelArea& area, const LogScale& scale) const
     {
-        for (const double level : MapLevels(scale, panel.limits)) {
-            const bool limit = std::find(panel.limits.begin(), panel.limits.end(), level) != panel.limits.end();
-            platform::PenScope pen(device_, {platform::SolidPen, Pixel((limit ? 2 : 1) * scale_), chart_style::Black});
-            for (const IsolineSegment& segment : Isoline(panel.grid, level))
-                device_.Line(area.At(segment.from.x, segment.from.y), area.At(segment.to.x, segment.to.y));
-        }
+        DrawIsolines(device_, panel.grid, panel.limits, scale, scale_, [&](double x, double y) { return area.At(x, y); });
     }
 
     void GroundAndHeight(const MapPanel& panel, const PanelArea& area) const
@@ -218,6 +259,25 @@ platform::Colour ScaleColour(const LogScale& scale, double value)
     return platform::Rgb(mix(0), mix(8), mix(16));
 }
 
+BandedScale::BandedScale(const LogScale& scale)
+{
+    const double decades = std::log10(scale.high / scale.low);
+    for (int band = 0; band < ScaleBands; ++band) {
+        colours_[static_cast<std::size_t>(band)] =
+            ScaleColour(scale, scale.low * std::pow(10.0, (band + 0.5) / ScaleBands * decades));
+        if (band > 0)
+            inner_[static_cast<std::size_t>(band - 1)] = scale.low * std::pow(10.0, static_cast<double>(band) / ScaleBands * decades);
+    }
+}
+
+platform::Colour BandedScale::Colour(double value) const
+{
+    if (std::isnan(value))
+        return colours_.front();
+    const auto band = std::upper_bound(inner_.begin(), inner_.end(), value) - inner_.begin();
+    return colours_[static_cast<std::size_t>(band)];
+}
+
 std::vector<double> MapLevels(const LogScale& scale, const std::vector<double>& limits)
 {
     std::vector<double> levels = limits;
@@ -254,6 +314,21 @@ std::vector<MapPanel> MapPanels(const FieldMap& map, const Line& line, const Lin
     if (!map.B.values.empty())
         panels.push_back({map.B, line.magneticLimits, "µT", "|B|", heights, positions});
     return panels;
+}
+
+void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const std::vector<double>& limits,
+                           const CrossSectionScale& scale)
+{
+    if (grid.x.size() < 2 || grid.y.size() < 2 || grid.values.size() != grid.x.size() * grid.y.size())
+        return;
+    const auto at = [&](double x, double y) {
+        const CrossSectionScale::Pixel pixel = scale.ToPixels({x, y});
+        return platform::Point{Pixel(pixel.x), Pixel(pixel.y)};
+    };
+    const LogScale logScale = ScaleOf(grid);
+    const BandedScale bands(logScale);
+    FillCells(device, grid, at, [&](double value) { return bands.Colour(value); }, logScale);
+    DrawIsolines(device, grid, limits, logScale, 1.0, at);
 }
 
 }  // namespace line

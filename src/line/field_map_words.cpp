@@ -54,13 +54,20 @@ std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<con
     return span;
 }
 
-std::string FieldMapWords(const FieldMap& map, const Line& line, const LineCase& solved)
+std::string FieldMapWords(const MapGrid& grid, Field field, const Line& line, const LineCase& solved)
 {
     const std::string heightWords = CalculationHeightWords(line);
-    std::string words = FieldWords("|E|", "kV/m", map.E, line.limits, solved.E, solved.profile.x, heightWords);
+    if (field == Field::Electric)
+        return FieldWords("|E|", "kV/m", grid, line.limits, solved.E, solved.profile.x, heightWords);
+    return FieldWords("|B|", "µT", grid, line.magneticLimits, solved.magnetic->profile.B, solved.magnetic->profile.x,
+                      heightWords);
+}
+
+std::string FieldMapWords(const FieldMap& map, const Line& line, const LineCase& solved)
+{
+    std::string words = FieldMapWords(map.E, Field::Electric, line, solved);
     if (solved.magnetic && !map.B.values.empty())
-        words.append(" ").append(FieldWords("|B|", "µT", map.B, line.magneticLimits, solved.magnetic->profile.B,
-                                            solved.magnetic->profile.x, heightWords));
+        words.append(" ").append(FieldMapWords(map.B, Field::Magnetic, line, solved));
     return words;
 }
 

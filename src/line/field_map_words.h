@@ -15,6 +15,7 @@
 #include <string>
 
 #include "line/field_map.h"
+#include "line/line_clearance.h"
 #include "line/line_limits.h"
 
 namespace line {
@@ -22,6 +23,9 @@ namespace line {
 // The x range from the first point where `values` reach `level` to the last, its ends interpolated
 // between the points around them; none when no value reaches it.
 std::optional<Stretch> SpanAtLevel(std::span<const double> values, std::span<const double> x, double level);
+
+// The words of one field's map, |E| or (for a phasing with currents) B, over the grid's x at the ground.
+std::string FieldMapWords(const MapGrid& grid, Field field, const Line& line, const LineCase& solved);
 
 // The words of the map of `solved`, a phasing of `line`, at the ground (the map's first row) and at the
 // computation height (the phasing's own profile).

@@ -174,6 +174,25 @@ std::string ClearanceCsv(const std::vector<Clearance>& clearances)
     return csv;
 }
 
+std::string ClearanceWords(const Clearance& clearance)
+{
+    const bool electric = clearance.field == Field::Electric;
+    std::string text = engine::Format("%s %g [%s]: ", electric ? "|E|" : "|B|", clearance.limit, electric ? "kV/m" : "µT");
+    if (std::isnan(clearance.lift))
+        return text.append(electric ? "nie można ocenić, wartości natężenia pola nie są skończone"
+                                    : "nie można ocenić, wartości indukcji nie są skończone");
+    text += "od osi w lewo ";
+    AppendDistance(text, clearance.distanceLeft);
+    text += ", w prawo ";
+    AppendDistance(text, clearance.distanceRight);
+    text += "; podniesienie linii ";
+    if (std::isinf(clearance.lift))
+        engine::AppendFormat(text, "ponad %g [m]", MaxLift);
+    else
+        engine::AppendFormat(text, "%.2f [m]", clearance.lift);
+    return text;
+}
+
 std::string ClearanceSummary(const std::vector<Clearance>& clearances)
 {
     if (clearances.empty())
@@ -181,25 +200,8 @@ std::string ClearanceSummary(const std::vector<Clearance>& clearances)
     std::string text = "\r\n\r\nGdzie granica jest dotrzymana: odległość od osi linii, poza którą pole nie przekracza "
                        "granicy do końca zakresu obliczeń, i podniesienie całej linii, przy którym nie przekracza "
                        "jej nigdzie\r\n\r\n";
-    for (const Clearance& clearance : clearances) {
-        const bool electric = clearance.field == Field::Electric;
-        engine::AppendFormat(text, "%s %g [%s]: ", electric ? "|E|" : "|B|", clearance.limit, electric ? "kV/m" : "µT");
-        if (std::isnan(clearance.lift)) {
-            text += electric ? "nie można ocenić, wartości natężenia pola nie są skończone\r\n"
-                             : "nie można ocenić, wartości indukcji nie są skończone\r\n";
-            continue;
-        }
-        text += "od osi w lewo ";
-        AppendDistance(text, clearance.distanceLeft);
-        text += ", w prawo ";
-        AppendDistance(text, clearance.distanceRight);
-        text += "; podniesienie linii ";
-        if (std::isinf(clearance.lift))
-            engine::AppendFormat(text, "ponad %g [m]", MaxLift);
-        else
-            engine::AppendFormat(text, "%.2f [m]", clearance.lift);
-        text += "\r\n";
-    }
+    for (const Clearance& clearance : clearances)
+        text.append(ClearanceWords(clearance)).append("\r\n");
     return text;
 }
 

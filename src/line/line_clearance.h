@@ -58,6 +58,10 @@ std::vector<Clearance> ComputeClearances(const LineSolver& solver, const LineCas
 // for Unreachable and "nan" for a value not known.
 std::string ClearanceCsv(const std::vector<Clearance>& clearances);
 
+// One limit's clearance in the report's words, without a line end:
+// "|E| 1 [kV/m]: od osi w lewo 20.65 [m], w prawo 20.65 [m]; podniesienie linii 6.09 [m]".
+std::string ClearanceWords(const Clearance& clearance);
+
 // The clearances in the report's words (UTF-8, CR LF), as the summary ends: a heading, then a line per limit,
 // "|E| 1 [kV/m]: od osi w lewo 20.65 [m], w prawo 20.65 [m]; podniesienie linii 6.09 [m]", a side the limit
 // holds on "wszędzie", one still exceeded at the range's end "nigdzie w zakresie obliczeń", a lift that

@@ -209,6 +209,14 @@ void Dialog::SetIcon(int picture)
         window_->SetIcon(picture);
 }
 
+void Dialog::AfterQuiet(int milliseconds, std::function<void()> task)
+{
+    if (window_)
+        window_->AfterQuiet(milliseconds, std::move(task));
+    else
+        task();
+}
+
 bool Dialog::OnInitDialog()
 {
     UpdateData(false);

@@ -88,6 +88,10 @@ public:
     // Shows the picture `picture` as the window's icon while the dialog is on screen.
     void SetIcon(int picture);
 
+    // Runs `task` once the dialog's window has seen no other such call for `milliseconds`
+    // (DialogWindow::AfterQuiet); at once while the dialog is not on screen.
+    void AfterQuiet(int milliseconds, std::function<void()> task);
+
 protected:
     // After the window and its controls are built, before it shows. The default writes the members
     // into the controls and returns true, which puts the focus on the first control that takes Tab;

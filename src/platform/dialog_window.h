@@ -137,6 +137,11 @@ public:
     // a chart's description changes as its curves are shown and hidden.
     virtual void SetAccessibleText(std::size_t control, const AccessibleText& text) = 0;
 
+    // Runs `task` once `milliseconds` have passed without another call, while the window is shown: each
+    // call replaces the task waiting and starts the wait anew, so that work too slow for every change is
+    // done once the changes pause.
+    virtual void AfterQuiet(int milliseconds, std::function<void()> task) = 0;
+
     // The picture shown as the window's icon.
     virtual void SetIcon(int picture) = 0;
     // The window's system menu, for a window with a title bar: a separator, or an entry with `text`

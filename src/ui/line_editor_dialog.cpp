@@ -15,6 +15,7 @@
 #include "line/line_file.h"
 #include "line/line_limits.h"
 #include "line/measurements.h"
+#include "platform/data_exchange.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -39,6 +40,10 @@ constexpr double ArrowStep = 0.1;
 constexpr double ShiftArrowStep = 1.0;
 // A dragged wire moves by whole tenths of a metre; a moved wire lands on the millimetre.
 constexpr double DragStepsPerMetre = 10.0;
+// How long the line must stay unchanged before its clearances and corona marks are found and its map is
+// made in full, ms: longer than the pause between two moves of a drag or two keys held down, short enough
+// to seem to follow.
+constexpr int PauseBeforeFullAnswers = 150;
 
 using Slot = LineEditorDialog::Slot;
 
@@ -184,7 +189,8 @@ LineEditorDialog::LineEditorDialog()
         });
     }
     drawing_ = &OnPaint(DrawingFrame, [this](platform::Device& device, int width, int height) {
-        line::DrawCrossSection(device, draft_.Valid(), drag_ ? drag_->scale : DrawingScale(width, height), selected_);
+        const line::CrossSectionScale scale = drag_ ? drag_->scale : DrawingScale(width, height);
+        line::DrawCrossSection(device, draft_.Valid(), scale, selected_, map_.Layers(scale, ShowsMagneticChart()));
     });
     OnArrow(DrawingFrame, [this](Arrow arrow, bool shift) { ArrowInDrawing(arrow, shift); });
     OnPointer(DrawingFrame, [this](const platform::DialogWindow::Pointer& pointer) { PointerInDrawing(pointer); });
@@ -213,6 +219,7 @@ LineEditorDialog::LineEditorDialog()
     OnCommand(OpenButton, [this] { Open(); });
     OnCommand(SaveButton, [this] { Save(); });
     OnCommand(ChartSwitchButton, [this] { SwitchChart(); });
+    OnCommand(MapCheckBox, [this] { SwitchMap(); });
     OnCommand(MeasurementsButton, [this] { OpenMeasurements(); });
     OnFileDrop([this](const std::filesystem::path& file) {
         if (MayGiveUpLine())
@@ -248,13 +255,21 @@ bool LineEditorDialog::OpenFile(const std::filesystem::path& file)
 bool LineEditorDialog::OnInitDialog()
 {
     SetIcon(ApplicationIcon);
+    UpdateData(false);
     drag_.reset();
     KeepRowsFilled();
     ShowTables();
     Describe();
+    map_.FindPausedAnswers();
+    ShowClearances();
     drawingText_ = {};
     DescribeDrawing();
     return true;
+}
+
+void LineEditorDialog::DoDataExchange(platform::DataExchange& exchange)
+{
+    exchange.Check(MapCheckBox, mapChecked_);
 }
 
 // "Powrót", Esc and the close box end the editor once the line may be given up.
@@ -532,12 +547,21 @@ void LineEditorDialog::ShowResults(bool comparePhasings)
     resultsDialog_.DoModal();
 }
 
-// The chart switched between |E| and |B|; the button then names the other one.
+// The chart switched between |E| and |B|, and the map with it; the button then names the other one.
 void LineEditorDialog::SwitchChart()
 {
     magneticChartChosen_ = !magneticChartChosen_;
     SetUpChart();
     Describe();
+    Refresh(false);
+}
+
+// The box has already toggled itself.
+void LineEditorDialog::SwitchMap()
+{
+    UpdateData(true);
+    map_.Show(mapChecked_ != 0);
+    Refresh(false);
 }
 
 // The drawing is repainted after every change, as it shows the selected wire too; the chart only shows the
@@ -549,6 +573,20 @@ void LineEditorDialog::Refresh(bool validLineChanged)
         Describe();
     }
     MarkChangedFields();
+    if (map_.Shown())
+        map_.MakeMap(ShownScale(), ShowsMagneticChart(), LineEditorMap::Detail::Changing);
+    DescribeDrawing();
+    drawing_->Invalidate();
+    AfterQuiet(PauseBeforeFullAnswers, [this] { AnswerInFull(); });
+}
+
+// Once the line has stopped changing: its clearances and corona marks, and the map in full.
+void LineEditorDialog::AnswerInFull()
+{
+    map_.FindPausedAnswers();
+    if (map_.Shown())
+        map_.MakeMap(ShownScale(), ShowsMagneticChart(), LineEditorMap::Detail::Full);
+    ShowClearances();
     DescribeDrawing();
     drawing_->Invalidate();
 }
@@ -558,6 +596,7 @@ void LineEditorDialog::Compute()
     const line::LineSolver solver(ComputedLine());
     results_ = line::ComputeResults(solver, false);
     results_.measured = line::CompareMeasurements(solver, results_.given, measured_);
+    map_.Solved(solver, results_);
     SetUpChart();
 }
 
@@ -654,10 +693,13 @@ void LineEditorDialog::MarkField(int id, const std::optional<LineCell>& cell)
     SetDlgItemAccessibleText(id, {.name = cell ? CellName(*cell) : std::string(), .description = reasons});
 }
 
-// The reasons beside the tables, each after its field's name; they are the problems shown from now on.
+// The reasons beside the tables, each after its field's name, in the clearances' place while there are
+// any; they are the problems shown from now on.
 void LineEditorDialog::ListProblems()
 {
     shownProblems_ = draft_.Problems();
+    ShowDlgItem(ClearancesText, shownProblems_.empty());
+    ShowDlgItem(ProblemsText, !shownProblems_.empty());
     std::string text;
     for (const LineDraft::Problem& problem : shownProblems_) {
         if (!text.empty())
@@ -679,6 +721,11 @@ void LineEditorDialog::Describe()
     SetDlgItemText(ChartSwitchButton, ShowsMagneticChart() ? "Wykres |E|" : "Wykres |B|");
 }
 
+void LineEditorDialog::ShowClearances()
+{
+    SetDlgItemText(ClearancesText, map_.ClearanceText());
+}
+
 // The drawing is named with the selected wire, so that a reader says it whenever the selection or the
 // wire's place changes, and described by every wire.
 void LineEditorDialog::DescribeDrawing()
@@ -686,7 +733,10 @@ void LineEditorDialog::DescribeDrawing()
     std::string name = "Przekrój linii";
     if (selected_ && HoldsWire(draft_.Typed(), *selected_))
         name += ": " + line::DescribeWire(draft_.Typed(), *selected_);
-    const platform::AccessibleText text = {.name = name, .description = wiresDescribed_};
+    const std::string answers = map_.Words();
+    const platform::AccessibleText text = {.name = name,
+                                           .description = answers.empty() ? wiresDescribed_
+                                                                          : std::string(wiresDescribed_).append(" ").append(answers)};
     if (text == drawingText_)
         return;
     drawingText_ = text;
@@ -788,4 +838,9 @@ line::Line LineEditorDialog::ComputedLine() const
     if (drag_)
         computed.step = drag_->step;
     return computed;
+}
+
+line::CrossSectionScale LineEditorDialog::ShownScale() const
+{
+    return drag_ ? drag_->scale : DrawingScale();
 }

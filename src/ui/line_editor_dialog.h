@@ -16,6 +16,7 @@
 #include "templates/dialog_templates.h"
 #include "platform/session_end.h"
 #include "ui/line_draft.h"
+#include "ui/line_editor_map.h"
 #include "ui/line_results_dialogs.h"
 #include "ui/table_rows.h"
 #include "ui/undo_history.h"
@@ -27,10 +28,12 @@
 // the tables, and the drawing and the chart then keep the last line without a fault. A wire is dragged in the
 // drawing, or moved with the arrow keys there (0.1 m a press, 1 m with Shift), Page Down and Page Up selecting
 // the next and the previous wire; the table follows, and a screen reader hears the selected wire and where it
-// hangs. Every change can be undone (Ctrl+Z) and redone (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not
-// saved is given up ("Otwórz…", a dropped file, "Powrót", Esc, the close box, the desktop session's end) only
-// after the user was asked whether to save it. Points measured under the line ("Pomiary…", or the file the line
-// file names) stand on the chart as marks while the line changes. The line lives as long as the editor object.
+// hangs. "Mapa pola" shows the field map in the drawing, the wires still dragged on it; wires near corona onset
+// are ringed, and each limit's clearances stand under the tables. Every change can be undone (Ctrl+Z) and
+// redone (Ctrl+Y, Ctrl+Shift+Z), and a line with changes not saved is given up ("Otwórz…", a dropped file,
+// "Powrót", Esc, the close box, the desktop session's end) only after the user was asked whether to save it.
+// Points measured under the line ("Pomiary…", or the file the line file names) stand on the chart as marks
+// while the line changes. The line lives as long as the editor object.
 class LineEditorDialog : public platform::Dialog {
 public:
     LineEditorDialog();
@@ -65,6 +68,7 @@ public:
 private:
     bool OnInitDialog() override;
     void OnCancel() override;
+    void DoDataExchange(platform::DataExchange& exchange) override;
 
     // Changes, each followed by Refresh().
     void FieldEdited(const LineCell& cell, int id);
@@ -88,10 +92,17 @@ private:
     void StepThroughHistory(platform::DialogWindow::HistoryKey key);
     void ShowResults(bool comparePhasings);
     void SwitchChart();
+    // "Mapa pola" checked or cleared: the drawing shows the field map, or the plain cross-section.
+    void SwitchMap();
+    // Each limit's clearances beside the chart, as last found.
+    void ShowClearances();
 
     // After a change: a changed valid line computed, charted and described; the fields whose problems
-    // changed marked anew; the drawing repainted.
+    // changed marked anew; the drawing repainted, with the map of the changing line; once the line has
+    // stopped changing for a moment, AnswerInFull().
     void Refresh(bool validLineChanged);
+    // The clearances and the corona marks found and shown, the map made and drawn in full.
+    void AnswerInFull();
     void Compute();
     // The chart of the results: |B| while the editor is switched to it and the line has currents.
     void SetUpChart();
@@ -122,6 +133,8 @@ private:
     line::CrossSectionScale DrawingScale(int width, int height) const;
     // The valid line as its field is computed: while a wire is dragged, on the step of the press.
     line::Line ComputedLine() const;
+    // The scale the drawing is drawn on now: the drag's while a wire is dragged.
+    line::CrossSectionScale ShownScale() const;
     // The row "Usuń tor" or "Usuń przewód" removes: the selected wire's, else the one whose field has the
     // focus, else the last.
     int RowToRemove(LineCell::Part part) const;
@@ -155,6 +168,8 @@ private:
     TableRows circuitRows_{templates::line_editor::CircuitSlots};
     TableRows earthWireRows_{templates::line_editor::EarthWireSlots};
     bool magneticChartChosen_ = false;
+    int mapChecked_ = 0;  // "Mapa pola"
+    LineEditorMap map_;
     CWykres chart_;
     LineResultsDialog resultsDialog_;
     // The desktop session's end asks about the line while the editor is on screen. Last, so that it goes

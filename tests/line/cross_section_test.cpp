@@ -499,6 +499,74 @@ TEST(DrawCrossSection, RingsTheSelectedWire)
     }
 }
 
+// A position near corona onset is ringed dashed, 1 pixel wide, beyond where a selection's ring would
+// stand, so the two are told apart when both are there: the worked line's phase B at (212, 21), its wire
+// 5 pixels in radius, the selection's ring 3 + 1 pixels off it, the corona's ring 3 + 2 + 3 off it.
+TEST(DrawCrossSection, RingsAPositionNearCoronaDashedOutsideTheSelectionsRing)
+{
+    const Line line = WorkedLine();
+    const CrossSectionScale scale(line, WorkedWidth, WorkedHeight);
+    const WirePick phaseB{WirePick::Kind::Phase, 0, 1};
+    for (const std::optional<WirePick>& selected : {std::optional<WirePick>(), std::optional<WirePick>(phaseB)}) {
+        RecordingDevice device;
+        DrawCrossSection(device, line, scale, selected, {.map = nullptr, .mapLimits = {}, .nearCorona = {phaseB}});
+        EXPECT_TRUE(device.SelectionsRestoredStepByStep());
+        std::vector<DrawCall> dashed, solid;
+        for (const DrawCall& call : device.Calls(DrawCall::Kind::Polyline))
+            (call.pen.style == platform::DashPen ? dashed : solid).push_back(call);
+        ASSERT_EQ(dashed.size(), 1u);
+        EXPECT_EQ(solid.size(), selected ? 1u : 0u);
+        for (const platform::Point& p : dashed[0].points)
+            EXPECT_NEAR(std::hypot(p.x - 212, p.y - 21), 5 + 8, 1.0);
+        EXPECT_EQ(dashed[0].points.front(), dashed[0].points.back()) << "closed";
+        EXPECT_EQ(dashed[0].pen.colour, platform::Rgb(0, 0, 0));
+    }
+}
+
+// A field map lies over the area inside the margins (40 … 384 across, from the top margin at 16 down to
+// the ground at 221), under the axis, the ground and the wires; each wire is outlined in black a pixel
+// wider than it is drawn before it is filled in its circuit's colour.
+TEST(DrawCrossSection, LaysAFieldMapUnderTheWiresOverTheAreaInsideTheMargins)
+{
+    const Line line = WorkedLine();
+    const CrossSectionScale scale(line, WorkedWidth, WorkedHeight);
+    MapGrid map;
+    map.x = {-17.2, 0.0, 17.2};
+    map.y = {0.0, 10.25, 20.5};
+    map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
+    RecordingDevice device;
+    DrawCrossSection(device, line, scale, std::nullopt, {.map = &map, .mapLimits = {3}, .nearCorona = {}});
+    EXPECT_TRUE(device.SelectionsRestoredStepByStep());
+    const std::vector<DrawCall>& calls = device.calls();
+    const auto ground = std::find_if(calls.begin(), calls.end(), [](const DrawCall& call) {
+        return call.kind == DrawCall::Kind::Line && call.pen.width == 2 && call.points[0].y == 221 && call.points[1].y == 221;
+    });
+    ASSERT_NE(ground, calls.end());
+    platform::Rect covered{1000, 1000, -1000, -1000};
+    for (auto call = calls.begin() + 1; call != ground; ++call) {
+        if (call->kind != DrawCall::Kind::Rectangle)
+            continue;
+        covered = {std::min(covered.left, call->rect.left), std::min(covered.top, call->rect.top),
+                   std::max(covered.right, call->rect.right), std::max(covered.bottom, call->rect.bottom)};
+    }
+    EXPECT_EQ(covered, (platform::Rect{40, 16, 384, 221})) << "the cells, before the ground is drawn";
+    const auto isoline = std::find_if(calls.begin(), ground, [](const DrawCall& call) {
+        return call.kind == DrawCall::Kind::Line && call.pen.width == 2 && call.pen.colour == platform::Rgb(0, 0, 0);
+    });
+    EXPECT_NE(isoline, ground) << "the limit's isoline, 2 pixels wide, under the ground";
+    // Phase A's wire, 5 pixels in radius at (112, 21): its outline's widest row, then its own.
+    const auto widest = [&](platform::Colour colour) {
+        int width = 0;
+        for (auto call = ground; call != calls.end(); ++call)
+            if (call->kind == DrawCall::Kind::Rectangle && call->brush.colour == colour && call->rect.top <= 21 &&
+                call->rect.bottom > 21 && call->rect.left > 100 && call->rect.right < 125)
+                width = std::max(width, call->rect.right - call->rect.left);
+        return width;
+    };
+    EXPECT_EQ(widest(platform::Rgb(0, 0, 0)), 13);
+    EXPECT_EQ(widest(CircuitColour(0)), 11);
+}
+
 TEST(DescribeCrossSection, ListsEveryWireInWords)
 {
     Line line;

@@ -51,6 +51,31 @@ TEST(FieldMapScale, LevelsAreTheLimitsAndTheDecadesBetween)
 // the cell filling it, the isoline of the limit 2 (the cell's values 1 on the left, 3 on the right)
 // straight up the middle 2 pixels wide, the ground along the bottom, the computation height 2 m dashed at
 // 330 − 2 / 10 · 312 = 267.6, the wire at (0, 5) a 4-pixel square round (230, 174).
+// A scale of four decades in 64 bands has a sixteenth of a decade to a band: a value takes the colour at
+// the middle of its band, 10^(k / 16 + 1 / 32) for band k; the ends and a value not a number take the end
+// bands'.
+TEST(BandedScale, GivesEachValueTheColourAtItsBandsMiddle)
+{
+    const LogScale scale{1.0, 1e4};
+    const BandedScale bands(scale);
+    const auto middle = [&](int band) { return ScaleColour(scale, std::pow(10.0, band / 16.0 + 1.0 / 32)); };
+    struct Case {
+        double value;
+        int band;
+    };
+    for (const Case& c : std::vector<Case>{{1.0, 0},
+                                           {1.1, 0},
+                                           {std::pow(10.0, 1.0 / 16) * 1.0001, 1},
+                                           {99.0, 31},
+                                           {101.0, 32},
+                                           {9999.0, 63},
+                                           {1e-3, 0},
+                                           {1e9, 63},
+                                           {std::nan(""), 0}})
+        EXPECT_EQ(bands.Colour(c.value), middle(c.band)) << c.value;
+    EXPECT_NE(middle(0), middle(63));
+}
+
 TEST(FieldMapDrawing, DrawsTheCellsIsolinesGroundHeightAndWiresWhereTheMetresLie)
 {
     std::vector<MapPanel> panels = {{{{-10, 10}, {0, 10}, {1, 3, 1, 3}}, {2}, "kV/m", "|E|", {2.0}, {{0, 5}}}};

@@ -10,6 +10,8 @@
 #include "line_test_inputs.h"
 
 #include "line/calculation_range.h"
+#include "line/cross_section_field_map.h"
+#include "line/cross_section_scale.h"
 #include "line/field_map_csv.h"
 #include "line/isolines.h"
 #include "line/line_file.h"
@@ -180,6 +182,41 @@ TEST_P(MapOfLine, GroundRowMeetsTheProfileAtTheGround)
     const double largest = *std::max_element(solved.E.begin(), solved.E.end());
     EXPECT_NEAR(map.E.at(0, 0), solved.E.front(), 1e-9 * largest);
     EXPECT_NEAR(map.E.at(199, 0), solved.E.back(), 1e-9 * largest);
+}
+
+// The map under a cross-section drawing spans the drawing's area, from its left margin to its right one and
+// from the ground to its top margin, on 200 × 100 points evenly spaced, and holds the field summed from the
+// physics at each of them, to the same 1e-9 of its largest value.
+TEST_P(MapOfLine, UnderTheDrawingSpansItsAreaAndHoldsTheFieldThere)
+{
+    const Line line = Read(GetParam().file);
+    const LineSolver solver(line);
+    const LineCase solved = solver.Solve(GivenPhasing(line));
+    const CrossSectionScale scale(line, 490, 250);
+    for (const Field field : {Field::Electric, Field::Magnetic}) {
+        const MapGrid grid = CrossSectionFieldMap(solver.wires(), solved, scale, field);
+        if (field == Field::Magnetic && !solved.magnetic) {
+            EXPECT_TRUE(grid.values.empty());
+            continue;
+        }
+        ASSERT_EQ(grid.x.size(), 200u);
+        ASSERT_EQ(grid.y.size(), 100u);
+        ASSERT_EQ(grid.values.size(), 200u * 100u);
+        EXPECT_NEAR(grid.x.front(), scale.ToMetres(CrossSectionMargins::left, 0).x, 1e-9);
+        EXPECT_NEAR(grid.x.back(), scale.ToMetres(490 - CrossSectionMargins::right, 0).x, 1e-9);
+        EXPECT_EQ(grid.y.front(), 0.0);
+        EXPECT_NEAR(grid.y.back(), scale.ToMetres(0, CrossSectionMargins::top).y, 1e-9);
+        double largest = 0.0;
+        for (double v : grid.values)
+            largest = std::isfinite(v) ? std::max(largest, v) : largest;
+        for (std::size_t r = 0; r < grid.y.size(); r += 3)
+            for (std::size_t c = 0; c < grid.x.size(); c += 3) {
+                const double x = grid.x[c], y = grid.y[r];
+                const double expected = field == Field::Electric ? ElectricAt(solver.wires().system, solved.q, x, y)
+                                                                 : MagneticAt(solver.wires().system, solved.magnetic->I, x, y);
+                ASSERT_NEAR(grid.at(c, r), expected, 1e-9 * largest) << "x " << x << " y " << y;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, MapOfLine,

@@ -63,6 +63,8 @@ public:
     void Invalidate(std::size_t) override {}
     Window* DrawingArea(std::size_t) override { return nullptr; }
     void SetAccessibleText(std::size_t, const AccessibleText&) override {}
+    // A window without time: nothing comes between a change and the pause after it.
+    void AfterQuiet(int, std::function<void()> task) override { task(); }
     void SetIcon(int) override {}
     void AppendMenuSeparator() override {}
     void AppendMenuEntry(std::string_view, std::function<void()>) override {}

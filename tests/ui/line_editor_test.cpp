@@ -720,7 +720,7 @@ TEST(LineEditor, TabGoesThroughEveryControlAndTheArrowsThroughATableColumn)
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < EarthWireColumnCount; ++column)
                 expected.push_back(EarthWireCell(row, column));
-        expected.insert(expected.end(), {AddEarthWireButton, RemoveEarthWireButton, DrawingFrame, ResultsButton,
+        expected.insert(expected.end(), {AddEarthWireButton, RemoveEarthWireButton, MapCheckBox, DrawingFrame, ResultsButton,
                                          CompareButton, OpenButton, SaveButton, platform::IdCancel, TitleField});
         std::vector<int> visited = {run.FocusId()};
         for (std::size_t press = 1; press < expected.size(); ++press) {

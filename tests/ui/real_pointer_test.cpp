@@ -14,6 +14,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
@@ -289,6 +290,49 @@ TEST_F(RealPointer, DraggingAWireMovesItAndTheSavedLineHoldsTheNewHeight)
         EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
         platform::SaveFileScript answer([&] { return std::optional(saved); });
         run.Click(SaveButton);
+    });
+    const auto read = line::ReadLineFile(saved);
+    ASSERT_TRUE(std::holds_alternative<line::Line>(read));
+    EXPECT_EQ(std::get<line::Line>(read).circuits[0].positions[0].y, std::stod(shownY));
+}
+
+// "Mapa pola", clicked, shows the field map in the drawing (the wires' surroundings coloured where the
+// plain drawing is white); Tor 1's phase A, dragged 40 pixels up on the map, rises, and the saved line
+// holds the height the table shows; a click clears the box and the plain drawing is back.
+TEST_F(RealPointer, AWireDraggedOnTheFieldMapMovesAndTheSavedLineHoldsIt)
+{
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path saved = folder / "linia.trasol";
+    std::string shownY;
+    InEditor([&](ModalRun& run, const line::Line& opened) {
+        auto* surface = Widget(run, DrawingFrame)->findChild<platform::DrawingSurface*>();
+        const line::CrossSectionScale scale(opened, surface->width(), surface->height());
+        const line::CrossSectionScale::Pixel below = scale.ToPixels({5.0, 10.0});  // under phase A
+        const QPoint under(static_cast<int>(below.x), static_cast<int>(below.y));
+        const QImage plain = surface->grab().toImage();
+        ASSERT_EQ(plain.pixel(under), qRgb(255, 255, 255));
+        ClickOn(run, MapCheckBox);
+        EXPECT_TRUE(ProcessUntil([&] { return surface->grab().toImage().pixel(under) != qRgb(255, 255, 255); }))
+            << "the map shown";
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(Widget(run, MapCheckBox))->isChecked());
+
+        const QPoint wire = ScreenPointOf(run, opened, 0, 0);
+        MoveTo(input_, wire);
+        input_.LeftButton(true);
+        Settle();
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(input_, wire - QPoint(0, 10 * step));
+        input_.LeftButton(false);
+        EXPECT_TRUE(ProcessUntil([&] { return run.Text(PhaseY(0, 0)) != "20"; })) << "the wire moved";
+        shownY = run.Text(PhaseY(0, 0));
+        EXPECT_GT(std::stod(shownY), 20.5) << "the wire rose";
+        EXPECT_EQ(run.Text(CircuitCell(0, FirstPositionColumn)), "5") << "x stays";
+        platform::SaveFileScript answer([&] { return std::optional(saved); });
+        run.Click(SaveButton);
+
+        ClickOn(run, MapCheckBox);
+        EXPECT_TRUE(ProcessUntil([&] { return surface->grab().toImage().pixel(under) == qRgb(255, 255, 255); }))
+            << "the plain drawing again";
     });
     const auto read = line::ReadLineFile(saved);
     ASSERT_TRUE(std::holds_alternative<line::Line>(read));

@@ -11,7 +11,8 @@
 //             dialog shown: the first press in the process, and the presses after it;
 //   line      in the own line's editor with the largest line a file may hold (120 wires), from a key
 //             pressed or the pointer moved to the drawing and the chart repainted: a digit typed into the
-//             calculation height and taken back, a wire moved by the arrow keys, a wire dragged;
+//             calculation height and taken back, a wire moved by the arrow keys, a wire dragged; then the
+//             same with the field map shown ("Mapa pola");
 //   peak      the process's peak resident memory (VmHWM) after a session that has opened every dialog:
 //             each exercise with its variant choice, results and charts, the own line's editor, then the
 //             About box.
@@ -138,7 +139,8 @@ private:
     std::optional<Clock::time_point> introShown_;
     std::optional<Clock::time_point> pressed_;  // "Wyniki" pressed, its results not shown yet
     std::vector<double> presses_;
-    std::map<std::string, std::vector<double>> lineChanges_;  // by kind: "key", "arrow", "drag"
+    // by kind: "key", "arrow", "drag", and with the field map shown "map-key", "map-arrow", "map-drag"
+    std::map<std::string, std::vector<double>> lineChanges_;
     std::vector<int> notShown_;
 };
 
@@ -204,28 +206,32 @@ void Session::UseLineEditor(platform::ModalRun& run)
     const testing_support::EditorDrawingPixels pixels(line, line::CalculationStep(line), surface->width(),
                                                       surface->height());
     const QPoint onWire = pixels.At(line.circuits[3].positions[1]);
-    auto measure = [this](const char* kind, auto change) {
-        const Clock::time_point start = Clock::now();
-        change();
+    for (const std::string shown : {"", "map-"}) {
+        if (!shown.empty())
+            run.Click(MapCheckBox);
+        auto measure = [&](const char* kind, auto change) {
+            const Clock::time_point start = Clock::now();
+            change();
+            RepaintNow();
+            lineChanges_[shown + kind].push_back(Milliseconds(Clock::now() - start));
+        };
+
+        QWidget* height = platform::QtControl(editor, HeightField);
+        height->setFocus();
+        QTest::keyClick(height, Qt::Key_End);
+        for (int change = 0; change < MeasuredChanges; ++change)
+            measure("key", [&] { QTest::keyClick(height, change % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace); });
+
+        QTest::mouseClick(surface, Qt::LeftButton, {}, onWire);
         RepaintNow();
-        lineChanges_[kind].push_back(Milliseconds(Clock::now() - start));
-    };
+        for (int change = 0; change < MeasuredChanges; ++change)
+            measure("arrow", [&] { QTest::keyClick(surface, change % 2 == 0 ? Qt::Key_Up : Qt::Key_Down); });
 
-    QWidget* height = platform::QtControl(editor, HeightField);
-    height->setFocus();
-    QTest::keyClick(height, Qt::Key_End);
-    for (int change = 0; change < MeasuredChanges; ++change)
-        measure("key", [&] { QTest::keyClick(height, change % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace); });
-
-    QTest::mouseClick(surface, Qt::LeftButton, {}, onWire);
-    RepaintNow();
-    for (int change = 0; change < MeasuredChanges; ++change)
-        measure("arrow", [&] { QTest::keyClick(surface, change % 2 == 0 ? Qt::Key_Up : Qt::Key_Down); });
-
-    QTest::mousePress(surface, Qt::LeftButton, {}, onWire);
-    for (int change = 0; change < MeasuredChanges; ++change)
-        measure("drag", [&] { QTest::mouseMove(surface, onWire + QPoint(0, change % 2 == 0 ? -3 : 0)); });
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, onWire);
+        QTest::mousePress(surface, Qt::LeftButton, {}, onWire);
+        for (int change = 0; change < MeasuredChanges; ++change)
+            measure("drag", [&] { QTest::mouseMove(surface, onWire + QPoint(0, change % 2 == 0 ? -3 : 0)); });
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, onWire);
+    }
     run.Click(platform::IdCancel);
 }
 
@@ -274,7 +280,7 @@ bool Session::Report(Clock::time_point mainEntered) const
     std::printf("peak %ld\n", PeakResidentKib());
     for (int id : notShown_)
         std::fprintf(stderr, "wait_times: dialog %d was not shown within 5 s\n", id);
-    return introShown_ && presses_.size() == MeasuredPresses && lineChanges_.size() == 3 && notShown_.empty();
+    return introShown_ && presses_.size() == MeasuredPresses && lineChanges_.size() == 6 && notShown_.empty();
 }
 
 // The program's own start-up (src/ui/main.cpp), with the modal runs scripted.
@@ -345,7 +351,8 @@ int Measure(int runs)
     Column columns[] = {{"to main", {}},      {"to QApplication", {}}, {"to intro window", {}},
                         {"intro shown", {}},  {"first Wyniki", {}},    {"later Wyniki", {}},
                         {"peak [MiB]", {}}};
-    const char* const lineKinds[] = {"line-key", "line-arrow", "line-drag"};
+    const char* const lineKinds[] = {"line-key",     "line-arrow",     "line-drag",
+                                     "line-map-key", "line-map-arrow", "line-map-drag"};
     std::map<std::string, std::vector<double>> lineChanges;
     std::printf("   run");
     for (const Column& column : columns)
@@ -387,7 +394,7 @@ int Measure(int runs)
     std::printf("\nthe own line's editor, 120 wires, from the change to the drawing and chart repainted [ms]:\n");
     for (const char* kind : lineKinds) {
         const std::vector<double>& times = lineChanges[kind];
-        std::printf("%-12s median %5.1f  slowest %5.1f  of %zu\n", kind, Median(times),
+        std::printf("%-15s median %5.1f  slowest %5.1f  of %zu\n", kind, Median(times),
                     times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()), times.size());
     }
     std::printf("goal: every change under 16 ms (one frame)\n");

@@ -12,11 +12,13 @@ It prints the medians of the runs (the page opened afresh for each):
   painted with the results in it, for the first press after opening the page and for a later one;
 - the own line's editor with the line of 120 wires (examples/eight-circuits-120-wires.trasol): an arrow key
   on the drawing, and a pointer move dragging a wire, to the drawing and the chart repainted: from the event
-  to the first frame painted after the program has handled it.
+  to the first frame painted after the program has handled it; then the same with the field map shown
+  ("Mapa pola").
 
 With an engine's name after the runs (chromium, firefox or webkit; webkit under xvfb-run) it measures the
-arrow keys alone in that engine, in a laptop's viewport under a taskbar (1366 × 640, where the editor fits
-at its own size) and in a phone's (390 × 844, where it is scaled down to fit), and says the scale:
+arrow keys alone in that engine, without and with the field map, in a laptop's viewport under a taskbar
+(1366 × 640, where the editor fits at its own size) and in a phone's (390 × 844, where it is scaled down to
+fit), and says the scale:
 
     xvfb-run -a /usr/bin/python3 tests/web/measure_waits.py 3 webkit
 """
@@ -34,6 +36,7 @@ from trasol_page import (DROP_FILES, LINE_DRAWING, LINE_EDITOR, PAGE, PATIENCE, 
                          reference_cases, selector)
 
 LARGEST_LINE = pathlib.Path(__file__).resolve().parent.parent.parent / "examples" / "eight-circuits-120-wires.trasol"
+MAP_BOX = 1026  # "Mapa pola" in the editor
 
 # Records, in ms since the navigation started, when each dialog was first painted and when the last click
 # happened: a dialog counts as painted once the frame that follows its arrival has been drawn.
@@ -88,13 +91,17 @@ def repaints(page, count):
         f"return window.trasolRepaints.length >= {count} && window.trasolRepaints;"), f"{count} repaints")
 
 
-def largest_line_repaints(page, presses):
-    """The key presses' and the drag's moves' repaint times, with the 120-wire line in the editor."""
+def largest_line_repaints(page, presses, with_map):
+    """The key presses' and the drag's moves' repaint times, with the 120-wire line in the editor, and the
+    field map shown in its drawing when `with_map`."""
     page.reload()
     editor = page.open_line_editor()
     page.drop_files(editor, [[LARGEST_LINE.name, LARGEST_LINE.read_bytes()]])
     page.until(lambda: page.value(LINE_EDITOR, 1001) != "" and page.value(LINE_EDITOR, 1100) == "Tor 1",
                "the line opened")
+    wire = first_circuits_wire(page.canvas(LINE_EDITOR, LINE_DRAWING))  # red on the plain drawing
+    if with_map:
+        page.click(LINE_EDITOR, MAP_BOX)
     page.control(LINE_EDITOR, LINE_DRAWING).click()
     page.driver.execute_script(RECORD_REPAINTS)
     page.keys(Keys.RIGHT)  # selects the first wire
@@ -103,7 +110,6 @@ def largest_line_repaints(page, presses):
         repaints(page, press + 2)
     keys = [ms for _, ms in repaints(page, presses + 1)[1:]]
 
-    wire = first_circuits_wire(page.canvas(LINE_EDITOR, LINE_DRAWING))
     canvas = page.control(LINE_EDITOR, LINE_DRAWING).find_element("tag name", "canvas")
     left, top = (int(value) for value in page.driver.execute_script(
         "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top];", canvas))
@@ -121,9 +127,9 @@ def largest_line_repaints(page, presses):
     return keys, moves
 
 
-def engine_key_repaints(engine, presses, viewport):
-    """The arrow keys' repaint times in an engine (engines.start), the 120-wire line in the editor, the page
-    opened afresh in a viewport of `viewport` CSS pixels."""
+def engine_key_repaints(engine, presses, viewport, with_map):
+    """The arrow keys' repaint times in an engine (engines.start), the 120-wire line in the editor, the field
+    map shown when `with_map`, the page opened afresh in a viewport of `viewport` CSS pixels."""
     def until(condition, what):
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
@@ -145,6 +151,8 @@ def engine_key_repaints(engine, presses, viewport):
     engine.run(DROP_FILES, editor, [[LARGEST_LINE.name, list(LARGEST_LINE.read_bytes())]])
     until(lambda: engine.run(f"return document.querySelector('{selector(LINE_EDITOR, 1100)}').value === 'Tor 1';"),
           "the line opened")
+    if with_map:
+        engine.click(engine.find(selector(LINE_EDITOR, MAP_BOX)))
     engine.click(engine.find(selector(LINE_EDITOR, LINE_DRAWING)))
     engine.run(RECORD_REPAINTS)
     engine.press(Keys.RIGHT)  # selects the first wire
@@ -158,11 +166,13 @@ def measure_engine(name, runs):
     engine = engines.start(name)
     try:
         for viewport in ((1366, 640), (390, 844)):
-            measured = [engine_key_repaints(engine, 10, viewport) for _ in range(runs)]
-            keys = [ms for _, run_keys in measured for ms in run_keys]
-            print(f"{name}, {viewport[0]} × {viewport[1]} (the editor at {measured[0][0]:.2f} of its size): the "
-                  f"120-wire line, an arrow key on the drawing to the drawing and the chart repainted: median "
-                  f"{statistics.median(keys):.1f} ms, largest {max(keys):.1f} ms of {len(keys)}")
+            for with_map in (False, True):
+                measured = [engine_key_repaints(engine, 10, viewport, with_map) for _ in range(runs)]
+                keys = [ms for _, run_keys in measured for ms in run_keys]
+                print(f"{name}, {viewport[0]} × {viewport[1]} (the editor at {measured[0][0]:.2f} of its size)"
+                      f"{', the field map shown' if with_map else ''}: the 120-wire line, an arrow key on the drawing "
+                      f"to the drawing and the chart repainted: median {statistics.median(keys):.1f} ms, largest "
+                      f"{max(keys):.1f} ms of {len(keys)}")
     finally:
         engine.quit()
 
@@ -175,7 +185,8 @@ def main():
     case = next(case for case in reference_cases() if case["form"] == 148)
     page = Page()
     page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_TIMES})
-    intro, first, later, keys, moves = [], [], [], [], []
+    intro, first, later = [], [], []
+    keys, moves = {False: [], True: []}, {False: [], True: []}
     try:
         for _ in range(runs):
             page.reload()
@@ -184,19 +195,23 @@ def main():
             page.fill_form(case)
             first.append(results_wait(page, case))
             later.extend(results_wait(page, case) for _ in range(3))
-            run_keys, run_moves = largest_line_repaints(page, 10)
-            keys.extend(run_keys)
-            moves.extend(run_moves)
+            for with_map in (False, True):
+                run_keys, run_moves = largest_line_repaints(page, 10, with_map)
+                keys[with_map].extend(run_keys)
+                moves[with_map].extend(run_moves)
     finally:
         page.close()
     print(f"page size: {PAGE.stat().st_size / 2**20:.2f} MiB ({PAGE.stat().st_size} bytes)")
     print(f"file opened to the intro shown: median {statistics.median(intro):.0f} ms of {runs}")
     print(f"exercise 6 'Wyniki' to the results shown, first press: median {statistics.median(first):.1f} ms")
     print(f"the same, later presses: median {statistics.median(later):.1f} ms of {len(later)}")
-    print(f"the 120-wire line, an arrow key on the drawing to the drawing and the chart repainted: "
-          f"median {statistics.median(keys):.1f} ms, largest {max(keys):.1f} ms of {len(keys)}")
-    print(f"the same, a pointer move dragging a wire: median {statistics.median(moves):.1f} ms, "
-          f"largest {max(moves):.1f} ms of {len(moves)}")
+    for with_map in (False, True):
+        shown = ", the field map shown" if with_map else ""
+        print(f"the 120-wire line{shown}, an arrow key on the drawing to the drawing and the chart repainted: "
+              f"median {statistics.median(keys[with_map]):.1f} ms, largest {max(keys[with_map]):.1f} ms of "
+              f"{len(keys[with_map])}")
+        print(f"the same{shown}, a pointer move dragging a wire: median {statistics.median(moves[with_map]):.1f} ms, "
+              f"largest {max(moves[with_map]):.1f} ms of {len(moves[with_map])}")
 
 
 if __name__ == "__main__":

@@ -237,6 +237,34 @@ class Fitting(Engine):
         drawn = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1])))
         wire = first_circuits_wire(drawn)
         return left + wire[0] * scale, top + wire[1] * scale, scale
+    def test_a_wire_dragged_on_the_field_map_moves(self):
+        """"Mapa pola" clicked colours the drawing under the wires, and a wire dragged on the map moves: the
+        table's y of the wire the drag began on rises."""
+        self.open_line_editor()
+        canvas = self.until(lambda: self.engine.find(f"{selector(LINE_EDITOR, LINE_DRAWING)} canvas"), "the drawing")
+
+        def drawn():
+            url, left, top, scale = self.engine.run(
+                "const c = arguments[0], box = c.getBoundingClientRect();"
+                "return [c.toDataURL('image/png'), box.left, box.top, box.width / c.width];", canvas)
+            return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB"), left, top, scale
+
+        plain, left, top, scale = drawn()
+        wire = first_circuits_wire(plain)  # red on the plain drawing; the map is red about the wires too
+        under = (wire[0], wire[1] + 40)
+        self.assertEqual(plain.getpixel(under), (255, 255, 255))
+        self.click(LINE_EDITOR, 1026)  # "Mapa pola"
+        self.until(lambda: drawn()[0].getpixel(under) != (255, 255, 255), "the map drawn")
+        self.keep_screenshot("editor-map")
+        ys = [self.engine.run("return arguments[0].value;", self.control(LINE_EDITOR, 1100 + column))
+              for column in (6, 8, 10)]
+        start = (round(left + wire[0] * scale), round(top + wire[1] * scale))
+        self.engine.drag([start] + [(start[0], start[1] - 5 * step) for step in range(1, 6)])
+        moved = self.until(lambda: (lambda now: now != ys and now)(
+            [self.engine.run("return arguments[0].value;", self.control(LINE_EDITOR, 1100 + column))
+             for column in (6, 8, 10)]), "the wire moved")
+        risen = [float(after) - float(before) for before, after in zip(ys, moved)]
+        self.assertEqual(sum(1 for rise in risen if rise > 0), 1, f"one wire rose: {ys} to {moved}")
 
     def test_the_notice_of_the_programs_end_is_in_view_with_the_focus_on_its_button(self):
         self.click(102, 1000)

@@ -30,6 +30,8 @@ TITLE, HEIGHT, STEP = 1001, 1002, 1003
 ADD_CIRCUIT, REMOVE_CIRCUIT, ADD_EARTH_WIRE, REMOVE_EARTH_WIRE = 1010, 1011, 1012, 1013
 CHART = 1501
 SUMMARY = 1401
+CLEARANCES = 1402
+MAP = 1026
 RESULTS, COMPARE, OPEN, SAVE_LINE, CHART_SWITCH, BACK = 1020, 1021, 1022, 1023, 1024, 2
 MEASUREMENTS = 1025
 MARK_COLOUR = (0, 150, 255)  # the measured points' crosses on the chart
@@ -237,6 +239,44 @@ class LineEditor(PageTest):
             expected = cli_report(file)
         self.assertEqual(self.shown_results(), shown_report(expected))
 
+    def test_the_field_map_shows_and_a_wire_dragged_on_it_moves_and_is_saved(self):
+        """"Mapa pola" clicked colours the drawing under the wires, which stays white without it; a reader hears
+        the map's isolines; the first circuit's wire dragged up on the map rises, the saved line holds it, and
+        the clearances beside the chart follow once the line stops changing."""
+        page = self.page
+        example = EXAMPLES / "exercise1-variant1.trasol"
+        self.drop(example)
+        self.wait_for_line(read_line(example.read_bytes()), "the dropped line")
+        plain = page.canvas(EDITOR, DRAWING)
+        wire = first_circuits_wire(plain)
+        self.assertIsNotNone(wire, "the first circuit is drawn in red")
+        under = (wire[0], wire[1] + 40)
+        self.assertEqual(plain.getpixel(under), (255, 255, 255))
+        clearances = page.until(lambda: page.control(EDITOR, CLEARANCES).text, "the clearances beside the chart")
+        self.assertTrue(clearances.startswith("|E| 1 [kV/m]: od osi w lewo "), clearances)
+
+        page.press_where_shown(EDITOR, MAP)
+        page.until(lambda: page.canvas(EDITOR, DRAWING).getpixel(under) != (255, 255, 255), "the map drawn")
+        drawing = page.control(EDITOR, DRAWING)
+        description = page.driver.execute_script(
+            "return document.getElementById(arguments[0].getAttribute('aria-describedby')).textContent;", drawing)
+        self.assertIn("Mapa |E| [kV/m] w przekroju linii. Izolinia 1 kV/m: przy ziemi od x = ", description)
+
+        before = self.row_positions(0)
+        self.drag(wire, (wire[0], wire[1] - 30))
+        after = page.until(lambda: self.row_positions(0) != before and self.row_positions(0), "the wire dragged")
+        moved = [i for i, (a, b) in enumerate(zip(before, after)) if a != b]
+        self.assertEqual(len(moved), 1, "one wire moved, up only")
+        self.assertEqual(moved[0] % 2, 1, "its y")
+        self.assertGreater(float(after[moved[0]]), float(before[moved[0]]), "the wire rose")
+        page.until(lambda: page.control(EDITOR, CLEARANCES).text != clearances, "the clearances of the moved wire")
+        line = read_line(self.save_line("na-mapie.trasol"))
+        saved = [coordinate for phase in "ABC" for coordinate in line["circuit"][0][phase]]
+        self.assertEqual(saved, [float(value) for value in after[:6]])
+
+        page.press_where_shown(EDITOR, MAP)
+        page.until(lambda: page.canvas(EDITOR, DRAWING).getpixel(under) == (255, 255, 255), "the plain drawing")
+
     def test_a_refused_value_is_marked_and_the_drawing_and_chart_keep_the_last_valid_line(self):
         page = self.page
         field = circuit_cell(0, 6)  # Tor 1, phase A, y
@@ -263,7 +303,7 @@ class LineEditor(PageTest):
         expected += [circuit_cell(row, column) for row in range(2) for column in range(CIRCUIT_COLUMNS)]
         expected += [ADD_CIRCUIT, REMOVE_CIRCUIT]
         expected += [earth_wire_cell(row, column) for row in range(2) for column in range(EARTH_WIRE_COLUMNS)]
-        expected += [ADD_EARTH_WIRE, REMOVE_EARTH_WIRE, DRAWING, RESULTS, COMPARE, OPEN, SAVE_LINE, BACK, TITLE]
+        expected += [ADD_EARTH_WIRE, REMOVE_EARTH_WIRE, MAP, DRAWING, RESULTS, COMPARE, OPEN, SAVE_LINE, BACK, TITLE]
         visited = []
         for _ in expected:
             self.page.keys(Keys.TAB)

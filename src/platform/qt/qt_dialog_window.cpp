@@ -1,6 +1,7 @@
 #include "platform/qt/qt_dialog_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,6 +168,11 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& dialogTemplate, const Dialo
     : QDialog(owner, WindowFlags(dialogTemplate.frame)), template_(dialogTemplate), events_(std::move(events))
 {
     setModal(true);
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        if (const std::function<void()> task = std::exchange(quietTask_, nullptr))
+            task();
+    });
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(TemplateFont(dialogTemplate));
     const int frame = OwnFrameWidth(dialogTemplate.frame);
@@ -440,6 +446,12 @@ void QtDialogWindow::AppendMenuSeparator()
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     AddToMenu(separator);
+}
+
+void QtDialogWindow::AfterQuiet(int milliseconds, std::function<void()> task)
+{
+    quietTask_ = std::move(task);
+    quiet_.start(milliseconds);
 }
 
 void QtDialogWindow::AppendMenuEntry(std::string_view text, std::function<void()> command)

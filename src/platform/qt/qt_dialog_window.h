@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <QTimer>
 
 #include "platform/dialog_window.h"
 
@@ -51,6 +52,7 @@ public:
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
     void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
+    void AfterQuiet(int milliseconds, std::function<void()> task) override;
     void SetIcon(int picture) override;
     void AppendMenuSeparator() override;
     void AppendMenuEntry(std::string_view text, std::function<void()> command) override;
@@ -77,6 +79,8 @@ private:
     std::vector<QWidget*> controls_;        // per template control
     std::vector<Window*> drawingAreas_;     // per template control: the area a painter draws, or null
     std::vector<QRect> placed_;             // per template control: where it stands at the template's size
+    QTimer quiet_;                          // the wait of AfterQuiet(), single-shot
+    std::function<void()> quietTask_;
 };
 
 // The program's dialog font for a template's font: its face where installed, else Liberation Sans, at

@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     wake: null,        // resumes the program while it waits for the queue
     detail: null,      // what the event the program was last handed carries
     uploads: 0,        // files put into the program's memory so far
+    waits: {},         // by listener: the timeout that will have it heard
 
     add: function(element) {
       var number = TrasolPage.unused.length ? TrasolPage.unused.pop() : TrasolPage.elements.length;
@@ -642,6 +643,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Waits for the next event a listener hears and returns the listener's number.
+  trasol_page_hear_after__deps: ['$TrasolPage'],
+  trasol_page_hear_after: function(listener, milliseconds) {
+    clearTimeout(TrasolPage.waits[listener]);
+    TrasolPage.waits[listener] = setTimeout(function() {
+      delete TrasolPage.waits[listener];
+      TrasolPage.hear(listener, null);
+    }, milliseconds);
+  },
   trasol_page_wait__deps: ['$TrasolPage'],
   trasol_page_wait: function() {
     return Asyncify.handleSleep(function(wakeUp) {

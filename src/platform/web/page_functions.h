@@ -52,6 +52,10 @@ void trasol_page_print(int canvas, const char* documentName);
 // Shows that the program has ended, with a way to start it again.
 void trasol_page_end();
 
+// Has `listener` heard once `milliseconds` have passed, unless it is asked for again before: then the wait
+// starts anew.
+void trasol_page_hear_after(int listener, int milliseconds);
+
 // Suspends the program until a listener hears an event; returns the listener's number.
 int trasol_page_wait();
 

@@ -330,6 +330,11 @@ void WebDialogWindow::SetAccessibleText(std::size_t control, const AccessibleTex
         frame_.Describe(controls_[control].Interactive(), text);
 }
 
+void WebDialogWindow::AfterQuiet(int milliseconds, std::function<void()> task)
+{
+    frame_.AfterQuiet(milliseconds, std::move(task));
+}
+
 void WebDialogWindow::SetIcon(int picture)
 {
     trasol_page_set_icon(picture);

@@ -43,6 +43,7 @@ public:
     void Invalidate(std::size_t control) override;
     Window* DrawingArea(std::size_t control) override;
     void SetAccessibleText(std::size_t control, const AccessibleText& text) override;
+    void AfterQuiet(int milliseconds, std::function<void()> task) override;
     void SetIcon(int picture) override;
     void AppendMenuSeparator() override;
     void AppendMenuEntry(std::string_view text, std::function<void()> command) override;

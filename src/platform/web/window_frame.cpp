@@ -1,6 +1,7 @@
 #include "platform/web/window_frame.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/mnemonics.h"
 #include "platform/web/browser_boxes.h"
@@ -176,6 +177,18 @@ void WindowFrame::ListenToPointer(const Element& canvas, EventLoop::Action press
     canvas.ListenToPointer(loop_.AddListener(layer_, std::move(press)), loop_.AddListener(layer_, std::move(move)),
                            loop_.AddListener(layer_, std::move(release)),
                            hover ? loop_.AddListener(layer_, std::move(hover)) : -1);
+}
+
+void WindowFrame::AfterQuiet(int milliseconds, EventLoop::Action action)
+{
+    quietAction_ = std::move(action);
+    if (quietListener_ == 0) {
+        quietListener_ = loop_.AddListener(layer_, [this] {
+            if (const EventLoop::Action run = std::exchange(quietAction_, nullptr))
+                run();
+        });
+    }
+    trasol_page_hear_after(quietListener_, milliseconds);
 }
 
 void WindowFrame::AcceptFileDrops(EventLoop::Action dropped)

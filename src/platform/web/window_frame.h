@@ -59,6 +59,9 @@ public:
                          EventLoop::Action release, EventLoop::Action hover = {});
     // Runs `resized` with the client area's size whenever the user has made a resizable window another size.
     void OnResize(std::function<void(Size)> resized);
+    // Runs `action` once `milliseconds` have passed without another call, while this window is on top;
+    // each call replaces the action waiting and starts the wait anew.
+    void AfterQuiet(int milliseconds, EventLoop::Action action);
     // Takes the files dropped on the page while it is the topmost window that takes them: `dropped` runs
     // for each, with its path as EventPath(), as long as the window is on top (a window above that takes
     // no files holds them off, as it holds off every other event).
@@ -100,6 +103,8 @@ private:
 
     EventLoop& loop_;
     int layer_;
+    int quietListener_ = 0;  // heard when the wait of AfterQuiet() ends; 0 before the first
+    EventLoop::Action quietAction_;
     std::string caption_;
     Element backdrop_;
     Element frame_;
