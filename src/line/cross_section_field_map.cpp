@@ -71,8 +71,8 @@ MapGrid CrossSectionGrid(const CrossSectionScale& scale, int coarsening)
 {
     const int columns = MapColumns / coarsening;
     const int rows = MapRows / coarsening;
-    const double left = scale.ToMetres(CrossSectionMargins::left, 0).x;
-    const double right = scale.ToMetres(std::max(scale.Width() - CrossSectionMargins::right, CrossSectionMargins::left + 1), 0).x;
+    const double left = scale.ToMetres(scale.LeftColumn(), 0).x;
+    const double right = scale.ToMetres(std::max(scale.RightColumn(), scale.LeftColumn() + 1), 0).x;
     const double top = scale.ToMetres(0, CrossSectionMargins::top).y;
     MapGrid grid;
     grid.x.resize(static_cast<std::size_t>(columns));

@@ -1,7 +1,7 @@
 #pragma once
 
 // The field of a solved line over the area its cross-section drawing shows, to be drawn under the wires:
-// MapColumns × MapRows points evenly from the drawing's left margin to its right one, and from the ground
+// MapColumns × MapRows points evenly between the columns the drawing shows the line in, and from the ground
 // up to its top margin, placed by the drawing's own scale, so that the map lies where the drawing puts the
 // metres and every wire stands on its own field.
 

@@ -9,6 +9,7 @@
 
 #include "line_test_inputs.h"
 
+#include "chart/drawing_pass.h"
 #include "line/calculation_range.h"
 #include "line/cross_section_field_map.h"
 #include "line/cross_section_scale.h"
@@ -217,6 +218,22 @@ TEST_P(MapOfLine, UnderTheDrawingSpansItsAreaAndHoldsTheFieldThere)
                 ASSERT_NEAR(grid.at(c, r), expected, 1e-9 * largest) << "x " << x << " y " << y;
             }
     }
+}
+
+// Under a drawing on a chart's columns the map spans the columns the drawing shows the line in, the chart's
+// plot area: columns 10 … 480 with x = 0 on column 245 at 4 pixels a metre are x = −58.75 … 58.75 m, to a
+// column's width.
+TEST_P(MapOfLine, UnderADrawingOnAChartsColumnsSpansItsPlotArea)
+{
+    const Line line = Read(GetParam().file);
+    ChartGeometry chart;
+    chart.plot = {10, 10, 480, 240};
+    chart.origin = {245, 120};
+    chart.xScale = 4.0;
+    const MapGrid grid = CrossSectionGrid(CrossSectionScale(line, 490, 250, chart));
+    ASSERT_EQ(grid.x.size(), 200u);
+    EXPECT_NEAR(grid.x.front(), -58.75, 0.25);
+    EXPECT_NEAR(grid.x.back(), 58.75, 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, MapOfLine,
