@@ -58,7 +58,7 @@ void BM_EditorMapPaint120Wires(benchmark::State& state)
     for (auto _ : state) {
         QPainter painter(&image);
         platform::QtDevice device(painter);
-        line::DrawCrossSection(device, line, scale, std::nullopt, {&map, line.limits, {}});
+        line::DrawCrossSection(device, line, scale, std::nullopt, {&map, line.limits, "|E| [kV/m]", {}});
     }
 }
 BENCHMARK(BM_EditorMapPaint120Wires)->Unit(benchmark::kMillisecond);

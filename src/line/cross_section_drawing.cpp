@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -52,6 +53,12 @@ constexpr double CoronaRingGap = 3;
 constexpr int WireOutline = 1;  // round each wire drawn over a field map
 // Between a bundle's edge and its phase letter: clear of the ring, so a selected phase keeps its letter.
 constexpr double LetterGap = RingGap + RingWidth + 2;
+// The map's colour scale: a box this wide, this far inside the map's top right corner, its contents this
+// far inside the box, its bar this high.
+constexpr double MapScaleWidth = 130;
+constexpr double MapScaleInset = 4;
+constexpr double MapScalePadding = 3;
+constexpr double MapScaleBarHeight = 6;
 // More ticks than any area's pixels could separate: a bound on the walk, whatever the numbers.
 constexpr std::size_t MaxTicks = 4096;
 
@@ -103,9 +110,12 @@ public:
             DrawRing(*selected, {platform::SolidPen, RingWidth, chart_style::Black}, RingGap + RingWidth / 2.0);
         for (const WirePick& position : layers.nearCorona)
             DrawRing(position, {platform::DashPen, 1, chart_style::Black}, RingGap + RingWidth + CoronaRingGap);
+        if (layers.map)
+            DrawMapScale(*layers.map, layers.mapCaption);
     }
 
 private:
+    void DrawMapScale(const MapGrid& map, const std::string& caption);
     void DrawBackground();
     void DrawAxis();
     void DrawGround();
@@ -171,6 +181,54 @@ void CrossSectionPass::DrawGround()
         const double left = px - width / 2;
         if (left >= 0 && left + width <= scale_.Width())
             device_.Text(At(left, groundY_ + GroundWidth + TickLength + 1), number);
+    }
+}
+
+// The map's colour scale in a box at the top right of the map, over everything else: the field and its
+// unit, the bar of the scale's bands from its low end at the left to its high end at the right, and its
+// decades under the bar. A drawing too narrow for the box has none.
+void CrossSectionPass::DrawMapScale(const MapGrid& map, const std::string& caption)
+{
+    const double right = plotRight_ - MapScaleInset;
+    const double left = right - MapScaleWidth;
+    const double top = plotTop_ + MapScaleInset;
+    if (left < plotLeft_)
+        return;
+    const LogScale logScale = ScaleOf(map);
+    const BandedScale bands(logScale);
+    const double decades = std::log10(logScale.high / logScale.low);
+    const double barLeft = left + MapScalePadding, barRight = right - MapScalePadding;
+    const double barTop = top + MapScalePadding + NumberHeight + 2, barBottom = barTop + MapScaleBarHeight;
+    {
+        platform::PenScope pen(device_, {platform::SolidPen, 1, chart_style::Black});
+        platform::BrushScope brush(device_, {White});
+        device_.Rectangle({At(left, top).x, At(left, top).y, At(right, top).x,
+                           At(right, barBottom + NumberHeight + 2 + MapScalePadding).y});
+    }
+    {
+        platform::PenScope pen(device_, {.style = platform::NoPen});
+        for (int band = 0; band < ScaleBands; ++band) {
+            const double middle = logScale.low * std::pow(10.0, (band + 0.5) / ScaleBands * decades);
+            platform::BrushScope brush(device_, {bands.Colour(middle)});
+            const platform::Point from = At(barLeft + (barRight - barLeft) * band / ScaleBands, barTop);
+            const platform::Point to = At(barLeft + (barRight - barLeft) * (band + 1) / ScaleBands, barBottom);
+            device_.Rectangle({from.x, from.y, to.x, to.y});
+        }
+    }
+    platform::FontScope font(device_, ChartFont(NumberHeight, NormalWeight));
+    platform::TextColourScope colour(device_, chart_style::Black);
+    device_.Text(At(barLeft, top + MapScalePadding), caption);
+    // A decade whose number would run into the one before it is left unnumbered.
+    double numberedUpTo = -std::numeric_limits<double>::infinity();
+    for (int d = 0; d <= static_cast<int>(std::lround(decades)); ++d) {
+        const std::string number = engine::Format("%g", logScale.low * std::pow(10.0, d));
+        const double width = static_cast<double>(number.size()) * NumberCharacterWidth;
+        const double centre = barLeft + (barRight - barLeft) * d / decades;
+        const double at = std::clamp(centre - width / 2, left + 1, right - 1 - width);
+        if (at < numberedUpTo + NumberCharacterWidth)
+            continue;
+        device_.Text(At(at, barBottom + 1), number);
+        numberedUpTo = at + width;
     }
 }
 

@@ -32,6 +32,7 @@ platform::Colour CircuitColour(int circuit);
 struct CrossSectionLayers {
     const MapGrid* map = nullptr;
     std::vector<double> mapLimits;
+    std::string mapCaption;  // the field and its unit over the map's colour scale, "|E| [kV/m]"
     std::vector<WirePick> nearCorona;
 };
 void DrawCrossSection(platform::Device& device, const Line& line, const CrossSectionScale& scale,

@@ -39,6 +39,7 @@ line::CrossSectionLayers LineEditorMap::Layers(const line::CrossSectionScale& sc
     MakeMap(scale, magnetic, made_ && made_->For(scale) ? Detail::Changing : Detail::Full);
     layers.map = &made_->grid;
     layers.mapLimits = made_->field == line::Field::Magnetic ? line_.magneticLimits : line_.limits;
+    layers.mapCaption = made_->field == line::Field::Magnetic ? "|B| [µT]" : "|E| [kV/m]";
     return layers;
 }
 

@@ -509,7 +509,7 @@ TEST(DrawCrossSection, RingsAPositionNearCoronaDashedOutsideTheSelectionsRing)
     const WirePick phaseB{WirePick::Kind::Phase, 0, 1};
     for (const std::optional<WirePick>& selected : {std::optional<WirePick>(), std::optional<WirePick>(phaseB)}) {
         RecordingDevice device;
-        DrawCrossSection(device, line, scale, selected, {.map = nullptr, .mapLimits = {}, .nearCorona = {phaseB}});
+        DrawCrossSection(device, line, scale, selected, {.map = nullptr, .mapLimits = {}, .mapCaption = "", .nearCorona = {phaseB}});
         EXPECT_TRUE(device.SelectionsRestoredStepByStep());
         std::vector<DrawCall> dashed, solid;
         for (const DrawCall& call : device.Calls(DrawCall::Kind::Polyline))
@@ -535,7 +535,7 @@ TEST(DrawCrossSection, LaysAFieldMapUnderTheWiresOverTheAreaInsideTheMargins)
     map.y = {0.0, 10.25, 20.5};
     map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
     RecordingDevice device;
-    DrawCrossSection(device, line, scale, std::nullopt, {.map = &map, .mapLimits = {3}, .nearCorona = {}});
+    DrawCrossSection(device, line, scale, std::nullopt, {.map = &map, .mapLimits = {3}, .mapCaption = "|E| [kV/m]", .nearCorona = {}});
     EXPECT_TRUE(device.SelectionsRestoredStepByStep());
     const std::vector<DrawCall>& calls = device.calls();
     const auto ground = std::find_if(calls.begin(), calls.end(), [](const DrawCall& call) {
@@ -565,6 +565,52 @@ TEST(DrawCrossSection, LaysAFieldMapUnderTheWiresOverTheAreaInsideTheMargins)
     };
     EXPECT_EQ(widest(platform::Rgb(0, 0, 0)), 13);
     EXPECT_EQ(widest(CircuitColour(0)), 11);
+}
+
+// Over a map its colour scale stands in a box 130 pixels wide, 4 inside the map's top right corner (the
+// margins' 384 and 16: 250 … 380 across from 20 down), over everything else: the field with its unit, the
+// bar of the scale's 64 bands from dark blue at the low end to red at the high end, and the decades of the
+// map's values 1 … 9, 1 and 10, under the bar at its two ends.
+TEST(DrawCrossSection, ShowsTheMapsColourScaleWithItsUnitAndDecades)
+{
+    const Line line = WorkedLine();
+    const CrossSectionScale scale(line, WorkedWidth, WorkedHeight);
+    MapGrid map;
+    map.x = {-17.2, 0.0, 17.2};
+    map.y = {0.0, 10.25, 20.5};
+    map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
+    RecordingDevice device;
+    DrawCrossSection(device, line, scale, std::nullopt,
+                     {.map = &map, .mapLimits = {3}, .mapCaption = "|B| [µT]", .nearCorona = {}});
+    const std::vector<DrawCall>& calls = device.calls();
+    const auto box = std::find_if(calls.begin(), calls.end(), [](const DrawCall& call) {
+        return call.kind == DrawCall::Kind::Rectangle && call.rect.left == 250 && call.rect.top == 20 &&
+               call.rect.right == 380 && call.brush.colour == platform::Rgb(255, 255, 255);
+    });
+    ASSERT_NE(box, calls.end()) << "the scale's box";
+    std::vector<DrawCall> bar, texts;
+    for (auto call = box + 1; call != calls.end(); ++call)
+        (call->kind == DrawCall::Kind::Rectangle ? bar : texts).push_back(*call);
+    ASSERT_EQ(bar.size(), 64u) << "the bands, after the box and over everything drawn before it";
+    for (const DrawCall& band : bar) {
+        EXPECT_GE(band.rect.left, 250);
+        EXPECT_LE(band.rect.right, 380);
+        EXPECT_LT(band.rect.bottom, box->rect.bottom);
+    }
+    const auto red = [](platform::Colour c) { return static_cast<int>(c & 0xFF); };
+    const auto blue = [](platform::Colour c) { return static_cast<int>(c >> 16 & 0xFF); };
+    EXPECT_GT(blue(bar.front().brush.colour), red(bar.front().brush.colour)) << "the low end blue";
+    EXPECT_GT(red(bar.back().brush.colour), blue(bar.back().brush.colour)) << "the high end red";
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "|B| [µT]");
+    EXPECT_EQ(texts[1].text, "1");
+    EXPECT_EQ(texts[2].text, "10");
+    EXPECT_LT(texts[1].points[0].x, 260) << "the low decade at the bar's left end";
+    EXPECT_GT(texts[2].points[0].x, 360) << "the high decade at its right end";
+    for (const DrawCall& text : texts) {
+        EXPECT_GT(text.points[0].y, 20);
+        EXPECT_LT(text.points[0].y, box->rect.bottom);
+    }
 }
 
 TEST(DescribeCrossSection, ListsEveryWireInWords)

@@ -101,7 +101,7 @@ struct MapCase {
     const char* name;
     const char* file;
     bool magnetic;  // the chart, and with it the map, switched to |B|
-    std::vector<line::Position> places;  // away from wires, isolines and the drawing's texts
+    std::vector<line::Position> places;  // away from wires, isolines, the drawing's texts and the map's scale
 };
 
 void PrintTo(const MapCase& c, std::ostream* out)
@@ -187,7 +187,7 @@ TEST_P(EditorMap, ShowsTheBandOfTheFieldSummedFromTheChargesAndCurrents)
 INSTANTIATE_TEST_SUITE_P(
     Examples, EditorMap,
     testing::Values(MapCase{"ElectricUnderExercise1", "exercise1-variant1.trasol", false,
-                            {{-12.0, 7.0}, {1.0, 5.0}, {11.0, 17.0}, {1.0, 17.0}, {15.0, 22.0}}},
+                            {{-12.0, 7.0}, {1.0, 5.0}, {11.0, 17.0}, {1.0, 17.0}, {15.0, 11.0}}},
                     MapCase{"MagneticUnderTheDoubleCircuit", "double-circuit-400kv.trasol", true,
                             {{-20.0, 8.0}, {1.5, 12.0}, {15.0, 30.0}, {20.0, 20.0}}}),
     [](const testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
