@@ -598,7 +598,10 @@ TEST_F(RealPointer, ADragMovesTheWireByThePointersMetresAtTheSharedScale)
             MoveTo(input_, wire + c.by / 2);
             MoveTo(input_, wire + c.by);
             input_.LeftButton(false);
-            Settle();
+            // The X server may hand the last moves over after a moment's settling: the wire is where the
+            // drag ends once they have come.
+            const auto at = [&](int column, double value) { return std::abs(std::stod(run.Text(column)) - value) < 1e-9; };
+            ProcessUntil([&] { return at(PhaseX(c.circuit, c.phase), x) && at(PhaseY(c.circuit, c.phase), y); });
             EXPECT_NEAR(std::stod(run.Text(PhaseX(c.circuit, c.phase))), x, 1e-9);
             EXPECT_NEAR(std::stod(run.Text(PhaseY(c.circuit, c.phase))), y, 1e-9);
         });
