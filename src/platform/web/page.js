@@ -557,10 +557,15 @@ mergeInto(LibraryManager.library, {
       link.href = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(markup);
   },
 
+  // A canvas is cleared by setting its width anew, which also resets its drawing state (its font among
+  // it): WebKit then drops what was drawn on the canvas but not yet painted, where after a clearRect it
+  // would still paint it, under the new drawing, in the next frame (a key that selects a wire and the next
+  // one that moves it, both drawn before a frame, cost 50 ms and more there with the field map shown).
   trasol_canvas_clear__deps: ['$TrasolPage'],
   trasol_canvas_clear: function(number) {
     var canvas = TrasolPage.element(number);
-    canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+    canvas.width = canvas.width;
+    canvas.trasolFont = null;
   },
 
   // Canvas: runs of pixels filled in one colour (x, y, width, height for each run), and text. The runs,
@@ -580,8 +585,8 @@ mergeInto(LibraryManager.library, {
 
   // Text in the page's sans at `pixels` em size, the baseline `ascent` pixels below the top-left corner
   // (x, y), turned counter-clockwise by `tenths` of a degree about that corner. The font is set only when
-  // it changes (a canvas keeps it, as its size is set once, before anything is drawn): a browser reads a
-  // font anew from its text each time it is set, and a save and restore round each text undid it again.
+  // it changes (a canvas keeps it until it is cleared): a browser reads a font anew from its text each time
+  // it is set, and a save and restore round each text undid it again.
   trasol_canvas_text__deps: ['$TrasolPage'],
   trasol_canvas_text: function(number, x, y, tenths, pixels, weight, ascent, bgr, text) {
     var canvas = TrasolPage.element(number);
