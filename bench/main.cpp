@@ -4,9 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-// The chart paint benchmark draws text, which needs a GUI application; no display is needed.
+#include "engine/heap_reuse.h"
+
+// The chart paint benchmark draws text, which needs a GUI application; no display is needed. The heap
+// serves the computations as it serves them in the programs.
 int main(int argc, char** argv)
 {
+    engine::ReuseHeapForComputations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

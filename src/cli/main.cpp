@@ -8,6 +8,7 @@
 #include "cli/complaint.h"
 #include "cli/line_run.h"
 #include "cli/run_command.h"
+#include "engine/heap_reuse.h"
 
 static int WrongArguments(const cli::ArgumentError& error)
 {
@@ -17,6 +18,7 @@ static int WrongArguments(const cli::ArgumentError& error)
 
 int main(int argc, char** argv)
 {
+    engine::ReuseHeapForComputations();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (cli::IsLineCommand(arguments)) {
         const auto line = cli::ParseLineArguments({arguments.begin() + 1, arguments.end()});

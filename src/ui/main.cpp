@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/heap_reuse.h"
 #include "platform/application.h"
 #include "ui/Trasol.h"
 #include "ui/start_arguments.h"
@@ -17,6 +18,7 @@ CTrasolApp theApp;
 
 int main(int argc, char* argv[])
 {
+    engine::ReuseHeapForComputations();
     const platform::Application application(argc, argv, ApplicationIcon);
     // Qt has taken its own options out of the command line; what is left is the program's.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
