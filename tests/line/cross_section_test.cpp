@@ -523,6 +523,16 @@ TEST(DrawCrossSection, RingsAPositionNearCoronaDashedOutsideTheSelectionsRing)
     }
 }
 
+// A map of 3 × 3 points over the worked line's extent, its values 1 … 9.
+MapGrid WorkedMap()
+{
+    MapGrid map;
+    map.x = {-17.2, 0.0, 17.2};
+    map.y = {0.0, 10.25, 20.5};
+    map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
+    return map;
+}
+
 // A field map lies over the area inside the margins (40 … 384 across, from the top margin at 16 down to
 // the ground at 221), under the axis, the ground and the wires; each wire is outlined in black a pixel
 // wider than it is drawn before it is filled in its circuit's colour.
@@ -530,12 +540,10 @@ TEST(DrawCrossSection, LaysAFieldMapUnderTheWiresOverTheAreaInsideTheMargins)
 {
     const Line line = WorkedLine();
     const CrossSectionScale scale(line, WorkedWidth, WorkedHeight);
-    MapGrid map;
-    map.x = {-17.2, 0.0, 17.2};
-    map.y = {0.0, 10.25, 20.5};
-    map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
+    const MapGrid map = WorkedMap();
     RecordingDevice device;
-    DrawCrossSection(device, line, scale, std::nullopt, {.map = &map, .mapLimits = {3}, .mapCaption = "|E| [kV/m]", .nearCorona = {}});
+    DrawCrossSection(device, line, scale, std::nullopt,
+                     {.map = &map, .mapLimits = {3}, .mapCaption = "|E| [kV/m]", .nearCorona = {}});
     EXPECT_TRUE(device.SelectionsRestoredStepByStep());
     const std::vector<DrawCall>& calls = device.calls();
     const auto ground = std::find_if(calls.begin(), calls.end(), [](const DrawCall& call) {
@@ -575,10 +583,7 @@ TEST(DrawCrossSection, ShowsTheMapsColourScaleWithItsUnitAndDecades)
 {
     const Line line = WorkedLine();
     const CrossSectionScale scale(line, WorkedWidth, WorkedHeight);
-    MapGrid map;
-    map.x = {-17.2, 0.0, 17.2};
-    map.y = {0.0, 10.25, 20.5};
-    map.values = {1, 2, 1, 2, 5, 2, 4, 9, 4};
+    const MapGrid map = WorkedMap();
     RecordingDevice device;
     DrawCrossSection(device, line, scale, std::nullopt,
                      {.map = &map, .mapLimits = {3}, .mapCaption = "|B| [µT]", .nearCorona = {}});

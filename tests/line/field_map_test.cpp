@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "field_by_hand.h"
 #include "line_test_inputs.h"
 
 #include "chart/drawing_pass.h"
@@ -19,6 +19,9 @@
 
 namespace line {
 namespace {
+
+using testing_support::ElectricAt;
+using testing_support::MagneticAt;
 
 // A grid of x.size() × y.size() points whose values are given row by row from the bottom.
 MapGrid Grid(std::vector<double> x, std::vector<double> y, std::vector<double> values)
@@ -73,37 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
         IsolineCase{"AllBelow", Grid({0, 1}, {0, 1}, {0, 0, 0, 0}), 1.0, {}},
         IsolineCase{"AllAbove", Grid({0, 1}, {0, 1}, {2, 2, 2, 2}), 1.0, {}}),
     [](const testing::TestParamInfo<IsolineCase>& info) { return std::string(info.param.name); });
-
-// |E| and B at a point from the charges and currents, summed from the physics: each wire's line charge and
-// its image in the ground give E = q / (2π ε0) · (r − r_i) / |r − r_i|² less the same from the image at
-// (x_i, −y_i) (the reduced q already holds 1 / (2π ε0)); each current μ0·I / (2π d) at right angles to d.
-double ElectricAt(const engine::ConductorSystem& system, const engine::ChargeVector& q, double x, double y)
-{
-    std::complex<double> Ex, Ey;
-    for (int i = 1; i <= system.size(); ++i) {
-        const engine::Conductor& w = system(i);
-        const std::complex<double> qi(q[static_cast<std::size_t>(i - 1)].re, q[static_cast<std::size_t>(i - 1)].im);
-        const double dx = x - w.x;
-        const double direct = dx * dx + (y - w.y) * (y - w.y);
-        const double image = dx * dx + (y + w.y) * (y + w.y);
-        Ex += qi * (dx / direct - dx / image);
-        Ey += qi * ((y - w.y) / direct - (y + w.y) / image);
-    }
-    return std::sqrt(std::norm(Ex) + std::norm(Ey));
-}
-
-double MagneticAt(const engine::ConductorSystem& system, const engine::CurrentVector& I, double x, double y)
-{
-    std::complex<double> Bx, By;
-    for (int i = 1; i <= system.size(); ++i) {
-        const engine::Conductor& w = system(i);
-        const std::complex<double> Ii(I[static_cast<std::size_t>(i - 1)].re, I[static_cast<std::size_t>(i - 1)].im);
-        const double d2 = (x - w.x) * (x - w.x) + (y - w.y) * (y - w.y);
-        Bx += -0.2 * Ii * (y - w.y) / d2;
-        By += 0.2 * Ii * (x - w.x) / d2;
-    }
-    return std::sqrt(std::norm(Bx) + std::norm(By));
-}
 
 struct MapLineCase {
     const char* file;

@@ -4,10 +4,8 @@
 // the line's charges and currents, the words against answers worked out by hand.
 
 #include <cmath>
-#include <complex>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "chart/drawing_pass.h"
 #include "editor_drawing_pixels.h"
 #include "engine/format.h"
+#include "field_by_hand.h"
 #include "giving_up_changes.h"
 #include "line/cross_section_field_map.h"
 #include "line/calculation_range.h"
@@ -30,6 +29,7 @@
 #include "line/line_computation.h"
 #include "line/line_file.h"
 #include "platform/modal_run.h"
+#include "process_until.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/drawing_surface.h"
 #include "scratch_folder.h"
@@ -40,6 +40,9 @@ namespace {
 
 using namespace templates::line_editor;
 using platform::ModalRun;
+using testing_support::ElectricAt;
+using testing_support::MagneticAt;
+using testing_support::ProcessUntil;
 
 const std::filesystem::path Examples = TRASOL_EXAMPLES;
 
@@ -57,44 +60,6 @@ std::string Accessible(QWidget* widget, QAccessible::Text text)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(text).toStdString() : std::string();
-}
-
-// Lets the editor handle what waits, its pause after a change included, until `done` holds (at most 10 s).
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    for (int round = 0; round < 1000 && !done(); ++round)
-        QTest::qWait(10);
-    return done();
-}
-
-// |E| and B from the physics: each wire's reduced line charge q with its image −q in the ground gives
-// q·(r − r_i) / |r − r_i|² less the same from (x_i, −y_i); each current 0.2·I / d µT at right angles to d.
-double ElectricAt(const engine::ConductorSystem& system, const engine::ChargeVector& q, double x, double y)
-{
-    std::complex<double> Ex, Ey;
-    for (int i = 1; i <= system.size(); ++i) {
-        const engine::Conductor& w = system(i);
-        const std::complex<double> qi(q[static_cast<std::size_t>(i - 1)].re, q[static_cast<std::size_t>(i - 1)].im);
-        const double dx = x - w.x;
-        const double direct = dx * dx + (y - w.y) * (y - w.y);
-        const double image = dx * dx + (y + w.y) * (y + w.y);
-        Ex += qi * (dx / direct - dx / image);
-        Ey += qi * ((y - w.y) / direct - (y + w.y) / image);
-    }
-    return std::sqrt(std::norm(Ex) + std::norm(Ey));
-}
-
-double MagneticAt(const engine::ConductorSystem& system, const engine::CurrentVector& I, double x, double y)
-{
-    std::complex<double> Bx, By;
-    for (int i = 1; i <= system.size(); ++i) {
-        const engine::Conductor& w = system(i);
-        const std::complex<double> Ii(I[static_cast<std::size_t>(i - 1)].re, I[static_cast<std::size_t>(i - 1)].im);
-        const double d2 = (x - w.x) * (x - w.x) + (y - w.y) * (y - w.y);
-        Bx += -0.2 * Ii * (y - w.y) / d2;
-        By += 0.2 * Ii * (x - w.x) / d2;
-    }
-    return std::sqrt(std::norm(Bx) + std::norm(By));
 }
 
 struct MapCase {

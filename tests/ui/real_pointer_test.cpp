@@ -3,7 +3,6 @@
 // buttons and keys, so every event reaches the program the way a mouse's and a keyboard's do, through the
 // window under the pointer and the widget the toolkit finds there. Run under xvfb-run.
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -36,27 +35,16 @@
 #include "scratch_folder.h"
 #include "templates/dialog_templates.h"
 #include "ui/line_editor_dialog.h"
+#include "process_until.h"
 #include "x_server_input.h"
 
 namespace {
 
 using namespace templates::line_editor;
 using platform::ModalRun;
+using testing_support::ProcessUntil;
 
 const std::filesystem::path Examples = TRASOL_EXAMPLES;
-
-// Lets the program take what the X server sends until `done` holds, for at most ten seconds (a busy
-// machine's X server may take its time).
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // Lets the program take the events the X server sent it.
 void Settle()

@@ -4,7 +4,6 @@
 // question, answered with the X server's own pointer (XTest) as a person answers it; the answer goes back to
 // the session manager, which writes down what it heard. Run on an X server, by xsmp_session_manager.
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,27 +27,16 @@
 #include "scratch_folder.h"
 #include "templates/dialog_templates.h"
 #include "ui/line_editor_dialog.h"
+#include "process_until.h"
 #include "x_server_input.h"
 
 namespace {
 
 using namespace templates::line_editor;
 using platform::ModalRun;
+using testing_support::ProcessUntil;
 
 const std::filesystem::path Examples = TRASOL_EXAMPLES;
-
-// Lets the program take what the X server and the session manager send until `done` holds, for at most
-// ten seconds.
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 std::string Text(const std::filesystem::path& file)
 {
