@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "chart/axis_step.h"
@@ -96,8 +97,9 @@ public:
     void Run(const std::optional<WirePick>& selected, const CrossSectionLayers& layers)
     {
         DrawBackground();
+        const std::optional<LogScale> colours = layers.map ? std::optional(ScaleOf(*layers.map)) : std::nullopt;
         if (layers.map)
-            DrawMapOnCrossSection(device_, *layers.map, layers.mapLimits, scale_);
+            DrawMapOnCrossSection(device_, *layers.map, *colours, layers.mapLimits, scale_);
         DrawAxis();
         DrawGround();
         DrawHeightRuler();
@@ -111,11 +113,11 @@ public:
         for (const WirePick& position : layers.nearCorona)
             DrawRing(position, {platform::DashPen, 1, chart_style::Black}, RingGap + RingWidth + CoronaRingGap);
         if (layers.map)
-            DrawMapScale(*layers.map, layers.mapCaption);
+            DrawMapScale(*colours, layers.mapCaption);
     }
 
 private:
-    void DrawMapScale(const MapGrid& map, const std::string& caption);
+    void DrawMapScale(const LogScale& colours, const std::string& caption);
     void DrawBackground();
     void DrawAxis();
     void DrawGround();
@@ -187,14 +189,13 @@ void CrossSectionPass::DrawGround()
 // The map's colour scale in a box at the top right of the map, over everything else: the field and its
 // unit, the bar of the scale's bands from its low end at the left to its high end at the right, and its
 // decades under the bar. A drawing too narrow for the box has none.
-void CrossSectionPass::DrawMapScale(const MapGrid& map, const std::string& caption)
+void CrossSectionPass::DrawMapScale(const LogScale& logScale, const std::string& caption)
 {
     const double right = plotRight_ - MapScaleInset;
     const double left = right - MapScaleWidth;
     const double top = plotTop_ + MapScaleInset;
     if (left < plotLeft_)
         return;
-    const LogScale logScale = ScaleOf(map);
     const BandedScale bands(logScale);
     const double decades = std::log10(logScale.high / logScale.low);
     const double barLeft = left + MapScalePadding, barRight = right - MapScalePadding;

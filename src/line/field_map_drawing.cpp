@@ -316,8 +316,8 @@ std::vector<MapPanel> MapPanels(const FieldMap& map, const Line& line, const Lin
     return panels;
 }
 
-void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const std::vector<double>& limits,
-                           const CrossSectionScale& scale)
+void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const LogScale& colours,
+                           const std::vector<double>& limits, const CrossSectionScale& scale)
 {
     if (grid.x.size() < 2 || grid.y.size() < 2 || grid.values.size() != grid.x.size() * grid.y.size())
         return;
@@ -325,10 +325,9 @@ void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const 
         const CrossSectionScale::Pixel pixel = scale.ToPixels({x, y});
         return platform::Point{Pixel(pixel.x), Pixel(pixel.y)};
     };
-    const LogScale logScale = ScaleOf(grid);
-    const BandedScale bands(logScale);
-    FillCells(device, grid, at, [&](double value) { return bands.Colour(value); }, logScale);
-    DrawIsolines(device, grid, limits, logScale, 1.0, at);
+    const BandedScale bands(colours);
+    FillCells(device, grid, at, [&](double value) { return bands.Colour(value); }, colours);
+    DrawIsolines(device, grid, limits, colours, 1.0, at);
 }
 
 }  // namespace line

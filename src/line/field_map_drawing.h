@@ -66,9 +66,10 @@ void DrawFieldMap(platform::Device& device, const std::vector<MapPanel>& panels,
 
 // A map laid over the area of a cross-section drawing, where the drawing's scale puts the grid's metres: each
 // cell in the colour of the band its corners' mean falls in, so that the map shows the bands of the colour
-// scale's bar, and the isolines of its levels as DrawFieldMap() draws them, 1 and 2 pixels wide.
-void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const std::vector<double>& limits,
-                           const CrossSectionScale& scale);
+// scale's bar, and the isolines of its levels as DrawFieldMap() draws them, 1 and 2 pixels wide. `colours`
+// is the grid's own scale, ScaleOf(grid).
+void DrawMapOnCrossSection(platform::Device& device, const MapGrid& grid, const LogScale& colours,
+                           const std::vector<double>& limits, const CrossSectionScale& scale);
 
 // The panels of a line's map: |E|, and |B| when the map holds it.
 std::vector<MapPanel> MapPanels(const FieldMap& map, const Line& line, const LineWires& wires);
